@@ -1,0 +1,35 @@
+// Lookup of the built-in picture files and their decoding.
+#include "app/Pictures.h"
+
+#include <span>
+
+#include "assets/EmbeddedPictures.h"
+#include "toolkit/PictureDecoder.h"
+
+namespace {
+
+std::span<const uint8_t> FindFile(const std::string& name) {
+  for (int i = 0; i < kEmbeddedPictureCount; ++i) {
+    if (name == kEmbeddedPictures[i].name) return {kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size};
+  }
+  throw StartupError("picture missing: assets/pictures/" + name);
+}
+
+template <class Decode>
+tk::Bitmap Decoded(const std::string& name, Decode decode) {
+  try {
+    return decode(FindFile(name));
+  } catch (const tk::PictureError& error) {
+    throw StartupError("picture unreadable: assets/pictures/" + name + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+tk::Bitmap LoadBuiltInPicture(const std::string& name) {
+  return Decoded(name, [](std::span<const uint8_t> bytes) { return tk::DecodePicture(bytes); });
+}
+
+tk::Bitmap LoadBuiltInIcon() {
+  return Decoded("icon", [](std::span<const uint8_t> bytes) { return tk::DecodePictureWithAlpha(bytes); });
+}

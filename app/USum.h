@@ -1,0 +1,159 @@
+// The main window TFSum: its 81 components in declaration order, and every handler and procedure of the
+// lesson. The bodies of the lesson live in lesson/ and storage/, one file per concern.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "lesson/LessonState.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Picture.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/Random.h"
+#include "toolkit/Sound.h"
+#include "toolkit/Timer.h"
+
+// The layout reaches to x 1353 (the chest's right edge) and y 697 (the lowest buttons).
+inline constexpr tk::Size kLayoutExtent{1353, 697};
+inline constexpr const char* kWindowCaption = "Сложение чисел";
+
+// Gives the decoded picture of a picture component by its name; throws when it has none.
+using PictureSource = std::function<tk::Bitmap(const std::string& component_name)>;
+
+// What the window needs from outside: the loop that runs it, sound, chance and its pictures.
+struct FSumServices {
+  tk::Application& application;
+  tk::SoundPlayer& sound;
+  tk::RandomSource& random;
+  PictureSource pictures;
+};
+
+class TFSum : public tk::Form {
+ public:
+  using Sender = tk::Component&;
+  using Mouse = const tk::MouseArgs&;
+
+  // Sets FSum first, then creates the components in declaration order, then runs FormCreate.
+  explicit TFSum(FSumServices services);
+
+  LessonState& Lesson() { return lesson_; }
+
+  // The components, in declaration order. Owned by the window.
+  tk::Picture *Ik7, *Ik8, *Ik9, *Ik4, *Ik5, *Ik6, *Ik1, *Ik2, *Ik3, *Ik0;
+  tk::Picture *IkD0, *IkD1, *IkD4, *IkD7, *IkD2, *IkD5, *IkD8, *IkD3, *IkD6, *IkD9;
+  tk::Picture *ImVv, *ImA, *ImDA, *ImE, *ImDE, *ImDVv;
+  tk::Picture *ImSum, *ImMin, *ImUmn, *ImDelen, *ImDSum, *ImDMin, *ImDUmn, *ImDDelen;
+  tk::Picture *ImSnd, *ImDSnd;
+  tk::Label *LS1T, *LS1S, *LS1D, *LS1E, *LS2T, *LS2S, *LS2D, *LS2E;
+  tk::Label *LSuDT, *LSuT, *LSuS, *LSuD, *LSuE, *LPlus;
+  tk::Picture *ImHalp, *ImDHelp, *Im1S, *Im2S, *ImSU;
+  tk::Label *L1Slag, *L2Slag, *LSum;
+  tk::Picture *ImZd, *ImDZd;
+  tk::Label* LbHelp;
+  tk::Picture *ImT, *ImContin, *ImDwn, *ImUp, *ImSunduk;
+  tk::Label* LBall;
+  tk::Picture *ImS1, *ImS2, *ImS3, *ImS4, *ImS5, *ImS6, *ImS7, *ImS8, *ImS9, *ImS10, *ImS11;
+  tk::Label* LUm;
+  tk::PushButton* Button1;
+  tk::Timer* Timer1;
+
+  // Creation.
+  void FormCreate(tk::Form& sender);
+
+  // Lesson flow.
+  void ImSumClick(Sender sender);
+  void ImAClick(Sender sender);
+  void ImEClick(Sender sender);
+  void ImZdClick(Sender sender);
+  void ImContinClick(Sender sender);
+  void ShowKeypad();
+  void ShowWorksheet();
+  void EnableKeypad();
+  void DisableKeypad();
+
+  // Task drawing.
+  void ClearDigits();
+  void MakeTask();
+
+  // Answer entry.
+  void LSuEClick(Sender sender);
+  void LSuDClick(Sender sender);
+  void LSuSClick(Sender sender);
+  void LSuTClick(Sender sender);
+  void LSuDTClick(Sender sender);
+  void Ik0Click(Sender sender);
+  void Ik1Click(Sender sender);
+  void Ik2Click(Sender sender);
+  void Ik3Click(Sender sender);
+  void Ik4Click(Sender sender);
+  void Ik5Click(Sender sender);
+  void Ik6Click(Sender sender);
+  void Ik7Click(Sender sender);
+  void Ik8Click(Sender sender);
+  void Ik9Click(Sender sender);
+  void ImSndClick(Sender sender);
+
+  // Answer check and help.
+  void ImVvClick(Sender sender);
+  void ImHalpClick(Sender sender);
+
+  // Reward animation and score.
+  void AnSmile(Sender sender);
+  void ShowSmile();
+  void HideSmile();
+  void ShowScore();
+
+  // Score files and exit.
+  void LoadScore();
+  void SaveScore();
+  void Button1Click(Sender sender);
+
+  // Pressed looks: the button gives way to its darker picture while it is held.
+  void Ik0MouseDown(Sender sender, Mouse args);
+  void Ik0MouseUp(Sender sender, Mouse args);
+  void Ik1MouseDown(Sender sender, Mouse args);
+  void Ik1MouseUp(Sender sender, Mouse args);
+  void Ik2MouseDown(Sender sender, Mouse args);
+  void Ik2MouseUp(Sender sender, Mouse args);
+  void Ik3MouseDown(Sender sender, Mouse args);
+  void Ik3MouseUp(Sender sender, Mouse args);
+  void Ik4MouseDown(Sender sender, Mouse args);
+  void Ik4MouseUp(Sender sender, Mouse args);
+  void Ik5MouseDown(Sender sender, Mouse args);
+  void Ik5MouseUp(Sender sender, Mouse args);
+  void Ik6MouseDown(Sender sender, Mouse args);
+  void Ik6MouseUp(Sender sender, Mouse args);
+  void Ik7MouseDown(Sender sender, Mouse args);
+  void Ik7MouseUp(Sender sender, Mouse args);
+  void Ik8MouseDown(Sender sender, Mouse args);
+  void Ik8MouseUp(Sender sender, Mouse args);
+  void Ik9MouseDown(Sender sender, Mouse args);
+  void Ik9MouseUp(Sender sender, Mouse args);
+  void ImVvMouseDown(Sender sender, Mouse args);
+  void ImVvMouseUp(Sender sender, Mouse args);
+  void ImAMouseDown(Sender sender, Mouse args);
+  void ImAMouseUp(Sender sender, Mouse args);
+  void ImEMouseDown(Sender sender, Mouse args);
+  void ImEMouseUp(Sender sender, Mouse args);
+  void ImSumMouseDown(Sender sender, Mouse args);
+  void ImSumMouseUp(Sender sender, Mouse args);
+  void ImSndMouseDown(Sender sender, Mouse args);
+  void ImSndMouseUp(Sender sender, Mouse args);
+  void ImHelpMouseDown(Sender sender, Mouse args);
+  void ImHelpMouseUp(Sender sender, Mouse args);
+  void ImZdMouseDown(Sender sender, Mouse args);
+  void ImZdMouseUp(Sender sender, Mouse args);
+
+ private:
+  void CreateComponents();
+  static void ShowPressed(tk::Picture* button, tk::Picture* pressed);
+  static void ShowReleased(tk::Picture* button, tk::Picture* pressed);
+
+  FSumServices services_;
+  LessonState lesson_;
+};
+
+// The one main window of the run, set before any of its components exists.
+extern TFSum* FSum;

@@ -1,0 +1,52 @@
+// The event loop: one event at a time, timer ticks that never stack, painting only when idle,
+// nested loops for modal boxes, and the error box for a failure that escapes a handler.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/Form.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Platform.h"
+
+namespace tk {
+
+class Application {
+ public:
+  explicit Application(Platform& platform) : platform_(platform) {}
+
+  Platform& GetPlatform() { return platform_; }
+
+  // Shows the form and runs the loop until the form closes.
+  void Run(Form& form, const Bitmap& icon);
+  // Serves `form` without opening a window, and runs the loop while the platform has something
+  // to deliver: for tests on a scripted platform.
+  void Attach(Form& form) { form_ = &form; }
+  void RunWhileBusy();
+
+  // A modal box in a loop of its own: the form takes no input meanwhile, but ticks and repaints go on.
+  ModalResult ShowModal(MessageBox box);
+  // The error box: the message with its full stop, captioned with the form's caption.
+  void ShowError(const std::string& message);
+
+  const MessageBox* OpenBox() const { return modal_; }
+  Form* MainForm() const { return form_; }
+
+ private:
+  void RunLoop(const std::function<bool()>& done);
+  void Dispatch(const Event& event);
+  void DispatchInput(const Event& event);
+  bool FireDueTimer();
+  std::optional<int64_t> NextDeadline();
+  bool PaintIfNeeded();
+  // Runs a handler; a failure that leaves it is shown in the error box and the loop goes on.
+  void Guarded(const std::function<void()>& handler);
+
+  Platform& platform_;
+  Form* form_ = nullptr;
+  MessageBox* modal_ = nullptr;
+};
+
+}  // namespace tk

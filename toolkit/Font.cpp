@@ -1,0 +1,132 @@
+// Font lookup through fontconfig and glyph rendering through SDL_ttf.
+#include "toolkit/Font.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+namespace tk {
+namespace {
+
+// Debian's fonts-wine keeps its Tahoma here, outside fontconfig's usual folders.
+constexpr const char* kWineFontFolder = "/usr/share/wine/fonts";
+constexpr const char* kPreferredFamily = "Tahoma";
+constexpr const char* kFallbackFamily = "DejaVu Sans";
+
+// Asks fontconfig for a family; returns "" unless the match really is that family.
+std::string MatchFamily(FcConfig* config, const char* family, bool bold) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  std::string file;
+  FcChar8* matched_family = nullptr;
+  FcChar8* matched_file = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
+      FcStrCmpIgnoreCase(matched_family, reinterpret_cast<const FcChar8*>(family)) == 0 &&
+      FcPatternGetString(match, FC_FILE, 0, &matched_file) == FcResultMatch) {
+    file = reinterpret_cast<const char*>(matched_file);
+  }
+  if (match) FcPatternDestroy(match);
+  return file;
+}
+
+bool IsBoldFile(const std::string& file) {
+  int weight = FC_WEIGHT_REGULAR;
+  int count = 0;
+  FcPattern* pattern =
+      FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
+  if (pattern) {
+    FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
+    FcPatternDestroy(pattern);
+  }
+  return weight >= FC_WEIGHT_DEMIBOLD;
+}
+
+}  // namespace
+
+struct Font::Handle {
+  TTF_Font* font = nullptr;
+};
+
+Font::Font(const std::string& file, FontSpec spec, bool synthesize_bold)
+    : file_(file), handle_(std::make_unique<Handle>()) {
+  handle_->font = TTF_OpenFont(file.c_str(), spec.pixel_height);
+  if (!handle_->font) throw FontError("cannot open font " + file + ": " + TTF_GetError());
+  if (synthesize_bold) TTF_SetFontStyle(handle_->font, TTF_STYLE_BOLD);
+}
+
+Font::~Font() {
+  if (handle_->font) TTF_CloseFont(handle_->font);
+}
+
+int Font::LineHeight() const { return TTF_FontHeight(handle_->font); }
+
+Size Font::Measure(const std::string& text) const {
+  int width = 0;
+  int height = 0;
+  if (!text.empty()) TTF_SizeUTF8(handle_->font, text.c_str(), &width, &height);
+  return {width, LineHeight()};
+}
+
+Bitmap Font::Render(const std::string& text) const {
+  if (text.empty()) return Bitmap();
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Blended(handle_->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) return Bitmap();
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!argb) return Bitmap();
+  Bitmap coverage(argb->w, argb->h);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                        y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) coverage.Set(x, y, row[x] & 0xFF000000u);
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return coverage;
+}
+
+FontLibrary& FontLibrary::Instance() {
+  static FontLibrary library;
+  return library;
+}
+
+FontLibrary::FontLibrary() {
+  if (!TTF_WasInit() && TTF_Init() != 0) throw FontError(std::string("SDL_ttf: ") + TTF_GetError());
+}
+
+std::string FontLibrary::FindFile(bool bold, bool* synthesize_bold) {
+  // Loaded once: fontconfig's set of fonts is the slow part of the lookup.
+  static FcConfig* config = [] {
+    FcConfig* loaded = FcInitLoadConfigAndFonts();
+    if (loaded) FcConfigAppFontAddDir(loaded, reinterpret_cast<const FcChar8*>(kWineFontFolder));
+    return loaded;
+  }();
+  if (!config) throw FontError("fontconfig could not be initialised");
+  std::string file = MatchFamily(config, kPreferredFamily, bold);
+  if (file.empty()) file = MatchFamily(config, kFallbackFamily, bold);
+  *synthesize_bold = bold && !file.empty() && !IsBoldFile(file);
+  if (file.empty()) {
+    throw FontError(std::string("font missing: neither ") + kPreferredFamily + " nor " +
+                    kFallbackFamily + " was found (install fonts-wine or fonts-dejavu-core)");
+  }
+  return file;
+}
+
+const Font& FontLibrary::Get(FontSpec spec) {
+  auto found = fonts_.find(spec);
+  if (found != fonts_.end()) return *found->second;
+  bool synthesize_bold = false;
+  const std::string file = FindFile(spec.bold, &synthesize_bold);
+  auto font = std::make_unique<Font>(file, spec, synthesize_bold);
+  return *fonts_.emplace(spec, std::move(font)).first->second;
+}
+
+}  // namespace tk

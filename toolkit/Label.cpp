@@ -1,0 +1,40 @@
+// Label painting with the caption's rendering kept between frames.
+#include "toolkit/Label.h"
+
+namespace tk {
+
+Label::Label(std::string name, Rect bounds, std::string caption, LabelStyle style)
+    : Component(std::move(name), bounds), caption_(std::move(caption)), style_(style) {
+  FitToCaption();
+}
+
+void Label::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  rendered_valid_ = false;
+  FitToCaption();
+  Changed();
+}
+
+void Label::SetTextColor(Color color) {
+  if (color == style_.text_color) return;
+  style_.text_color = color;
+  Changed();
+}
+
+void Label::FitToCaption() {
+  if (!style_.auto_size) return;
+  const Size size = GetFont().Measure(caption_);
+  SetBounds({Left(), Top(), size.width, size.height});
+}
+
+void Label::Paint(Canvas& canvas) const {
+  canvas.Fill(Bounds(), style_.background);
+  if (!rendered_valid_) {
+    rendered_ = GetFont().Render(caption_);
+    rendered_valid_ = true;
+  }
+  canvas.DrawCoverage(rendered_, {Left(), Top()}, style_.text_color, Bounds());
+}
+
+}  // namespace tk

@@ -1,0 +1,40 @@
+// A label: its rectangle filled with its colour, then its caption in one line, left-aligned, from the top.
+#pragma once
+
+#include <string>
+
+#include "toolkit/Component.h"
+#include "toolkit/Font.h"
+
+namespace tk {
+
+struct LabelStyle {
+  FontSpec font;
+  Color text_color = colors::kBlack;
+  Color background = colors::kGreen;
+  bool auto_size = false;  // the label takes its caption's size and keeps its left edge
+};
+
+class Label : public Component {
+ public:
+  Label(std::string name, Rect bounds, std::string caption, LabelStyle style);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  Color TextColor() const { return style_.text_color; }
+  void SetTextColor(Color color);
+  const LabelStyle& Style() const { return style_; }
+
+  void Paint(Canvas& canvas) const override;
+
+ private:
+  const Font& GetFont() const { return FontLibrary::Instance().Get(style_.font); }
+  void FitToCaption();
+
+  std::string caption_;
+  LabelStyle style_;
+  mutable Bitmap rendered_;  // the caption's coverage, made again only when the caption changes
+  mutable bool rendered_valid_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,246 @@
+// Layout, painting and input of the modal message boxes.
+#include "toolkit/MessageBox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "toolkit/ButtonLook.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Font.h"
+
+namespace tk {
+namespace {
+
+constexpr int kTitleHeight = 26;
+constexpr int kMargin = 18;
+constexpr int kIconSize = 32;
+constexpr int kIconGap = 14;
+constexpr int kButtonWidth = 92;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonGap = 10;
+constexpr int kButtonStrip = kButtonHeight + 2 * 12;
+constexpr int kCloseBox = kTitleHeight - 6;
+constexpr int kCloseBoxIndex = -2;
+constexpr FontSpec kTextFont{16, false};
+constexpr FontSpec kTitleFont{14, true};
+constexpr FontSpec kButtonFont{14, false};
+constexpr Color kTitleBar = Color::FromRgb(0x2B579A);
+constexpr Color kBody = Color::FromRgb(0xFFFFFF);
+constexpr Color kStrip = Color::FromRgb(0xF0F0F0);
+constexpr Color kBorder = Color::FromRgb(0x404040);
+constexpr Color kWarningYellow = Color::FromRgb(0xFFC83D);
+constexpr Color kStopRed = Color::FromRgb(0xD83B01);
+
+const Font& FontOf(FontSpec spec) { return FontLibrary::Instance().Get(spec); }
+
+// "&Yes" -> "Yes" and the index of the underlined letter.
+std::string StripMnemonic(const std::string& caption, size_t* underlined) {
+  const size_t amp = caption.find('&');
+  *underlined = amp;
+  if (amp == std::string::npos) return caption;
+  return caption.substr(0, amp) + caption.substr(amp + 1);
+}
+
+// Fills the pixels of `box` whose centre `inside` accepts, with coverage from 4 × 4 samples.
+template <class Inside>
+void FillShape(Canvas& canvas, const Rect& box, Color color, Inside inside) {
+  Bitmap coverage(box.width, box.height);
+  for (int y = 0; y < box.height; ++y) {
+    for (int x = 0; x < box.width; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
+      }
+      coverage.Set(x, y, static_cast<uint32_t>(hits * 255 / 16) << 24);
+    }
+  }
+  canvas.DrawCoverage(coverage, {box.left, box.top}, color, box);
+}
+
+void PaintCentredText(Canvas& canvas, const Rect& box, const std::string& text, FontSpec font,
+                      Color color) {
+  const Bitmap rendered = FontOf(font).Render(text);
+  canvas.DrawCoverage(rendered,
+                      {box.left + (box.width - rendered.Width()) / 2,
+                       box.top + (box.height - rendered.Height()) / 2},
+                      color, box);
+}
+
+void PaintIcon(Canvas& canvas, Point at, BoxIcon icon) {
+  const Rect box{at.x, at.y, kIconSize, kIconSize};
+  const double s = kIconSize;
+  if (icon == BoxIcon::kWarning) {
+    FillShape(canvas, box, kWarningYellow, [s](double x, double y) {
+      return y > 1 && y < s - 2 && std::abs(x - s / 2) < (y - 1) * 0.56 + 0.5;
+    });
+    PaintCentredText(canvas, {box.left, box.top + 5, box.width, box.height - 4}, "!", {22, true},
+                     colors::kBlack);
+  } else {
+    FillShape(canvas, box, kStopRed, [s](double x, double y) {
+      return std::hypot(x - s / 2, y - s / 2) < s / 2 - 0.5;
+    });
+    PaintCentredText(canvas, box, "×", {26, true}, colors::kWhite);
+  }
+}
+
+}  // namespace
+
+MessageBox::MessageBox(std::string title, std::string text, BoxIcon icon,
+                       std::vector<BoxButton> buttons, int default_button,
+                       std::optional<ModalResult> escape_result)
+    : title_(std::move(title)),
+      text_(std::move(text)),
+      icon_(icon),
+      buttons_(std::move(buttons)),
+      escape_result_(escape_result),
+      focused_(default_button) {}
+
+MessageBox MessageBox::Question(std::string title, std::string text) {
+  return MessageBox(std::move(title), std::move(text), BoxIcon::kWarning,
+                    {{"&Yes", ModalResult::kYes}, {"&No", ModalResult::kNo}}, 0, ModalResult::kNo);
+}
+
+MessageBox MessageBox::Error(std::string title, std::string text) {
+  return MessageBox(std::move(title), std::move(text), BoxIcon::kError, {{"OK", ModalResult::kOk}},
+                    0, ModalResult::kOk);
+}
+
+void MessageBox::Place(Size screen) {
+  const Size text = FontOf(kTextFont).Measure(text_);
+  const Size title = FontOf(kTitleFont).Measure(title_);
+  const int count = static_cast<int>(buttons_.size());
+  const int content_width = kMargin + kIconSize + kIconGap + text.width + kMargin;
+  const int buttons_width = count * kButtonWidth + (count - 1) * kButtonGap + 2 * kMargin;
+  const int title_width = 10 + title.width + 10 + kCloseBox + 4;
+  const int width = std::max({content_width, buttons_width, title_width, 260});
+  const int height = kTitleHeight + kMargin + std::max(kIconSize, text.height) + kMargin + kButtonStrip;
+  bounds_ = {std::max(0, (screen.width - width) / 2), std::max(0, (screen.height - height) / 2), width,
+             height};
+  dirty_ = true;
+}
+
+Rect MessageBox::ButtonBounds(int index) const {
+  const int count = static_cast<int>(buttons_.size());
+  const int row_width = count * kButtonWidth + (count - 1) * kButtonGap;
+  const int left = bounds_.left + (bounds_.width - row_width) / 2;
+  return {left + index * (kButtonWidth + kButtonGap),
+          bounds_.Bottom() - kButtonStrip + (kButtonStrip - kButtonHeight) / 2, kButtonWidth,
+          kButtonHeight};
+}
+
+Rect MessageBox::CloseBoxBounds() const {
+  return {bounds_.Right() - kCloseBox - 4, bounds_.top + 3, kCloseBox, kCloseBox};
+}
+
+int MessageBox::ButtonAt(Point at) const {
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+    if (ButtonBounds(i).Contains(at)) return i;
+  }
+  return CloseBoxBounds().Contains(at) ? kCloseBoxIndex : -1;
+}
+
+std::optional<int> MessageBox::ButtonForLetter(char letter) const {
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+    const std::string& caption = buttons_[i].caption;
+    const size_t amp = caption.find('&');
+    if (amp != std::string::npos && amp + 1 < caption.size() &&
+        std::toupper(static_cast<unsigned char>(caption[amp + 1])) == letter) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+void MessageBox::Finish(ModalResult result) {
+  result_ = result;
+  done_ = true;
+}
+
+void MessageBox::HandleMouse(const MouseEvent& event) {
+  if (event.button != MouseButton::kLeft || done_) return;
+  if (event.kind == MouseEvent::Kind::kDown) {
+    pressed_ = ButtonAt(event.position);
+    dirty_ = true;
+  } else if (event.kind == MouseEvent::Kind::kUp && pressed_ != -1) {
+    const int released_on = ButtonAt(event.position);
+    const int pressed = std::exchange(pressed_, -1);
+    dirty_ = true;
+    if (released_on != pressed) return;
+    if (pressed == kCloseBoxIndex) {
+      Dismiss();
+    } else {
+      Finish(buttons_[pressed].result);
+    }
+  }
+}
+
+void MessageBox::HandleKey(const KeyEvent& event) {
+  if (!event.down || event.repeat || done_) return;
+  const int count = static_cast<int>(buttons_.size());
+  switch (event.key) {
+    case Key::kEnter:
+    case Key::kSpace:
+      Finish(buttons_[focused_].result);
+      break;
+    case Key::kEscape:
+      if (escape_result_) Finish(*escape_result_);
+      break;
+    case Key::kTab:
+    case Key::kRight:
+      focused_ = (focused_ + 1) % count;
+      dirty_ = true;
+      break;
+    case Key::kLeft:
+      focused_ = (focused_ + count - 1) % count;
+      dirty_ = true;
+      break;
+    case Key::kLetter:
+      if (auto index = ButtonForLetter(event.letter)) Finish(buttons_[*index].result);
+      break;
+    case Key::kOther:
+      break;
+  }
+}
+
+void MessageBox::Paint(PixelView target) const {
+  Canvas canvas(target);
+  const Rect& b = bounds_;
+  canvas.Fill(b, kBody);
+  canvas.Fill({b.left, b.top, b.width, kTitleHeight}, kTitleBar);
+  canvas.Fill({b.left, b.Bottom() - kButtonStrip, b.width, kButtonStrip}, kStrip);
+  canvas.Frame(b, kBorder);
+  const Bitmap title = FontOf(kTitleFont).Render(title_);
+  canvas.DrawCoverage(title, {b.left + 10, b.top + (kTitleHeight - title.Height()) / 2},
+                      colors::kWhite, {b.left, b.top, b.width - kCloseBox - 6, kTitleHeight});
+  const Rect close = CloseBoxBounds();
+  if (pressed_ == kCloseBoxIndex) canvas.Fill(close, Color::FromRgb(0xC42B1C));
+  PaintCentredText(canvas, close, "×", {18, false}, colors::kWhite);
+
+  const int body_top = b.top + kTitleHeight + kMargin;
+  PaintIcon(canvas, {b.left + kMargin, body_top}, icon_);
+  const Bitmap text = FontOf(kTextFont).Render(text_);
+  const int text_top = body_top + std::max(0, (kIconSize - text.Height()) / 2);
+  canvas.DrawCoverage(text, {b.left + kMargin + kIconSize + kIconGap, text_top}, colors::kBlack, b);
+
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+    size_t underlined = std::string::npos;
+    const std::string caption = StripMnemonic(buttons_[i].caption, &underlined);
+    const Font& font = FontOf(kButtonFont);
+    const Point at = PaintButtonLook(canvas, ButtonBounds(i), font.Render(caption), i == focused_,
+                                     i == pressed_);
+    if (underlined != std::string::npos) {
+      const int from = font.Measure(caption.substr(0, underlined)).width;
+      const int to = font.Measure(caption.substr(0, underlined + 1)).width;
+      canvas.Fill({at.x + from, at.y + font.LineHeight() - 2, to - from, 1}, colors::kWindowText);
+    }
+  }
+}
+
+std::string WithFullStop(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+}  // namespace tk

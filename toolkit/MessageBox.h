@@ -1,0 +1,76 @@
+// Modal message boxes drawn inside our window: a question with Yes and No, and the error box with OK.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/Event.h"
+
+namespace tk {
+
+enum class ModalResult { kNone, kOk, kYes, kNo };
+enum class BoxIcon { kWarning, kError };
+
+struct BoxButton {
+  std::string caption;  // "&Yes": the letter after '&' is underlined and is the button's key
+  ModalResult result;
+};
+
+class MessageBox {
+ public:
+  MessageBox(std::string title, std::string text, BoxIcon icon, std::vector<BoxButton> buttons,
+             int default_button, std::optional<ModalResult> escape_result);
+
+  // Yes and No, Yes by default, Esc for No.
+  static MessageBox Question(std::string title, std::string text);
+  // A stop icon and OK.
+  static MessageBox Error(std::string title, std::string text);
+
+  const std::string& Title() const { return title_; }
+  const std::string& Text() const { return text_; }
+  BoxIcon Icon() const { return icon_; }
+  const std::vector<BoxButton>& Buttons() const { return buttons_; }
+  int FocusedButton() const { return focused_; }
+
+  // Centres the box on a screen of `screen` layout pixels.
+  void Place(Size screen);
+  const Rect& Bounds() const { return bounds_; }
+  Rect ButtonBounds(int index) const;
+  Rect CloseBoxBounds() const;
+
+  void HandleMouse(const MouseEvent& event);
+  void HandleKey(const KeyEvent& event);
+  bool Done() const { return done_; }
+  ModalResult Result() const { return result_; }
+  // Closing the box without an answer, as through its title bar.
+  void Dismiss() { Finish(ModalResult::kNone); }
+
+  bool NeedsPaint() const { return dirty_; }
+  void MarkPainted() { dirty_ = false; }
+  void Paint(PixelView target) const;
+
+ private:
+  void Finish(ModalResult result);
+  int ButtonAt(Point at) const;
+  std::optional<int> ButtonForLetter(char letter) const;
+
+  std::string title_;
+  std::string text_;
+  BoxIcon icon_;
+  std::vector<BoxButton> buttons_;
+  std::optional<ModalResult> escape_result_;
+  int focused_ = 0;
+  Rect bounds_;
+  int pressed_ = -1;  // button (or kCloseBox) held down by the mouse
+  bool done_ = false;
+  bool dirty_ = true;
+  ModalResult result_ = ModalResult::kNone;
+};
+
+// The caption that an error message gets in the error box: a full stop is added when the last
+// character comes after "." in code order, as every letter and digit does.
+std::string WithFullStop(const std::string& message);
+
+}  // namespace tk

@@ -1,0 +1,29 @@
+// Decoding of the picture files: JPEG (baseline and progressive) and uncompressed BMP.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/Bitmap.h"
+
+namespace tk {
+
+class PictureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class PictureFormat { kBaselineJpeg, kProgressiveJpeg, kBmp16, kBmp24, kBmp32, kUnknown };
+
+// Tells the format from the file's bytes without decoding the pixels.
+PictureFormat DetectPictureFormat(std::span<const uint8_t> bytes);
+
+// Decodes any supported format into opaque pixels; throws PictureError on anything it cannot read.
+Bitmap DecodePicture(std::span<const uint8_t> bytes);
+
+// As DecodePicture, but keeps a 32-bit BMP's alpha in the top byte (for icons).
+Bitmap DecodePictureWithAlpha(std::span<const uint8_t> bytes);
+
+}  // namespace tk

@@ -1,0 +1,36 @@
+// The narrow seam under the toolkit: the window, the next event, presenting a frame, the clock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/Event.h"
+
+namespace tk {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Opens the one borderless window that covers the screen.
+  virtual void OpenWindow(const std::string& title, const Bitmap& icon, Color background) = 0;
+
+  // The next waiting event, if any; never blocks.
+  virtual std::optional<Event> PollEvent() = 0;
+  // Blocks until an event may be waiting or the deadline (on NowMs's clock) has passed. Returns
+  // false only when nothing can ever arrive (a test platform that has run out of script).
+  virtual bool WaitForEvent(std::optional<int64_t> deadline_ms) = 0;
+  virtual int64_t NowMs() = 0;
+  // A fine-grained counter for seeding, where the system has one.
+  virtual uint64_t HighResolutionCounter() = 0;
+
+  // The screen in layout pixels: the part of the layout that can be seen.
+  virtual Size LayoutScreenSize() const = 0;
+  // A frame to paint in layout pixels, covering LayoutScreenSize(); shown by Present().
+  virtual PixelView BeginFrame() = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,182 @@
+// SDL events translated in one switch, the window surface, and scaling to screens of any size.
+#include "toolkit/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace tk {
+namespace {
+
+bool IsXrgb(const SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return MouseButton::kLeft;
+    case SDL_BUTTON_MIDDLE: return MouseButton::kMiddle;
+    case SDL_BUTTON_RIGHT: return MouseButton::kRight;
+  }
+  return std::nullopt;
+}
+
+// Keys by their place on the keyboard, so that Y and N answer whatever layout is active.
+KeyEvent KeyOf(const SDL_KeyboardEvent& key) {
+  KeyEvent event{key.type == SDL_KEYDOWN, key.repeat != 0, Key::kOther, 0};
+  const SDL_Scancode code = key.keysym.scancode;
+  if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) event.key = Key::kEnter;
+  else if (code == SDL_SCANCODE_SPACE) event.key = Key::kSpace;
+  else if (code == SDL_SCANCODE_ESCAPE) event.key = Key::kEscape;
+  else if (code == SDL_SCANCODE_TAB) event.key = Key::kTab;
+  else if (code == SDL_SCANCODE_LEFT) event.key = Key::kLeft;
+  else if (code == SDL_SCANCODE_RIGHT) event.key = Key::kRight;
+  else if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+    event.key = Key::kLetter;
+    event.letter = static_cast<char>('A' + (code - SDL_SCANCODE_A));
+  }
+  return event;
+}
+
+SDL_Surface* SurfaceOf(const Bitmap& bitmap) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < bitmap.Width(); ++x) row[x] = bitmap.At(x, y);
+  }
+  return surface;
+}
+
+}  // namespace
+
+struct SdlPlatform::Window {
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // owned by the window
+  SDL_Surface* layout_frame = nullptr;  // painted in layout pixels when the screen is scaled
+};
+
+SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
+  // Without this SDL probes OpenGL for the window surface: hundreds of milliseconds and megabytes.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  }
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+    throw std::runtime_error(std::string("cannot read the screen size: ") + SDL_GetError());
+  }
+  scale_ = std::make_unique<ScreenScale>(layout, Size{mode.w, mode.h});
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (window_->layout_frame) SDL_FreeSurface(window_->layout_frame);
+  if (window_->window) SDL_DestroyWindow(window_->window);
+  SDL_Quit();
+}
+
+void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color background) {
+  const Size screen = scale_->Screen();
+  // A borderless window of the screen's size at the corner appears at once, with or without a
+  // window manager; a fullscreen request can keep us waiting.
+  window_->window = SDL_CreateWindow(title.c_str(), 0, 0, screen.width, screen.height,
+                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+  if (!window_->window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  if (SDL_Surface* icon_surface = SurfaceOf(icon)) {
+    SDL_SetWindowIcon(window_->window, icon_surface);
+    SDL_FreeSurface(icon_surface);
+  }
+  SDL_StopTextInput();
+  window_->surface = SDL_GetWindowSurface(window_->window);
+  if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
+  SDL_FillRect(window_->surface, nullptr,
+               SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
+  if (scale_->Factor() != 1.0 || !IsXrgb(window_->surface)) {
+    const Size frame = scale_->LayoutScreen();
+    window_->layout_frame = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32,
+                                                           SDL_PIXELFORMAT_RGB888);
+  }
+}
+
+std::optional<Event> SdlPlatform::PollEvent() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (std::optional<Event> translated = Translate(&event)) return translated;
+  }
+  return std::nullopt;
+}
+
+bool SdlPlatform::WaitForEvent(std::optional<int64_t> deadline_ms) {
+  if (!deadline_ms) {
+    SDL_WaitEvent(nullptr);
+    return true;
+  }
+  const int64_t wait = *deadline_ms - NowMs();
+  if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+  return true;
+}
+
+int64_t SdlPlatform::NowMs() { return static_cast<int64_t>(SDL_GetTicks64()); }
+
+uint64_t SdlPlatform::HighResolutionCounter() { return SDL_GetPerformanceCounter(); }
+
+std::optional<Event> SdlPlatform::Translate(const void* raw) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  switch (event.type) {
+    case SDL_QUIT:
+      return QuitEvent{};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        window_->surface = SDL_GetWindowSurface(window_->window);
+      }
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        return ExposeEvent{};
+      }
+      return std::nullopt;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const std::optional<MouseButton> button = ButtonOf(event.button.button);
+      if (!button) return std::nullopt;
+      return MouseEvent{event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::Kind::kDown : MouseEvent::Kind::kUp,
+                        *button, scale_->ToLayout({event.button.x, event.button.y}),
+                        static_cast<int64_t>(event.button.timestamp)};
+    }
+    case SDL_MOUSEMOTION:
+      return MouseEvent{MouseEvent::Kind::kMove, MouseButton::kLeft,
+                        scale_->ToLayout({event.motion.x, event.motion.y}),
+                        static_cast<int64_t>(event.motion.timestamp)};
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return KeyOf(event.key);
+  }
+  return std::nullopt;
+}
+
+PixelView SdlPlatform::BeginFrame() {
+  SDL_Surface* target = window_->layout_frame ? window_->layout_frame : window_->surface;
+  SDL_LockSurface(target);
+  return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+}
+
+void SdlPlatform::Present() {
+  SDL_Surface* frame = window_->layout_frame;
+  if (!frame) {
+    SDL_UnlockSurface(window_->surface);
+  } else {
+    SDL_UnlockSurface(frame);
+    const bool same_format = frame->format->format == window_->surface->format->format;
+    if (scale_->Factor() < 1.0 && same_format) {
+      SDL_SoftStretchLinear(frame, nullptr, window_->surface, nullptr);
+    } else {
+      SDL_BlitScaled(frame, nullptr, window_->surface, nullptr);  // nearest: whole factors stay crisp
+    }
+  }
+  SDL_UpdateWindowSurface(window_->window);
+}
+
+}  // namespace tk

@@ -1,0 +1,34 @@
+// The real platform on SDL2: one borderless window covering the screen, painted through its surface.
+#pragma once
+
+#include <memory>
+
+#include "toolkit/Platform.h"
+#include "toolkit/ScreenScale.h"
+
+namespace tk {
+
+class SdlPlatform : public Platform {
+ public:
+  // `layout`: the extent the layout needs, to choose how it is scaled on this screen.
+  explicit SdlPlatform(Size layout);
+  ~SdlPlatform() override;
+
+  void OpenWindow(const std::string& title, const Bitmap& icon, Color background) override;
+  std::optional<Event> PollEvent() override;
+  bool WaitForEvent(std::optional<int64_t> deadline_ms) override;
+  int64_t NowMs() override;
+  uint64_t HighResolutionCounter() override;
+  Size LayoutScreenSize() const override { return scale_->LayoutScreen(); }
+  PixelView BeginFrame() override;
+  void Present() override;
+
+ private:
+  struct Window;
+  std::optional<Event> Translate(const void* sdl_event);
+
+  std::unique_ptr<ScreenScale> scale_;
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace tk

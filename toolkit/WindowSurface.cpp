@@ -1,0 +1,97 @@
+// Lines and a border- or surface-mode flood fill kept in a layer of their own.
+#include "toolkit/WindowSurface.h"
+
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+namespace tk {
+namespace {
+
+constexpr uint32_t kDrawn = 0xFF000000u;
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  const int l = std::min(a.left, b.left);
+  const int t = std::min(a.top, b.top);
+  return {l, t, std::max(a.Right(), b.Right()) - l, std::max(a.Bottom(), b.Bottom()) - t};
+}
+
+}  // namespace
+
+WindowSurface::WindowSurface(Size size, Snapshot snapshot, std::function<void()> changed)
+    : size_(size), snapshot_(std::move(snapshot)), changed_(std::move(changed)) {}
+
+void WindowSurface::Plot(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return;
+  if (layer_.Empty()) layer_ = Bitmap(size_.width, size_.height);
+  layer_.Set(x, y, kDrawn | color.ToPixel());
+  drawn_ = Union(drawn_, {x, y, 1, 1});
+}
+
+void WindowSurface::LineTo(int x, int y) {
+  // Bresenham from the pen, leaving out the end point.
+  int cx = pen_.x;
+  int cy = pen_.y;
+  const int dx = std::abs(x - cx);
+  const int dy = -std::abs(y - cy);
+  const int sx = cx < x ? 1 : -1;
+  const int sy = cy < y ? 1 : -1;
+  int error = dx + dy;
+  while (cx != x || cy != y) {
+    Plot(cx, cy, pen_color_);
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      cx += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      cy += sy;
+    }
+  }
+  pen_ = {x, y};
+  changed_();
+}
+
+void WindowSurface::FloodFill(int x, int y, Color color, FloodFillMode mode) {
+  if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return;
+  Bitmap shown(size_.width, size_.height);
+  snapshot_(shown.View());
+  const uint32_t key = color.ToPixel();
+  auto fillable = [&](int px, int py) {
+    const uint32_t pixel = shown.At(px, py) & 0xFFFFFF;
+    return mode == FloodFillMode::kBorder ? pixel != key : pixel == key;
+  };
+  if (!fillable(x, y)) return;
+  std::vector<bool> seen(static_cast<size_t>(size_.width) * size_.height);
+  std::deque<Point> queue{{x, y}};
+  seen[static_cast<size_t>(y) * size_.width + x] = true;
+  while (!queue.empty()) {
+    const Point p = queue.front();
+    queue.pop_front();
+    Plot(p.x, p.y, brush_color_);
+    for (const Point next : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1},
+                             Point{p.x, p.y - 1}}) {
+      if (next.x < 0 || next.y < 0 || next.x >= size_.width || next.y >= size_.height) continue;
+      const size_t index = static_cast<size_t>(next.y) * size_.width + next.x;
+      if (seen[index] || !fillable(next.x, next.y)) continue;
+      seen[index] = true;
+      queue.push_back(next);
+    }
+  }
+  changed_();
+}
+
+void WindowSurface::ComposeOnto(PixelView target) const {
+  const Rect area = drawn_.Intersect(target.Bounds());
+  for (int y = area.top; y < area.Bottom(); ++y) {
+    uint32_t* row = target.Row(y);
+    for (int x = area.left; x < area.Right(); ++x) {
+      const uint32_t pixel = layer_.At(x, y);
+      if (pixel & kDrawn) row[x] = pixel & 0xFFFFFF;
+    }
+  }
+}
+
+}  // namespace tk

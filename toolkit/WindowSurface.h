@@ -1,0 +1,47 @@
+// The window's own drawing surface: pen, brush, lines and flood fill whose drawing survives repaints.
+#pragma once
+
+#include <functional>
+
+#include "toolkit/Bitmap.h"
+
+namespace tk {
+
+enum class FloodFillMode {
+  kBorder,   // fill outwards until a pixel of the given colour
+  kSurface,  // fill the area that has the given colour
+};
+
+class WindowSurface {
+ public:
+  // `snapshot` paints what the window shows now, for the flood fill to look at.
+  using Snapshot = std::function<void(PixelView)>;
+  WindowSurface(Size size, Snapshot snapshot, std::function<void()> changed);
+
+  Color PenColor() const { return pen_color_; }
+  void SetPenColor(Color color) { pen_color_ = color; }
+  Color BrushColor() const { return brush_color_; }
+  void SetBrushColor(Color color) { brush_color_ = color; }
+
+  void MoveTo(int x, int y) { pen_ = {x, y}; }
+  // A one-pixel line from the pen to (x, y): covers its first point and not its last.
+  void LineTo(int x, int y);
+  void FloodFill(int x, int y, Color color, FloodFillMode mode);
+
+  // Lays what has been drawn over `target` (whose top-left is the window's).
+  void ComposeOnto(PixelView target) const;
+
+ private:
+  void Plot(int x, int y, Color color);
+
+  Size size_;
+  Snapshot snapshot_;
+  std::function<void()> changed_;
+  Bitmap layer_;  // drawn pixels carry 0xFF in the top byte; allocated on the first drawing
+  Rect drawn_;    // bounding box of everything drawn so far
+  Color pen_color_ = colors::kBlack;
+  Color brush_color_ = colors::kWhite;
+  Point pen_;
+};
+
+}  // namespace tk
