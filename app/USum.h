@@ -148,6 +148,8 @@ class TFSum : public tk::Form {
 
  private:
   void CreateComponents();
+  // ImAClick and ImEClick: one procedure with the other pupil, the chosen one and its number.
+  void ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil);
   static void ShowPressed(tk::Picture* button, tk::Picture* pressed);
   static void ShowReleased(tk::Picture* button, tk::Picture* pressed);
 

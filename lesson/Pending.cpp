@@ -1,15 +1,6 @@
 // Lesson handlers still to be written; each does nothing yet.
 #include "app/USum.h"
 
-void TFSum::ImSumClick(Sender) {}
-void TFSum::ImAClick(Sender) {}
-void TFSum::ImEClick(Sender) {}
-void TFSum::ImZdClick(Sender) {}
-void TFSum::ImContinClick(Sender) {}
-void TFSum::ShowKeypad() {}
-void TFSum::ShowWorksheet() {}
-void TFSum::EnableKeypad() {}
-void TFSum::DisableKeypad() {}
 void TFSum::ClearDigits() {}
 void TFSum::MakeTask() {}
 void TFSum::LSuEClick(Sender) {}

@@ -1,0 +1,93 @@
+// The window driver's input script and clock.
+#include "tests/window/WindowDriver.h"
+
+#include <stdexcept>
+
+#include "app/Pictures.h"
+
+WindowDriver::WindowDriver(tk::Size screen) : platform_(screen) {
+  window_ = std::make_unique<TFSum>(FSumServices{application_, sound_, random_, LoadBuiltInPicture});
+  application_.Attach(*window_);
+  platform_.OpenWindow(window_->Caption(), tk::Bitmap(), window_->Background());
+  Settle();
+}
+
+tk::Component& WindowDriver::Get(const std::string& name) {
+  tk::Component* component = window_->Find(name);
+  if (!component) throw std::invalid_argument("no component " + name);
+  return *component;
+}
+
+tk::Label& WindowDriver::GetLabel(const std::string& name) {
+  return dynamic_cast<tk::Label&>(Get(name));
+}
+
+tk::Point WindowDriver::CentreOf(const std::string& name) { return Get(name).Bounds().Center(); }
+
+tk::MouseEvent WindowDriver::Mouse(tk::MouseEvent::Kind kind, tk::Point at, tk::MouseButton button) {
+  return {kind, button, at, input_time_ms_};
+}
+
+void WindowDriver::PressAt(tk::Point at, tk::MouseButton button) {
+  input_time_ms_ += 1000;
+  Queue(Mouse(tk::MouseEvent::Kind::kDown, at, button));
+  Settle();
+}
+
+void WindowDriver::ReleaseAt(tk::Point at, tk::MouseButton button) {
+  Queue(Mouse(tk::MouseEvent::Kind::kUp, at, button));
+  Settle();
+}
+
+void WindowDriver::MoveTo(tk::Point at) {
+  Queue(Mouse(tk::MouseEvent::Kind::kMove, at, tk::MouseButton::kLeft));
+  Settle();
+}
+
+void WindowDriver::ClickAt(tk::Point at) {
+  PressAt(at);
+  ReleaseAt(at);
+}
+
+void WindowDriver::DoubleClick(const std::string& name) {
+  const tk::Point at = CentreOf(name);
+  ClickAt(at);
+  input_time_ms_ += 100;
+  Queue(Mouse(tk::MouseEvent::Kind::kDown, at, tk::MouseButton::kLeft));
+  Queue(Mouse(tk::MouseEvent::Kind::kUp, at, tk::MouseButton::kLeft));
+  Settle();
+}
+
+void WindowDriver::KeyDown(tk::Key key, char letter) {
+  Queue(tk::KeyEvent{true, false, key, letter});
+  Settle();
+}
+
+void WindowDriver::KeyUp(tk::Key key, char letter) {
+  Queue(tk::KeyEvent{false, false, key, letter});
+  Settle();
+}
+
+void WindowDriver::Tap(tk::Key key, char letter) {
+  Queue(tk::KeyEvent{true, false, key, letter});
+  Queue(tk::KeyEvent{false, false, key, letter});
+  Settle();
+}
+
+void WindowDriver::Settle() {
+  platform_.SetRunLimit(platform_.NowMs());
+  application_.RunWhileBusy();
+}
+
+void WindowDriver::Advance(int64_t ms) {
+  const int64_t until = platform_.NowMs() + ms;
+  platform_.SetRunLimit(until);
+  application_.RunWhileBusy();
+  platform_.SetNow(until);
+  Settle();
+}
+
+uint32_t WindowDriver::PixelAt(int x, int y) {
+  Settle();
+  return platform_.Frame().At(x, y) & 0xFFFFFF;
+}
