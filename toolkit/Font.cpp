@@ -4,6 +4,13 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 namespace tk {
 namespace {
 
@@ -47,10 +54,48 @@ bool IsBoldFile(const std::string& file) {
   return weight >= FC_WEIGHT_DEMIBOLD;
 }
 
+// The desktop lays a line out by the font's Windows metrics (OS/2 usWinAscent and usWinDescent),
+// which can differ much from the metrics SDL_ttf uses; labels take their size from them.
+struct WindowsMetrics {
+  double ascent_per_em;
+  double descent_per_em;
+};
+
+uint32_t BigEndian(const std::vector<unsigned char>& b, size_t at, int bytes) {
+  uint32_t value = 0;
+  for (int i = 0; i < bytes; ++i) value = (value << 8) | b.at(at + i);
+  return value;
+}
+
+std::optional<WindowsMetrics> ReadWindowsMetrics(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> b{std::istreambuf_iterator<char>(in), {}};
+  try {
+    const uint32_t tables = BigEndian(b, 4, 2);
+    std::optional<size_t> head, os2;
+    for (uint32_t i = 0; i < tables; ++i) {
+      const size_t record = 12 + 16 * i;
+      const uint32_t tag = BigEndian(b, record, 4);
+      const size_t offset = BigEndian(b, record + 8, 4);
+      if (tag == 0x68656164) head = offset;  // 'head'
+      if (tag == 0x4F532F32) os2 = offset;   // 'OS/2'
+    }
+    if (!head || !os2) return std::nullopt;
+    const double units_per_em = BigEndian(b, *head + 18, 2);
+    if (units_per_em <= 0) return std::nullopt;
+    return WindowsMetrics{BigEndian(b, *os2 + 74, 2) / units_per_em,
+                          BigEndian(b, *os2 + 76, 2) / units_per_em};
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 struct Font::Handle {
   TTF_Font* font = nullptr;
+  int ascent = 0;       // from the top of the line to the baseline
+  int line_height = 0;
 };
 
 Font::Font(const std::string& file, FontSpec spec, bool synthesize_bold)
@@ -58,13 +103,20 @@ Font::Font(const std::string& file, FontSpec spec, bool synthesize_bold)
   handle_->font = TTF_OpenFont(file.c_str(), spec.pixel_height);
   if (!handle_->font) throw FontError("cannot open font " + file + ": " + TTF_GetError());
   if (synthesize_bold) TTF_SetFontStyle(handle_->font, TTF_STYLE_BOLD);
+  handle_->ascent = TTF_FontAscent(handle_->font);
+  handle_->line_height = TTF_FontHeight(handle_->font);
+  if (const auto metrics = ReadWindowsMetrics(file)) {
+    handle_->ascent = static_cast<int>(std::lround(metrics->ascent_per_em * spec.pixel_height));
+    handle_->line_height = handle_->ascent + static_cast<int>(std::lround(metrics->descent_per_em *
+                                                                           spec.pixel_height));
+  }
 }
 
 Font::~Font() {
   if (handle_->font) TTF_CloseFont(handle_->font);
 }
 
-int Font::LineHeight() const { return TTF_FontHeight(handle_->font); }
+int Font::LineHeight() const { return handle_->line_height; }
 
 Size Font::Measure(const std::string& text) const {
   int width = 0;
@@ -81,12 +133,14 @@ Bitmap Font::Render(const std::string& text) const {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);
   if (!argb) return Bitmap();
-  Bitmap coverage(argb->w, argb->h);
+  // Moved down so that the baseline lies where the desktop's line layout puts it.
+  const int shift = handle_->ascent - TTF_FontAscent(handle_->font);
+  Bitmap coverage(argb->w, std::max(argb->h + shift, handle_->line_height));
   SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
+  for (int y = std::max(0, -shift); y < argb->h && y + shift < coverage.Height(); ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
                                                         y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) coverage.Set(x, y, row[x] & 0xFF000000u);
+    for (int x = 0; x < argb->w; ++x) coverage.Set(x, y + shift, row[x] & 0xFF000000u);
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);

@@ -44,7 +44,7 @@ class HeadlessPlatform : public Platform {
   std::deque<Event> queue_;
   int64_t now_ms_ = 0;
   int64_t limit_ms_ = 0;
-  uint64_t counter_ = 0x12345678;
+  uint64_t counter_ = 0x9ABCDEF012345678;  // wider than 32 bits, as real counters are
   std::function<bool()> idle_hook_;
   Bitmap frame_;
   int presented_frames_ = 0;

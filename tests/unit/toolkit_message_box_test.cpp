@@ -1,0 +1,92 @@
+// The message boxes' answers by key and mouse, and the full stop of error messages.
+#include <gtest/gtest.h>
+
+#include "toolkit/MessageBox.h"
+
+namespace {
+
+TEST(FullStopTest, IsAddedAfterLettersAndDigitsOnly) {
+  EXPECT_EQ(tk::WithFullStop("File access denied"), "File access denied.");
+  EXPECT_EQ(tk::WithFullStop("I/O error 16"), "I/O error 16.");
+  EXPECT_EQ(tk::WithFullStop("Готово"), "Готово.");
+  EXPECT_EQ(tk::WithFullStop("Done."), "Done.");
+  EXPECT_EQ(tk::WithFullStop("What!"), "What!");  // "!" comes before "." in code order
+  EXPECT_EQ(tk::WithFullStop(""), "");
+}
+
+tk::KeyEvent Down(tk::Key key, char letter = 0) { return {true, false, key, letter}; }
+
+struct KeyAnswer {
+  tk::KeyEvent key;
+  bool done;
+  tk::ModalResult result;
+};
+
+class QuestionKeyTest : public testing::TestWithParam<KeyAnswer> {};
+
+TEST_P(QuestionKeyTest, AnswersByKey) {
+  tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
+  box.HandleKey(GetParam().key);
+  EXPECT_EQ(box.Done(), GetParam().done);
+  EXPECT_EQ(box.Result(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QuestionKeyTest,
+    testing::Values(KeyAnswer{Down(tk::Key::kEnter), true, tk::ModalResult::kYes},
+                    KeyAnswer{Down(tk::Key::kSpace), true, tk::ModalResult::kYes},
+                    KeyAnswer{Down(tk::Key::kEscape), true, tk::ModalResult::kNo},
+                    KeyAnswer{Down(tk::Key::kLetter, 'Y'), true, tk::ModalResult::kYes},
+                    KeyAnswer{Down(tk::Key::kLetter, 'N'), true, tk::ModalResult::kNo},
+                    KeyAnswer{Down(tk::Key::kLetter, 'Q'), false, tk::ModalResult::kNone},
+                    // A key held since before the box opened repeats, and must not answer for the user.
+                    KeyAnswer{{true, true, tk::Key::kEnter, 0}, false, tk::ModalResult::kNone}));
+
+TEST(QuestionTest, TabMovesTheFocusSoEnterAnswersNo) {
+  tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
+  box.HandleKey(Down(tk::Key::kTab));
+  box.HandleKey(Down(tk::Key::kEnter));
+  EXPECT_EQ(box.Result(), tk::ModalResult::kNo);
+}
+
+tk::MouseEvent Mouse(tk::MouseEvent::Kind kind, tk::Point at) {
+  return {kind, tk::MouseButton::kLeft, at, 0};
+}
+
+TEST(QuestionTest, MouseAnswersOnReleaseOverThePressedButton) {
+  tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
+  box.Place({1366, 768});
+  const tk::Point no = box.ButtonBounds(1).Center();
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, no));
+  EXPECT_FALSE(box.Done());
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, no));
+  EXPECT_EQ(box.Result(), tk::ModalResult::kNo);
+}
+
+TEST(QuestionTest, ReleaseOffTheButtonAnswersNothing) {
+  tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
+  box.Place({1366, 768});
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, box.ButtonBounds(0).Center()));
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, box.ButtonBounds(1).Center()));
+  EXPECT_FALSE(box.Done());
+}
+
+TEST(QuestionTest, TheTitleBarCloseBoxIsNotYes) {
+  tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
+  box.Place({1366, 768});
+  const tk::Point close = box.CloseBoxBounds().Center();
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, close));
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, close));
+  EXPECT_TRUE(box.Done());
+  EXPECT_EQ(box.Result(), tk::ModalResult::kNone);
+}
+
+TEST(QuestionTest, IsCentredOnTheScreen) {
+  tk::MessageBox box = tk::MessageBox::Question("Warning", "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?");
+  box.Place({1366, 768});
+  const tk::Point centre = box.Bounds().Center();
+  EXPECT_NEAR(centre.x, 683, 1);
+  EXPECT_NEAR(centre.y, 384, 1);
+}
+
+}  // namespace
