@@ -1,0 +1,77 @@
+// The messages of the I/O error and the mapping of errno values to its codes.
+#include "storage/IoError.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "storage/PathParts.h"
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The code for errno values that stand for one of ours, or 0.
+int MappedCode(int errno_value, const std::string& path) {
+  switch (errno_value) {
+    case ENOENT:
+      return IsFolder(FolderOf(path)) ? kIoFileNotFound : kIoInvalidFilename;
+    case ENOTDIR:
+      return kIoInvalidFilename;
+    case EMFILE:
+    case ENFILE:
+      return kIoTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return kIoAccessDenied;
+    default:
+      return 0;
+  }
+}
+
+std::string NumberedMessage(int code) {
+  return "I/O error " + std::to_string(code);
+}
+
+}  // namespace
+
+std::string IoErrorMessage(int code) {
+  switch (code) {
+    case kIoFileNotFound:
+      return "File not found";
+    case kIoInvalidFilename:
+      return "Invalid filename";
+    case kIoTooManyOpenFiles:
+      return "Too many open files";
+    case kIoAccessDenied:
+      return "File access denied";
+    case kIoReadBeyondEnd:
+      return "Read beyond end of file";
+    case kIoDiskFull:
+      return "Disk full";
+    case kIoInvalidNumericInput:
+      return "Invalid numeric input";
+    default:
+      return NumberedMessage(code);
+  }
+}
+
+int IoErrorCodeFromErrno(int errno_value, const std::string& path) {
+  const int code = MappedCode(errno_value, path);
+  return code != 0 ? code : errno_value;
+}
+
+IoError::IoError(int code) : IoError(code, IoErrorMessage(code)) {}
+
+IoError::IoError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code) {}
+
+IoError IoError::FromErrno(int errno_value, const std::string& path) {
+  const int code = MappedCode(errno_value, path);
+  if (code != 0) return IoError(code);
+  return IoError(errno_value, NumberedMessage(errno_value));
+}

@@ -1,0 +1,28 @@
+// The score in a score file: read leniently, written in one exact form.
+#ifndef STORAGE_SCORENUMBER_H_
+#define STORAGE_SCORENUMBER_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "storage/ByteSource.h"
+
+// Reads the score from the start of a score file and drops the rest of the line
+// it stands on; nothing after that line is pulled from `source`.
+//
+// Control bytes and blanks (codes 0 to 32) before the number are skipped; a
+// Ctrl-Z byte ends the file wherever it stands. A file that ends before any
+// other byte holds 0. The number is the first word (at most 32 bytes): an
+// optional sign, then decimal digits or a hexadecimal form ("$", "x", "X",
+// "0x" or "0X" and hexadecimal digits). Decimal numbers must fit a signed
+// 32-bit integer; hexadecimal ones at most FFFFFFFF, taken as a two's
+// complement bit pattern that a "-" negates. Anything else throws IoError(106).
+int32_t ReadScoreNumber(ByteSource& source);
+int32_t ReadScoreNumber(std::string_view content);
+
+// The bytes a score is saved as: its decimal digits, "-" before negative
+// numbers, no blanks and no line end.
+std::string ScoreText(int32_t score);
+
+#endif  // STORAGE_SCORENUMBER_H_

@@ -1,0 +1,16 @@
+// Names of the temporary files a save writes beside the file it replaces.
+#ifndef STORAGE_TEMPFILENAME_H_
+#define STORAGE_TEMPFILENAME_H_
+
+#include <string>
+#include <string_view>
+
+// A fresh name in the folder of `path`: "." + the file's name + ".tmp-" + six
+// random letters or digits ("dir/.AS.txt.tmp-q3ZfK0" for "dir/AS.txt").
+std::string NewTempFileName(const std::string& path);
+
+// Whether `entry`, a name inside the folder of `path`, has the form of a
+// temporary file of a save of `path`.
+bool IsTempFileNameFor(std::string_view entry, const std::string& path);
+
+#endif  // STORAGE_TEMPFILENAME_H_

@@ -1,0 +1,108 @@
+// Modal boxes over the real window: ticks and repaints go on beneath, input does not reach the
+// window, and a failure escaping a handler is shown in the error box while the loop goes on.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/window/WindowDriver.h"
+
+namespace {
+
+tk::KeyEvent KeyDown(tk::Key key, char letter = 0) { return {true, false, key, letter}; }
+
+TEST(ModalBoxTest, TicksGoOnBeneathAnOpenBoxWhileTheWindowTakesNoInput) {
+  WindowDriver driver;
+  int ticks_under_box = 0;
+  driver.Window().Timer1->on_tick = [&](tk::Component&) {
+    if (driver.App().OpenBox()) ++ticks_under_box;
+  };
+  driver.Window().Timer1->SetEnabled(true);
+  tk::ModalResult answer = tk::ModalResult::kNone;
+  driver.Get("Button1").on_click = [&](tk::Component&) {
+    answer = driver.App().ShowModal(tk::MessageBox::Question("Warning", "?"));
+  };
+  int additions = 0;
+  driver.Get("ImSum").on_click = [&](tk::Component&) { ++additions; };
+  // Once the clock has run on beneath the box, a click on the window and then "N" arrive.
+  bool answered = false;
+  driver.Platform().SetIdleHook([&] {
+    if (answered || !driver.App().OpenBox()) return false;
+    answered = true;
+    const tk::Point addition = driver.CentreOf("ImSum");
+    driver.Queue(tk::MouseEvent{tk::MouseEvent::Kind::kDown, tk::MouseButton::kLeft, addition, 0});
+    driver.Queue(tk::MouseEvent{tk::MouseEvent::Kind::kUp, tk::MouseButton::kLeft, addition, 0});
+    driver.Queue(KeyDown(tk::Key::kLetter, 'N'));
+    return true;
+  });
+  driver.Queue(KeyDown(tk::Key::kEnter));
+  driver.Advance(100);
+  EXPECT_EQ(ticks_under_box, 10);
+  EXPECT_EQ(answer, tk::ModalResult::kNo);
+  EXPECT_EQ(additions, 0);
+  EXPECT_FALSE(driver.Get("ImDSum").Visible());
+  EXPECT_EQ(driver.App().OpenBox(), nullptr);
+}
+
+TEST(ModalBoxTest, TheBoxIsPaintedOverTheWindowAndGoneOnceAnswered) {
+  WindowDriver driver;
+  const uint32_t centre_before = driver.PixelAt(683, 384);
+  uint32_t centre_with_box = 0;
+  driver.Get("Button1").on_click = [&](tk::Component&) {
+    driver.App().ShowModal(tk::MessageBox::Question("Warning", "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?"));
+  };
+  driver.Platform().SetIdleHook([&] {
+    if (!driver.App().OpenBox() || centre_with_box) return false;
+    centre_with_box = driver.Platform().Frame().At(683, 384) & 0xFFFFFF;
+    driver.Queue(KeyDown(tk::Key::kEscape));
+    return true;
+  });
+  driver.Tap(tk::Key::kEnter);
+  EXPECT_NE(centre_with_box, centre_before);
+  EXPECT_EQ(driver.PixelAt(683, 384), centre_before);
+}
+
+TEST(ModalBoxTest, AFailureInAHandlerShowsTheErrorBoxAndTheLoopGoesOn) {
+  WindowDriver driver;
+  driver.Get("ImSum").on_click = [](tk::Component&) { throw std::runtime_error("File access denied"); };
+  std::string shown_title;
+  std::string shown_text;
+  driver.Platform().SetIdleHook([&] {
+    const tk::MessageBox* box = driver.App().OpenBox();
+    if (!box || !shown_text.empty()) return false;
+    shown_title = box->Title();
+    shown_text = box->Text();
+    driver.Queue(KeyDown(tk::Key::kEnter));  // OK
+    return true;
+  });
+  driver.Click("ImSum");
+  EXPECT_EQ(shown_title, "Сложение чисел");
+  EXPECT_EQ(shown_text, "File access denied.");
+  // The failed click still gave the button its mouse-up: it does not stay pressed.
+  EXPECT_TRUE(driver.Get("ImSum").Visible());
+  EXPECT_FALSE(driver.Get("ImDSum").Visible());
+  int exits = 0;
+  driver.Get("Button1").on_click = [&exits](tk::Component&) { ++exits; };
+  driver.Click("Button1");
+  EXPECT_EQ(exits, 1);
+}
+
+TEST(ModalBoxTest, AFailureInATickIsShownTooAndTheTimerRunsOn) {
+  WindowDriver driver;
+  int ticks = 0;
+  int boxes = 0;
+  driver.Window().Timer1->on_tick = [&ticks](tk::Component&) {
+    if (++ticks == 2) throw std::runtime_error("Disk full");
+  };
+  driver.Platform().SetIdleHook([&] {
+    if (!driver.App().OpenBox()) return false;
+    ++boxes;
+    driver.Queue(KeyDown(tk::Key::kEnter));
+    return true;
+  });
+  driver.Window().Timer1->SetEnabled(true);
+  driver.Advance(50);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(ticks, 5);
+}
+
+}  // namespace
