@@ -90,6 +90,23 @@ std::optional<WindowsMetrics> ReadWindowsMetrics(const std::string& file) {
   }
 }
 
+// Widens every stroke by `by` pixels to the right: each pixel takes the strongest coverage of
+// itself and the `by` pixels to its left.
+Bitmap Thickened(const Bitmap& coverage, int by) {
+  if (by == 0 || coverage.Empty()) return coverage;
+  Bitmap wider(coverage.Width() + by, coverage.Height());
+  for (int y = 0; y < coverage.Height(); ++y) {
+    for (int x = 0; x < wider.Width(); ++x) {
+      uint32_t strongest = 0;
+      for (int from = std::max(0, x - by); from <= std::min(x, coverage.Width() - 1); ++from) {
+        strongest = std::max(strongest, coverage.At(from, y));
+      }
+      wider.Set(x, y, strongest);
+    }
+  }
+  return wider;
+}
+
 }  // namespace
 
 struct Font::Handle {
@@ -98,11 +115,12 @@ struct Font::Handle {
   int line_height = 0;
 };
 
-Font::Font(const std::string& file, FontSpec spec, bool synthesize_bold)
+Font::Font(const std::string& file, FontSpec spec, BoldStrokes strokes)
     : file_(file), handle_(std::make_unique<Handle>()) {
+  if (strokes == BoldStrokes::kThickened) thickening_ = std::max(1, (spec.pixel_height + 8) / 16);
   handle_->font = TTF_OpenFont(file.c_str(), spec.pixel_height);
   if (!handle_->font) throw FontError("cannot open font " + file + ": " + TTF_GetError());
-  if (synthesize_bold) TTF_SetFontStyle(handle_->font, TTF_STYLE_BOLD);
+  if (strokes == BoldStrokes::kSynthesized) TTF_SetFontStyle(handle_->font, TTF_STYLE_BOLD);
   handle_->ascent = TTF_FontAscent(handle_->font);
   handle_->line_height = TTF_FontHeight(handle_->font);
   if (const auto metrics = ReadWindowsMetrics(file)) {
@@ -122,7 +140,7 @@ Size Font::Measure(const std::string& text) const {
   int width = 0;
   int height = 0;
   if (!text.empty()) TTF_SizeUTF8(handle_->font, text.c_str(), &width, &height);
-  return {width, LineHeight()};
+  return {text.empty() ? 0 : width + thickening_, LineHeight()};
 }
 
 Bitmap Font::Render(const std::string& text) const {
@@ -144,7 +162,7 @@ Bitmap Font::Render(const std::string& text) const {
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
-  return coverage;
+  return Thickened(coverage, thickening_);
 }
 
 FontLibrary& FontLibrary::Instance() {
@@ -156,7 +174,7 @@ FontLibrary::FontLibrary() {
   if (!TTF_WasInit() && TTF_Init() != 0) throw FontError(std::string("SDL_ttf: ") + TTF_GetError());
 }
 
-std::string FontLibrary::FindFile(bool bold, bool* synthesize_bold) {
+std::string FontLibrary::FindFile(bool bold, BoldStrokes* strokes) {
   // Loaded once: fontconfig's set of fonts is the slow part of the lookup.
   static FcConfig* config = [] {
     FcConfig* loaded = FcInitLoadConfigAndFonts();
@@ -166,7 +184,10 @@ std::string FontLibrary::FindFile(bool bold, bool* synthesize_bold) {
   if (!config) throw FontError("fontconfig could not be initialised");
   std::string file = MatchFamily(config, kPreferredFamily, bold);
   if (file.empty()) file = MatchFamily(config, kFallbackFamily, bold);
-  *synthesize_bold = bold && !file.empty() && !IsBoldFile(file);
+  *strokes = BoldStrokes::kAsDrawn;
+  if (bold && !file.empty() && !IsBoldFile(file)) *strokes = BoldStrokes::kSynthesized;
+  // fonts-wine's Tahoma Bold has the widths of a bold face but the strokes of the regular one.
+  if (bold && file.rfind(kWineFontFolder, 0) == 0) *strokes = BoldStrokes::kThickened;
   if (file.empty()) {
     throw FontError(std::string("font missing: neither ") + kPreferredFamily + " nor " +
                     kFallbackFamily + " was found (install fonts-wine or fonts-dejavu-core)");
@@ -177,9 +198,9 @@ std::string FontLibrary::FindFile(bool bold, bool* synthesize_bold) {
 const Font& FontLibrary::Get(FontSpec spec) {
   auto found = fonts_.find(spec);
   if (found != fonts_.end()) return *found->second;
-  bool synthesize_bold = false;
-  const std::string file = FindFile(spec.bold, &synthesize_bold);
-  auto font = std::make_unique<Font>(file, spec, synthesize_bold);
+  BoldStrokes strokes = BoldStrokes::kAsDrawn;
+  const std::string file = FindFile(spec.bold, &strokes);
+  auto font = std::make_unique<Font>(file, spec, strokes);
   return *fonts_.emplace(spec, std::move(font)).first->second;
 }
 

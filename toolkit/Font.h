@@ -21,9 +21,16 @@ struct FontSpec {
   auto operator<=>(const FontSpec&) const = default;
 };
 
+// How a bold font gets its weight where the face found does not carry it.
+enum class BoldStrokes {
+  kAsDrawn,    // the face is bold, or regular was asked for
+  kSynthesized,  // a regular face: the renderer makes it bold
+  kThickened,  // a face with a bold's widths but thin strokes: every stroke is widened
+};
+
 class Font {
  public:
-  Font(const std::string& file, FontSpec spec, bool synthesize_bold);
+  Font(const std::string& file, FontSpec spec, BoldStrokes strokes);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -38,6 +45,7 @@ class Font {
  private:
   struct Handle;
   std::string file_;
+  int thickening_ = 0;  // pixels added to the right of every stroke
   std::unique_ptr<Handle> handle_;
 };
 
@@ -51,7 +59,7 @@ class FontLibrary {
 
  private:
   FontLibrary();
-  std::string FindFile(bool bold, bool* synthesize_bold);
+  std::string FindFile(bool bold, BoldStrokes* strokes);
 
   std::map<FontSpec, std::unique_ptr<Font>> fonts_;
 };
