@@ -1,0 +1,50 @@
+// The main window's stored description: one row per component, in declaration order, with every
+// stored property and event binding.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "app/USum.h"
+
+using PictureSlot = tk::Picture* TFSum::*;
+using LabelSlot = tk::Label* TFSum::*;
+using ButtonSlot = tk::PushButton* TFSum::*;
+using TimerSlot = tk::Timer* TFSum::*;
+using ClickHandler = void (TFSum::*)(tk::Component&);
+using MouseHandler = void (TFSum::*)(tk::Component&, const tk::MouseArgs&);
+
+// What each kind of component adds to its row: the member it is stored in, and its own properties.
+struct PictureRow {
+  PictureSlot slot;
+  MouseHandler mouse_down = nullptr;
+  MouseHandler mouse_up = nullptr;
+};
+struct LabelRow {
+  LabelSlot slot;
+  const char* caption;
+  tk::LabelStyle style;
+};
+struct ButtonRow {
+  ButtonSlot slot;
+  const char* caption;
+};
+struct TimerRow {
+  TimerSlot slot;
+  int interval_ms;
+  ClickHandler tick;
+};
+
+struct ComponentRow {
+  const char* name;
+  tk::Rect bounds;
+  bool visible;
+  bool enabled;
+  std::variant<PictureRow, LabelRow, ButtonRow, TimerRow> kind;
+  ClickHandler click = nullptr;
+};
+
+// The font of the window, which only the push button shows.
+constexpr tk::FontSpec kWindowFont{11, false};
+
+std::vector<ComponentRow> StoredDescription();
