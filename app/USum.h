@@ -19,6 +19,12 @@
 inline constexpr tk::Size kLayoutExtent{1353, 697};
 inline constexpr const char* kWindowCaption = "Сложение чисел";
 
+struct ComponentRow;
+struct PictureRow;
+struct LabelRow;
+struct ButtonRow;
+struct TimerRow;
+
 // Gives the decoded picture of a picture component by its name; throws when it has none.
 using PictureSource = std::function<tk::Bitmap(const std::string& component_name)>;
 
@@ -148,8 +154,15 @@ class TFSum : public tk::Form {
 
  private:
   void CreateComponents();
+  tk::Component* Create(const ComponentRow& row, const PictureRow& picture);
+  tk::Component* Create(const ComponentRow& row, const LabelRow& label);
+  tk::Component* Create(const ComponentRow& row, const ButtonRow& button);
+  tk::Component* Create(const ComponentRow& row, const TimerRow& timer);
+  tk::Component::MouseHandler BindMouse(void (TFSum::*handler)(Sender, Mouse));
   // ImAClick and ImEClick: one procedure with the other pupil, the chosen one and its number.
   void ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil);
+  // Ik0Click .. Ik9Click: the one rule of a digit key, with the key's digit.
+  void TypeDigit(int digit);
   static void ShowPressed(tk::Picture* button, tk::Picture* pressed);
   static void ShowReleased(tk::Picture* button, tk::Picture* pressed);
 
