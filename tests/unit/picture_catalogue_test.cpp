@@ -117,3 +117,16 @@ TEST(PictureCatalogueTest, TheIconIsThirtyTwoSquareWithTransparency) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureCatalogueTest, AMissingPictureStopsTheStartWithItsName) {
+  try {
+    LoadBuiltInPicture("ImNowhere");
+    FAIL() << "no error";
+  } catch (const StartupError& error) {
+    EXPECT_NE(std::string(error.what()).find("assets/pictures/ImNowhere"), std::string::npos);
+  }
+}
+
+}  // namespace
