@@ -22,13 +22,15 @@ class RecordingSoundPlayer : public tk::SoundPlayer {
   std::vector<PlayedSound> played;
 };
 
-// Gives the queued values in turn (each taken modulo the range), then 0.
+// Gives the queued values in turn (each taken modulo the range), then a fixed pseudo-random sequence,
+// so that a test which queues too little still never draws 0 + 0 for ever.
 class ScriptedRandom : public tk::RandomSource {
  public:
   void Seed(uint32_t seed) override { seeds.push_back(seed); }
   int Next(int range) override {
     ranges.push_back(range);
-    if (values.empty() || range <= 0) return 0;
+    if (range <= 0) return 0;
+    if (values.empty()) return after_script_.Next(range);
     const int value = values.front();
     values.pop_front();
     return value % range;
@@ -37,4 +39,7 @@ class ScriptedRandom : public tk::RandomSource {
   std::deque<int> values;
   std::vector<int> ranges;
   std::vector<uint32_t> seeds;
+
+ private:
+  tk::LcgRandom after_script_{20261215};
 };

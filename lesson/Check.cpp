@@ -1,0 +1,76 @@
+// Judging the typed sum, with its sounds, the point and the start of the smiley's fall; and the help.
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "app/USum.h"
+
+namespace {
+
+constexpr int32_t kFallStartTop = 8;
+// Task numbers 1..10 have a smiley each; the task after the tenth starts over at the first.
+constexpr uint8_t kLastTaskNo = 10;
+
+constexpr const char* kWrongSound = "Sounds/boing.wav";
+constexpr const char* kRightSound = "Sounds/Drum1.wav";
+constexpr const char* kRightWithHelpSound = "Sounds/kuku.wav";
+
+// What a sum column counts: nothing typed counts 0, a typed digit its value.
+int32_t ColumnValue(const tk::Label* sum_label) {
+  const std::string& caption = sum_label->Caption();
+  int32_t value = 0;
+  std::from_chars(caption.data(), caption.data() + caption.size(), value);
+  return value;
+}
+
+// The ten-thousands column is not read: no task's sum reaches it.
+int32_t ReadEnteredSum() {
+  int32_t sum = 1000 * ColumnValue(FSum->LSuT);
+  sum += 100 * ColumnValue(FSum->LSuS);
+  sum += 10 * ColumnValue(FSum->LSuD);
+  sum += ColumnValue(FSum->LSuE);
+  return sum;
+}
+
+// A pupil at the top of the range keeps the highest score rather than wrapping round to a negative.
+void AddPoint(int32_t& score) {
+  if (score < std::numeric_limits<int32_t>::max()) ++score;
+}
+
+}  // namespace
+
+void TFSum::ImVvClick(Sender) {
+  lesson_.SmileTop = kFallStartTop;
+  if (lesson_.TaskNo > kLastTaskNo) lesson_.TaskNo = 1;
+  lesson_.EnteredSum = ReadEnteredSum();
+
+  // A sum of 0 is never accepted; no such task is drawn.
+  const bool right = lesson_.S1 + lesson_.S2 == lesson_.EnteredSum && lesson_.RightSum > 0;
+  if (!right) {
+    services_.sound.PlayAsync(kWrongSound);
+    FSum->Timer1->SetEnabled(false);
+    return;
+  }
+
+  // The timer is on before the sound, but its ticks wait until this handler has returned.
+  FSum->Timer1->SetEnabled(true);
+  FSum->ImT->SetVisible(false);
+  FSum->ImVv->SetEnabled(false);
+  // Whether help was used in this task shows only in the help line, shown until the next task.
+  if (FSum->LbHelp->Visible()) {
+    services_.sound.PlayToEnd(kRightWithHelpSound);
+  } else {
+    services_.sound.PlayToEnd(kRightSound);
+    AddPoint(lesson_.Score);
+  }
+  DisableKeypad();
+  HideSmile();
+  ShowSmile();
+}
+
+void TFSum::ImHalpClick(Sender) {
+  FSum->LbHelp->SetVisible(true);
+  FSum->LbHelp->SetCaption("  " + std::to_string(lesson_.S1) + " + " + std::to_string(lesson_.S2) +
+                           " = " + std::to_string(lesson_.RightSum));
+}

@@ -1,0 +1,12 @@
+// The exit button: the confirmation, the save whatever the answer, and the end of the run on Yes.
+#include "app/USum.h"
+#include "toolkit/MessageBox.h"
+
+void TFSum::Button1Click(Sender) {
+  const tk::ModalResult answer = services_.application.ShowModal(
+      tk::MessageBox::Question("Warning", "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?"));
+  // The text promises the save on every answer; the answer only decides whether the run ends. A failed
+  // save leaves this handler here, so the window stays open and the child can try again.
+  SaveScore();
+  if (answer == tk::ModalResult::kYes) FSum->Close();
+}

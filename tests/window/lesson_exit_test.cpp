@@ -1,0 +1,161 @@
+// The exit button and the score files: the question, the save on every answer, failures in the error
+// box.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/window/lesson_support.h"
+
+namespace lesson_test {
+namespace {
+
+struct SeenBox {
+  std::string title;
+  std::string text;
+};
+
+class ExitTest : public LessonTest {
+ protected:
+  // Answers the next box that opens with `key`, once, and keeps what it showed.
+  void AnswerNextBox(tk::KeyEvent key) {
+    driver_.Platform().SetIdleHook([this, key] {
+      const tk::MessageBox* box = driver_.App().OpenBox();
+      if (!box || seen_box_) return false;
+      seen_box_ = SeenBox{box->Title(), box->Text()};
+      driver_.Queue(key);
+      return true;
+    });
+  }
+
+  // Right answer to a task of 12 + 13 in the girl's first task.
+  void EarnAPoint() {
+    OpenWorksheet(driver_);
+    StartFirstTask(driver_, 12, 13);
+    TypeSum(driver_, 25);
+    driver_.Click("ImVv");
+  }
+
+  bool FolderIsEmpty() const { return std::filesystem::is_empty(folder_.Path()); }
+
+  std::optional<SeenBox> seen_box_;
+};
+
+TEST_F(ExitTest, AsksBeforeItEnds) {
+  AnswerNextBox(LetterKey('N'));
+
+  driver_.Click("Button1");
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(seen_box_->title, "Warning");
+  EXPECT_EQ(seen_box_->text, "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?");
+}
+
+TEST_F(ExitTest, AnswerNoStillSavesAndTheLessonGoesOn) {
+  EarnAPoint();
+  WaitForFall(driver_);
+
+  Exit(driver_, 'N');
+
+  EXPECT_EQ(ReadFile("AS.txt"), "1");
+  EXPECT_FALSE(driver_.Window().Closed());
+  StartNextTask(driver_, 31, 44);
+  EXPECT_TRUE(driver_.Get("Ik3").Enabled());
+}
+
+TEST_F(ExitTest, EnterThenYesSavesTheBoysScoreAndCloses) {
+  WriteFile("ES.txt", "41");
+  driver_.Click("ImSum");
+  driver_.Click("ImE");
+  StartFirstTask(driver_, 12, 13);
+  TypeSum(driver_, 25);
+  driver_.Click("ImVv");
+
+  // Enter presses the exit button; at the question it means the default answer, Yes.
+  driver_.Queue(tk::KeyEvent{true, false, tk::Key::kEnter});
+  driver_.Queue(tk::KeyEvent{false, false, tk::Key::kEnter});
+  driver_.Queue(tk::KeyEvent{true, false, tk::Key::kEnter});
+  driver_.Settle();
+
+  EXPECT_EQ(ReadFile("ES.txt"), "42");
+  EXPECT_FALSE(std::filesystem::exists("AS.txt"));
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
+TEST_F(ExitTest, WithoutAPupilNothingIsWritten) {
+  Exit(driver_, 'Y');
+
+  EXPECT_TRUE(driver_.Window().Closed());
+  EXPECT_TRUE(FolderIsEmpty());
+}
+
+TEST_F(ExitTest, FallGoesOnBeneathTheQuestionAndTheSaveHoldsItsPoint) {
+  EarnAPoint();
+  driver_.Press("Button1");
+  driver_.Queue(
+      tk::MouseEvent{tk::MouseEvent::Kind::kUp, tk::MouseButton::kLeft, driver_.CentreOf("Button1")});
+  bool continue_shown_under_box = false;
+  driver_.Platform().SetIdleHook([&] {
+    if (!driver_.App().OpenBox() || continue_shown_under_box) return false;
+    // Idle with the question open: the fall has run to its end beneath it.
+    continue_shown_under_box = driver_.Get("ImContin").Visible();
+    driver_.Queue(LetterKey('N'));
+    return true;
+  });
+
+  driver_.Advance((kFallTicks + 10) * kTickMs);
+
+  EXPECT_TRUE(continue_shown_under_box);
+  EXPECT_EQ(driver_.GetLabel("LBall").Caption(), " 1 ");
+  EXPECT_EQ(ReadFile("AS.txt"), "1");
+  EXPECT_FALSE(driver_.Window().Closed());
+}
+
+TEST_F(ExitTest, InvalidScoreFileStopsTheChoiceOfPupilAfterTheRead) {
+  WriteFile("AS.txt", "12a");
+  AnswerNextBox(tk::KeyEvent{true, false, tk::Key::kEnter});
+
+  OpenWorksheet(driver_);
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(seen_box_->text, "Invalid numeric input.");
+  EXPECT_EQ(seen_box_->title, "Сложение чисел");
+  EXPECT_TRUE(driver_.Get("ImA").Visible());
+  EXPECT_FALSE(driver_.Get("ImA").Enabled());
+  EXPECT_FALSE(driver_.Get("ImE").Visible());
+  EXPECT_EQ(driver_.Lesson().Pupil, 1);
+  EXPECT_EQ(driver_.Lesson().Score, 0);
+  for (const char* later : {"Ik0", "ImVv", "LPlus", "L1Slag", "ImZd", "ImSunduk", "LBall"}) {
+    EXPECT_FALSE(driver_.Get(later).Visible()) << later;
+  }
+  EXPECT_EQ(driver_.PixelAt(900, 195), tk::colors::kGreen.ToPixel()) << "no sum line";
+
+  Exit(driver_, 'Y');
+
+  EXPECT_EQ(ReadFile("AS.txt"), "0");
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
+TEST_F(ExitTest, FailedSaveKeepsTheWindowOpenEvenAfterYes) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  std::filesystem::create_directory("AS.txt");  // nothing can replace a folder
+  AnswerNextBox(tk::KeyEvent{true, false, tk::Key::kEnter});
+
+  Exit(driver_, 'Y');
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(seen_box_->title, "Сложение чисел");
+  ASSERT_FALSE(seen_box_->text.empty());
+  EXPECT_EQ(seen_box_->text.back(), '.');
+  EXPECT_FALSE(driver_.Window().Closed());
+  EXPECT_EQ(driver_.Lesson().Score, 1);
+
+  std::filesystem::remove("AS.txt");
+  Exit(driver_, 'Y');
+
+  EXPECT_EQ(ReadFile("AS.txt"), "1");
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
+}  // namespace
+}  // namespace lesson_test
