@@ -65,6 +65,13 @@ SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
   }
+  // Without a display SDL falls back to drawing off screen, where no one would ever see the window
+  // and the program would wait for ever; unless that was asked for, it is no display at all.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw std::runtime_error("cannot open the display: no graphical session was found (is DISPLAY set?)");
+  }
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
     throw std::runtime_error(std::string("cannot read the screen size: ") + SDL_GetError());
