@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench/ (Release) and runs them under an X server of their own at
+# 1366 × 768, printing each figure beside the bare SDL2 program's and beside its goal.
+#
+#   bench/run.sh                   # the pictures in assets/pictures/
+#   PICTURES_DIR=/some/folder bench/run.sh
+#   RUNS=11 IDLE_SECONDS=10 FRAMES=1000 bench/run.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+runs=${RUNS:-7}
+idle_seconds=${IDLE_SECONDS:-10}
+frames=${FRAMES:-500}
+
+bash scripts/install-deps.sh
+mkdir -p build-bench
+# The build's output is shown only when it fails. Two jobs at most: the machine is shared.
+if ! { cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCOLUMN_ADDITION_TESTS=OFF \
+  ${PICTURES_DIR:+"-DCOLUMN_ADDITION_PICTURES_DIR=$PICTURES_DIR"} &&
+  cmake --build build-bench -j2 --target benchmarks; } >build-bench/bench-build.log 2>&1; then
+  cat build-bench/bench-build.log >&2
+  exit 1
+fi
+
+program=$root/build-bench/app/column-addition
+bare=$root/build-bench/bench/bare_window
+probe=$root/build-bench/bench/startup_probe
+frame_bench=$root/build-bench/bench/frame_bench
+phases=$root/build-bench/bench/startup_phases
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server on the first free display from :100 on (where our runs start, spread by process id).
+# A server that loses a race for a number exits; the winner writes its process id into the lock.
+start_x_server() {
+  local i n
+  for ((i = 0; i < 200; i++)); do
+    n=$((100 + ($$ + i) % 200))
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -nolisten tcp -screen 0 1366x768x24 >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for ((tries = 0; tries < 300; tries++)); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if [[ $(cat "/tmp/.X$n-lock" 2>/dev/null | tr -d ' \n') == "$xvfb_pid" ]] &&
+        xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  echo "bench/run.sh: no free display for Xvfb" >&2
+  return 1
+}
+start_x_server
+
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.raw
+cp -r Sounds "$work/"
+cd "$work"
+
+echo "Measuring on $DISPLAY (1366 x 768): $runs starts of each program, then $idle_seconds s idle," \
+  "then $frames frames..." >&2
+"$probe" --runs "$runs" --idle-seconds "$idle_seconds" -- "$program" >ours.txt
+"$probe" --runs "$runs" --idle-seconds "$idle_seconds" -- "$bare" >bare.txt
+"$probe" --runs "$runs" --idle-seconds 0 -- "$phases" >phases.txt
+"$frame_bench" "$frames" >frames.txt
+"$bare" --frames "$frames" >bare_frames.txt
+
+value() { awk -v key="$2" '$1 == key { print $2 }' "$1"; }
+
+awk -v runs="$runs" -v idle="$idle_seconds" \
+  -v ours_first="$(value ours.txt first_frame_median_ms)" \
+  -v bare_first="$(value bare.txt first_frame_median_ms)" \
+  -v start_mean="$(value frames.txt frame_start_mean_ms)" \
+  -v start_p95="$(value frames.txt frame_start_p95_ms)" \
+  -v lesson_mean="$(value frames.txt frame_lesson_mean_ms)" \
+  -v lesson_p95="$(value frames.txt frame_lesson_p95_ms)" \
+  -v bare_mean="$(value bare_frames.txt frame_mean_ms)" \
+  -v bare_p95="$(value bare_frames.txt frame_p95_ms)" \
+  -v ours_cpu="$(value ours.txt idle_cpu_percent)" \
+  -v bare_cpu="$(value bare.txt idle_cpu_percent)" \
+  -v ours_kb="$(value ours.txt peak_rss_kb)" \
+  -v bare_kb="$(value bare.txt peak_rss_kb)" '
+function verdict(ok) { return ok ? "met" : "MISSED" }
+function row(what, ours, bare, goal, ok) {
+  printf "%-36s %-22s %-22s %-26s %s\n", what, ours, bare, goal, verdict(ok)
+}
+BEGIN {
+  printf "%-36s %-22s %-22s %-26s %s\n", "", "column-addition", "bare SDL2 window", "goal", ""
+  row("first painted frame, median of " runs, sprintf("%.1f ms", ours_first),
+      sprintf("%.1f ms", bare_first), sprintf("<= 1.3 x bare = %.1f ms", 1.3 * bare_first),
+      ours_first <= 1.3 * bare_first)
+  row("compose + present, start screen", sprintf("%.3f ms (p95 %.3f)", start_mean, start_p95),
+      sprintf("%.3f ms (p95 %.3f)", bare_mean, bare_p95), "< 2 ms (p95)", start_p95 < 2)
+  row("compose + present, lesson screen", sprintf("%.3f ms (p95 %.3f)", lesson_mean, lesson_p95),
+      "", "< 2 ms (p95)", lesson_p95 < 2)
+  row("CPU over " idle " s idle after start", sprintf("%.3f %% of a core", ours_cpu),
+      sprintf("%.3f %% of a core", bare_cpu), "< 0.3 % of a core", ours_cpu < 0.3)
+  row("peak resident memory (VmHWM)", sprintf("%.1f MB", ours_kb / 1024),
+      sprintf("%.1f MB", bare_kb / 1024), "< 25 MB (1 MB = 1024 kB)", ours_kb < 25 * 1024)
+}'
+
+echo
+echo "Where column-addition's first frame goes (median of $runs starts, measured inside a copy of"
+echo "its start-up; the probe's total includes the X server's share and the probe's polling):"
+awk '$1 == "phase_ms" { times[$2] = times[$2] " " $3; if (!($2 in seen)) { seen[$2] = 1; order[++n] = $2 } }
+     $1 == "first_frame_median_ms" { total = $2 }
+function median(list,   values, count, i, j, t) {
+  count = split(list, values, " ")
+  for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++)
+    if (values[j] + 0 < values[i] + 0) { t = values[i]; values[i] = values[j]; values[j] = t }
+  return values[int((count + 1) / 2)]
+}
+END {
+  for (i = 1; i <= n; i++) printf "  %-28s %7.1f ms\n", order[i], median(times[order[i]])
+  printf "  %-28s %7.1f ms\n", "total seen by the probe", total
+}' phases.txt

@@ -1,0 +1,82 @@
+// Starting the program under its own X server and watching its screen.
+#include "tests/e2e/AppSession.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+
+bool ShowsWindowGreen(const Image& screen) {
+  const Size size = screen.GetSize();
+  const Point probes[] = {{0, 0},
+                          {size.width - 1, 0},
+                          {0, size.height - 1},
+                          {size.width - 1, size.height - 1},
+                          {size.width / 2, size.height / 2}};
+  for (const Point& probe : probes) {
+    if (screen.At(probe) != kWindowGreen) return false;
+  }
+  return true;
+}
+
+AppSession::AppSession(Size screen)
+    : folder_("column-addition-e2e"),
+      screen_(screen, folder_.Path()),
+      mapping_(screen),
+      capture_(screen_.Display(), folder_.Path()),
+      input_(screen_.Display()) {
+  std::filesystem::copy(E2E_SOUNDS_DIR, folder_ / "Sounds", std::filesystem::copy_options::recursive);
+  program_ = std::make_unique<ChildProcess>(
+      SpawnOptions{.argv = {E2E_PROGRAM_PATH},
+                   .environment = {{"DISPLAY", screen_.Display()},
+                                   {"SDL_VIDEODRIVER", "x11"},
+                                   // No sound card needed: what is played goes into a file.
+                                   {"SDL_AUDIODRIVER", "disk"},
+                                   {"SDL_DISKAUDIOFILE", AudioFile().string()}},
+                   .working_folder = folder_.Path().string(),
+                   .output_file = (folder_ / "program.log").string()});
+  WaitForWindow();
+}
+
+void AppSession::WaitForWindow() {
+  const Observation shown = WaitForScreen(ShowsWindowGreen, kStartTimeout);
+  if (!shown.held) {
+    throw std::runtime_error("the window did not show within " + std::to_string(kStartTimeout.count()) +
+                             " ms; program output:\n" + ProgramOutput());
+  }
+}
+
+std::string AppSession::ProgramOutput() const {
+  std::ifstream log(folder_ / "program.log");
+  std::ostringstream text;
+  text << log.rdbuf();
+  return text.str();
+}
+
+Observation AppSession::WaitForScreen(const std::function<bool(const Image&)>& condition,
+                                      std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    const bool program_ran = program_->Running();
+    Image screen = capture_.Take();
+    if (condition(screen)) return {true, std::move(screen)};
+    if (!program_ran) {
+      std::ostringstream why;
+      why << "the program ended (" << program_->WaitForExit({}).value()
+          << ") while a test waited for its screen; its output:\n"
+          << ProgramOutput();
+      throw std::runtime_error(why.str());
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return {false, std::move(screen)};
+  }
+}
+
+void AppSession::PressOn(const Component& component) {
+  input_.MoveTo(ScreenCentreOf(component));
+  input_.PressLeft();
+}
+
+void AppSession::ClickOn(const Component& component) { input_.Click(ScreenCentreOf(component)); }
+
+}  // namespace e2e

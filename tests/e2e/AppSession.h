@@ -1,0 +1,74 @@
+// The program under test on a screen of its own: an X server, a fresh working folder holding the
+// sounds, the program itself, and the hands (xdotool) and eyes (screenshots) to use it.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/Image.h"
+#include "tests/e2e/Layout.h"
+#include "tests/e2e/ScreenCapture.h"
+#include "tests/e2e/TempFolder.h"
+#include "tests/e2e/VirtualScreen.h"
+#include "tests/e2e/XInput.h"
+
+namespace e2e {
+
+// Generous, for a sanitizer build on a loaded machine; a healthy run takes a fraction of these.
+inline constexpr std::chrono::milliseconds kStartTimeout = std::chrono::seconds(60);
+inline constexpr std::chrono::milliseconds kScreenTimeout = std::chrono::seconds(20);
+
+// What the screen showed when a wait ended, and whether the awaited condition held then.
+struct Observation {
+  bool held;
+  Image screen;
+};
+
+class AppSession {
+ public:
+  // Starts the server and the program, and returns once the program's window shows.
+  explicit AppSession(Size screen);
+
+  const ScreenMapping& Mapping() const { return mapping_; }
+  ChildProcess& Program() { return *program_; }
+  const std::filesystem::path& WorkingFolder() const { return folder_.Path(); }
+  // What the program played, as SDL's disk audio driver wrote it.
+  std::filesystem::path AudioFile() const { return folder_ / "audio.raw"; }
+  std::string ProgramOutput() const;
+  const std::filesystem::path& LatestScreenshot() const { return capture_.LatestFile(); }
+
+  Image Screenshot() { return capture_.Take(); }
+  // Takes screenshots until `condition` holds for one, or the timeout passes. Throws when the
+  // program has ended meanwhile, so that a crash shows at once and with its output.
+  Observation WaitForScreen(const std::function<bool(const Image&)>& condition,
+                            std::chrono::milliseconds timeout = kScreenTimeout);
+
+  // Input at components, as a person would give it. Two clicks on one place in quick succession
+  // make a double-click, as for a person.
+  XInput& Input() { return input_; }
+  Point ScreenCentreOf(const Component& component) const {
+    return mapping_.ToScreen(component.bounds.Centre());
+  }
+  void PressOn(const Component& component);
+  void ClickOn(const Component& component);
+
+ private:
+  void WaitForWindow();
+
+  // Ended in reverse order: the program first, while its X server still runs; the folder last.
+  TempFolder folder_;
+  VirtualScreen screen_;
+  ScreenMapping mapping_;
+  ScreenCapture capture_;
+  XInput input_;
+  std::unique_ptr<ChildProcess> program_;
+};
+
+// True when the corners and the centre of the screen show the window's green: the window is up.
+bool ShowsWindowGreen(const Image& screen);
+
+}  // namespace e2e

@@ -1,0 +1,72 @@
+// The main window's fixed layout as the tests expect to see it, and how it lands on a screen:
+// shrunk to fit a small screen, 1:1, or enlarged by a whole factor; always from the top-left
+// corner.
+#pragma once
+
+#include <vector>
+
+#include "tests/e2e/Geometry.h"
+#include "tests/e2e/Image.h"
+
+namespace e2e {
+
+inline constexpr Size kLayoutExtent{1353, 697};
+
+inline constexpr Rgb kWindowGreen = Rgb::FromHex(0x008000);
+inline constexpr Rgb kSilver = Rgb::FromHex(0xC0C0C0);
+inline constexpr Rgb kNavy = Rgb::FromHex(0x000080);
+inline constexpr Rgb kPurple = Rgb::FromHex(0x800080);
+inline constexpr Rgb kRed = Rgb::FromHex(0xFF0000);
+
+struct Component {
+  const char* name;
+  Rect bounds;  // layout pixels
+};
+
+inline constexpr Component kButton1{"Button1", {8, 16, 57, 17}};
+inline constexpr Component kImSum{"ImSum", {8, 296, 265, 57}};
+inline constexpr Component kImMin{"ImMin", {8, 352, 273, 57}};
+inline constexpr Component kImUmn{"ImUmn", {8, 408, 273, 57}};
+inline constexpr Component kImDelen{"ImDelen", {8, 464, 273, 57}};
+inline constexpr Component kImA{"ImA", {8, 128, 65, 65}};
+inline constexpr Component kImE{"ImE", {8, 200, 65, 65}};
+
+struct DigitBox {
+  Component component;
+  Rgb ink;
+};
+
+// The thirteen digit boxes: two addend rows of four and the sum row of five, each showing "0".
+inline constexpr DigitBox kDigitBoxes[] = {
+    {{"LS1T", {896, 8, 41, 81}}, kNavy},     {{"LS1S", {944, 8, 41, 81}}, kNavy},
+    {{"LS1D", {992, 8, 41, 81}}, kNavy},     {{"LS1E", {1040, 8, 41, 81}}, kNavy},
+    {{"LS2T", {896, 104, 41, 81}}, kPurple}, {{"LS2S", {944, 104, 41, 81}}, kPurple},
+    {{"LS2D", {992, 104, 41, 81}}, kPurple}, {{"LS2E", {1040, 104, 41, 81}}, kPurple},
+    {{"LSuDT", {848, 208, 41, 81}}, kRed},   {{"LSuT", {896, 208, 41, 81}}, kRed},
+    {{"LSuS", {944, 208, 41, 81}}, kRed},    {{"LSuD", {992, 208, 41, 81}}, kRed},
+    {{"LSuE", {1040, 208, 41, 81}}, kRed},
+};
+
+// The operation menu: addition, subtraction, multiplication, division.
+inline constexpr Component kOperationButtons[] = {kImSum, kImMin, kImUmn, kImDelen};
+
+// Everything that the start screen shows; the rest of the screen is the window's green.
+std::vector<Component> StartScreenComponents();
+
+// Where layout pixels land on a screen of a given size.
+class ScreenMapping {
+ public:
+  explicit ScreenMapping(Size screen);
+
+  double Factor() const { return factor_; }
+  Size Screen() const { return screen_; }
+  // The screen pixels that a layout rectangle touches, partly covered ones included.
+  Rect ToScreen(Rect layout) const;
+  Point ToScreen(Point layout) const;
+
+ private:
+  Size screen_;
+  double factor_ = 1.0;
+};
+
+}  // namespace e2e
