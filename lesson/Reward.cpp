@@ -46,7 +46,10 @@ void TFSum::ShowScore() {
   // Nothing moves the label back to the right: a score only grows during a run.
   if (lesson_.Score > 9) FSum->LBall->SetLeft(kScoreLeftTwoDigits);
   if (lesson_.Score > 99) FSum->LBall->SetLeft(kScoreLeftThreeDigits);
-  FSum->LBall->SetCaption(" " + std::to_string(lesson_.Score) + " ");
+  std::string caption = " ";
+  caption += std::to_string(lesson_.Score);
+  caption += " ";
+  FSum->LBall->SetCaption(caption);
 }
 
 // The three tests run one after the other, each on what the step before it left.

@@ -2,7 +2,10 @@
 #include "toolkit/SdlPlatform.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tk {
@@ -38,6 +41,20 @@ KeyEvent KeyOf(const SDL_KeyboardEvent& key) {
   }
   return event;
 }
+
+// SDL wakes its event wait by sending an event to our window over a second connection; when the
+// window is being destroyed at the end of the run, the server may answer that wake-up with BadWindow,
+// which Xlib's default handler turns into an exit with status 1. That one error is harmless.
+int (*previous_x_error_handler)(Display*, XErrorEvent*) = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return previous_x_error_handler ? previous_x_error_handler(display, error) : 0;
+}
+
+// How long the loop sleeps at most while nothing is due: a termination signal that arrives just as
+// SDL begins to wait is noticed at the next wake-up rather than never.
+constexpr int kLongestWaitMs = 1000;
 
 SDL_Surface* SurfaceOf(const Bitmap& bitmap) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 32,
@@ -77,6 +94,7 @@ SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
     throw std::runtime_error(std::string("cannot read the screen size: ") + SDL_GetError());
   }
   scale_ = std::make_unique<ScreenScale>(layout, Size{mode.w, mode.h});
+  if (driver == "x11") previous_x_error_handler = XSetErrorHandler(OnXError);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -117,11 +135,8 @@ std::optional<Event> SdlPlatform::PollEvent() {
 }
 
 bool SdlPlatform::WaitForEvent(std::optional<int64_t> deadline_ms) {
-  if (!deadline_ms) {
-    SDL_WaitEvent(nullptr);
-    return true;
-  }
-  const int64_t wait = *deadline_ms - NowMs();
+  int64_t wait = kLongestWaitMs;
+  if (deadline_ms) wait = std::min<int64_t>(wait, *deadline_ms - NowMs());
   if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
   return true;
 }
