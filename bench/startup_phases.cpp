@@ -1,6 +1,6 @@
 // Where the program's time to its first frame goes, phase by phase, measured inside a copy of its
-// start-up: loading (from the spawn, when started by startup_probe), SDL's video start, the main
-// window with its pictures, opening the window, composing the first frame and presenting it.
+// start-up: loading (from the spawn, when started by startup_probe), SDL's video start (with the fonts
+// and pictures prepared beside it), the main window, opening the window, composing the first frame and presenting it.
 // Prints "phase_ms <name> <ms>" lines, then serves the window until it is asked to quit.
 #include <chrono>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/Pictures.h"
+#include "app/StartupPreload.h"
 #include "app/USum.h"
 #include "toolkit/SdlPlatform.h"
 
@@ -46,12 +47,15 @@ int main() {
                 std::chrono::duration<double, std::milli>(Clock::now() - *spawned).count());
   }
   try {
+    StartupPreload preload;
     tk::SdlPlatform platform(kLayoutExtent);
     clock.EndPhase("sdl-video-start");
+    preload.Finish();
+    clock.EndPhase("waiting-for-fonts-and-pictures");
     tk::Application application(platform);
     const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
     tk::LcgRandom random;
-    TFSum window({application, *sound, random, LoadBuiltInPicture});
+    TFSum window({application, *sound, random, preload.Pictures()});
     clock.EndPhase("main-window-and-pictures");
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
     clock.EndPhase("open-window");

@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <vector>
 
 namespace tk {
 namespace {
@@ -61,33 +59,40 @@ struct WindowsMetrics {
   double descent_per_em;
 };
 
-uint32_t BigEndian(const std::vector<unsigned char>& b, size_t at, int bytes) {
-  uint32_t value = 0;
-  for (int i = 0; i < bytes; ++i) value = (value << 8) | b.at(at + i);
-  return value;
+// Reads `bytes` big-endian bytes at `at`; false when the file is shorter.
+bool ReadBigEndian(std::ifstream& in, std::streamoff at, int bytes, uint32_t* value) {
+  unsigned char buffer[4] = {};
+  if (!in.seekg(at) || !in.read(reinterpret_cast<char*>(buffer), bytes)) return false;
+  *value = 0;
+  for (int i = 0; i < bytes; ++i) *value = (*value << 8) | buffer[i];
+  return true;
 }
 
+// Only the table directory and two small fields are read, not the whole file.
 std::optional<WindowsMetrics> ReadWindowsMetrics(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> b{std::istreambuf_iterator<char>(in), {}};
-  try {
-    const uint32_t tables = BigEndian(b, 4, 2);
-    std::optional<size_t> head, os2;
-    for (uint32_t i = 0; i < tables; ++i) {
-      const size_t record = 12 + 16 * i;
-      const uint32_t tag = BigEndian(b, record, 4);
-      const size_t offset = BigEndian(b, record + 8, 4);
-      if (tag == 0x68656164) head = offset;  // 'head'
-      if (tag == 0x4F532F32) os2 = offset;   // 'OS/2'
+  uint32_t tables = 0;
+  if (!ReadBigEndian(in, 4, 2, &tables)) return std::nullopt;
+  uint32_t head = 0;
+  uint32_t os2 = 0;
+  for (uint32_t i = 0; i < tables; ++i) {
+    uint32_t tag = 0;
+    uint32_t offset = 0;
+    if (!ReadBigEndian(in, 12 + 16 * i, 4, &tag) || !ReadBigEndian(in, 12 + 16 * i + 8, 4, &offset)) {
+      return std::nullopt;
     }
-    if (!head || !os2) return std::nullopt;
-    const double units_per_em = BigEndian(b, *head + 18, 2);
-    if (units_per_em <= 0) return std::nullopt;
-    return WindowsMetrics{BigEndian(b, *os2 + 74, 2) / units_per_em,
-                          BigEndian(b, *os2 + 76, 2) / units_per_em};
-  } catch (const std::out_of_range&) {
+    if (tag == 0x68656164) head = offset;  // 'head'
+    if (tag == 0x4F532F32) os2 = offset;   // 'OS/2'
+  }
+  uint32_t units_per_em = 0;
+  uint32_t win_ascent = 0;
+  uint32_t win_descent = 0;
+  if (!head || !os2 || !ReadBigEndian(in, head + 18, 2, &units_per_em) || units_per_em == 0 ||
+      !ReadBigEndian(in, os2 + 74, 2, &win_ascent) || !ReadBigEndian(in, os2 + 76, 2, &win_descent)) {
     return std::nullopt;
   }
+  return WindowsMetrics{win_ascent / static_cast<double>(units_per_em),
+                        win_descent / static_cast<double>(units_per_em)};
 }
 
 // Widens every stroke by `by` pixels to the right: each pixel takes the strongest coverage of
