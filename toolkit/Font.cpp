@@ -145,7 +145,8 @@ Size Font::Measure(const std::string& text) const {
   int width = 0;
   int height = 0;
   if (!text.empty()) TTF_SizeUTF8(handle_->font, text.c_str(), &width, &height);
-  return {text.empty() ? 0 : width + thickening_, LineHeight()};
+  // Thickened strokes grow into the room a bold face leaves between letters: the advance stays.
+  return {width, LineHeight()};
 }
 
 Bitmap Font::Render(const std::string& text) const {
