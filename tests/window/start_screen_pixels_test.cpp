@@ -71,4 +71,16 @@ TEST(StartScreenPixelsTest, TheSumLineIsASolidYellowBarThatSurvivesRepaints) {
   EXPECT_EQ(Count(driver, line, kYellow), line.width * line.height);
 }
 
+TEST(StartScreenPixelsTest, ThePlusSignLeavesTheThousandsBoxesWhole) {
+  lesson_test::ScratchFolder folder;
+  WindowDriver driver;
+  driver.Click("ImSum");
+  driver.Click("ImA");
+  ASSERT_TRUE(driver.Get("LPlus").Visible());
+  // The sign stands between the rows, left of the boxes; the column it shares with them stays silver.
+  EXPECT_EQ(Count(driver, {896, 56, 1, 33}, kSilver), 33);
+  EXPECT_EQ(Count(driver, {896, 104, 1, 29}, kSilver), 29);
+  EXPECT_GT(Count(driver, driver.Get("LPlus").Bounds(), kYellow), 200);
+}
+
 }  // namespace
