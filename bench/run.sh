@@ -1,32 +1,36 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs them under an X server of their own at
-# 1366 × 768, printing each figure beside the bare SDL2 program's and beside its goal.
+# Builds the benchmarks in build-bench/ (Release; BUILD_DIR names another folder) and runs them under
+# an X server of their own at 1366 × 768, printing each figure beside the bare SDL2 program's and
+# beside its goal.
 #
 #   bench/run.sh                   # the pictures in assets/pictures/
 #   PICTURES_DIR=/some/folder bench/run.sh
-#   RUNS=11 IDLE_SECONDS=10 FRAMES=1000 bench/run.sh
+#   BUILD_DIR=build-mine bench/run.sh
+#   RUNS=11 IDLE_SECONDS=10 FRAMES=1000 bench/run.sh   # RUNS also counts the smiley's falls
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 runs=${RUNS:-7}
 idle_seconds=${IDLE_SECONDS:-10}
 frames=${FRAMES:-500}
+build=${BUILD_DIR:-build-bench}
 
 bash scripts/install-deps.sh
-mkdir -p build-bench
+mkdir -p "$build"
 # The build's output is shown only when it fails. Two jobs at most: the machine is shared.
-if ! { cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCOLUMN_ADDITION_TESTS=OFF \
+if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOLUMN_ADDITION_TESTS=OFF \
   ${PICTURES_DIR:+"-DCOLUMN_ADDITION_PICTURES_DIR=$PICTURES_DIR"} &&
-  cmake --build build-bench -j2 --target benchmarks; } >build-bench/bench-build.log 2>&1; then
-  cat build-bench/bench-build.log >&2
+  cmake --build "$build" -j2 --target benchmarks; } >"$build/bench-build.log" 2>&1; then
+  cat "$build/bench-build.log" >&2
   exit 1
 fi
 
-program=$root/build-bench/app/column-addition
-bare=$root/build-bench/bench/bare_window
-probe=$root/build-bench/bench/startup_probe
-frame_bench=$root/build-bench/bench/frame_bench
-phases=$root/build-bench/bench/startup_phases
+program=$root/$build/app/column-addition
+bare=$root/$build/bench/bare_window
+probe=$root/$build/bench/startup_probe
+frame_bench=$root/$build/bench/frame_bench
+phases=$root/$build/bench/startup_phases
+fall_bench=$root/$build/bench/fall_bench
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -71,14 +75,25 @@ cp -r Sounds "$work/"
 cd "$work"
 
 echo "Measuring on $DISPLAY (1366 x 768): $runs starts of each program, then $idle_seconds s idle," \
-  "then $frames frames..." >&2
+  "then $frames frames, then $runs falls of the smiley..." >&2
 "$probe" --runs "$runs" --idle-seconds "$idle_seconds" -- "$program" >ours.txt
 "$probe" --runs "$runs" --idle-seconds "$idle_seconds" -- "$bare" >bare.txt
 "$probe" --runs "$runs" --idle-seconds 0 -- "$phases" >phases.txt
 "$frame_bench" "$frames" >frames.txt
 "$bare" --frames "$frames" >bare_frames.txt
+# One fall per run, each in a fresh program: no score file here, so each is the first task's.
+for ((run = 0; run < runs; run++)); do "$fall_bench" >>falls.txt; done
 
 value() { awk -v key="$2" '$1 == key { print $2 }' "$1"; }
+# The median of a key's values over all runs in a file.
+median_of() {
+  awk -v key="$2" '$1 == key { print $2 }' "$1" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+# The largest value of |value - nominal| / nominal over all runs, in per cent.
+worst_deviation() {
+  awk -v key="$2" -v nominal="$3" '$1 == key { d = ($2 - nominal) / nominal * 100; if (d < 0) d = -d
+    if (d > worst) worst = d } END { printf "%.3f\n", worst }' "$1"
+}
 
 awk -v runs="$runs" -v idle="$idle_seconds" \
   -v ours_first="$(value ours.txt first_frame_median_ms)" \
@@ -92,7 +107,12 @@ awk -v runs="$runs" -v idle="$idle_seconds" \
   -v ours_cpu="$(value ours.txt idle_cpu_percent)" \
   -v bare_cpu="$(value bare.txt idle_cpu_percent)" \
   -v ours_kb="$(value ours.txt peak_rss_kb)" \
-  -v bare_kb="$(value bare.txt peak_rss_kb)" '
+  -v bare_kb="$(value bare.txt peak_rss_kb)" \
+  -v fall_median="$(median_of falls.txt fall_ms)" \
+  -v fall_worst="$(worst_deviation falls.txt fall_ms 2970)" \
+  -v fall_ticks="$(sort -u <(value falls.txt fall_ticks) | paste -sd/)" \
+  -v tick_mean="$(median_of falls.txt tick_mean_ms)" \
+  -v tick_p95="$(median_of falls.txt tick_p95_ms)" '
 function verdict(ok) { return ok ? "met" : "MISSED" }
 function row(what, ours, bare, goal, ok) {
   printf "%-36s %-22s %-22s %-26s %s\n", what, ours, bare, goal, verdict(ok)
@@ -110,6 +130,10 @@ BEGIN {
       sprintf("%.3f %% of a core", bare_cpu), "< 0.3 % of a core", ours_cpu < 0.3)
   row("peak resident memory (VmHWM)", sprintf("%.1f MB", ours_kb / 1024),
       sprintf("%.1f MB", bare_kb / 1024), "< 25 MB (1 MB = 1024 kB)", ours_kb < 25 * 1024)
+  row("smiley fall, median of " runs, sprintf("%.1f ms (%s ticks)", fall_median, fall_ticks), "",
+      sprintf("2970 ms +-1%%, worst %.2f%%", fall_worst), fall_worst <= 1 && fall_ticks == "297")
+  row("fall tick + repaint, median of " runs, sprintf("%.3f ms (p95 %.3f)", tick_mean, tick_p95), "",
+      "< 2 ms (p95)", tick_p95 < 2)
 }'
 
 echo

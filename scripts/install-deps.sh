@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils
+  valgrind
   libx11-dev
 )
 

@@ -20,15 +20,17 @@ bool ShowsWindowGreen(const Image& screen) {
   return true;
 }
 
-AppSession::AppSession(Size screen)
+AppSession::AppSession(Size screen, const Launch& launch)
     : folder_("column-addition-e2e"),
       screen_(screen, folder_.Path()),
       mapping_(screen),
       capture_(screen_.Display(), folder_.Path()),
       input_(screen_.Display()) {
   std::filesystem::copy(E2E_SOUNDS_DIR, folder_ / "Sounds", std::filesystem::copy_options::recursive);
+  std::vector<std::string> argv = launch.wrapper;
+  argv.push_back(E2E_PROGRAM_PATH);
   program_ = std::make_unique<ChildProcess>(
-      SpawnOptions{.argv = {E2E_PROGRAM_PATH},
+      SpawnOptions{.argv = argv,
                    .environment = {{"DISPLAY", screen_.Display()},
                                    {"SDL_VIDEODRIVER", "x11"},
                                    // No sound card needed: what is played goes into a file.
@@ -36,22 +38,30 @@ AppSession::AppSession(Size screen)
                                    {"SDL_DISKAUDIOFILE", AudioFile().string()}},
                    .working_folder = folder_.Path().string(),
                    .output_file = (folder_ / "program.log").string()});
-  WaitForWindow();
+  WaitForWindow(launch.start_timeout);
 }
 
-void AppSession::WaitForWindow() {
-  const Observation shown = WaitForScreen(ShowsWindowGreen, kStartTimeout);
+void AppSession::WaitForWindow(std::chrono::milliseconds timeout) {
+  const Observation shown = WaitForScreen(ShowsWindowGreen, timeout);
   if (!shown.held) {
-    throw std::runtime_error("the window did not show within " + std::to_string(kStartTimeout.count()) +
+    throw std::runtime_error("the window did not show within " + std::to_string(timeout.count()) +
                              " ms; program output:\n" + ProgramOutput());
   }
 }
 
-std::string AppSession::ProgramOutput() const {
-  std::ifstream log(folder_ / "program.log");
-  std::ostringstream text;
-  text << log.rdbuf();
-  return text.str();
+std::string AppSession::ProgramOutput() const { return ReadWorkingFile("program.log"); }
+
+std::string AppSession::ReadWorkingFile(const std::string& name) const {
+  std::ifstream file(folder_ / name, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+void AppSession::WriteWorkingFile(const std::string& name, const std::string& content) const {
+  std::ofstream file(folder_ / name, std::ios::binary);
+  file << content;
+  if (!file.flush()) throw std::runtime_error("cannot write " + name + " in the working folder");
 }
 
 Observation AppSession::WaitForScreen(const std::function<bool(const Image&)>& condition,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/Image.h"
@@ -22,6 +23,13 @@ namespace e2e {
 inline constexpr std::chrono::milliseconds kStartTimeout = std::chrono::seconds(60);
 inline constexpr std::chrono::milliseconds kScreenTimeout = std::chrono::seconds(20);
 
+// How the program is started: on its own, or under a tool that watches it (a memory checker),
+// which may make it start many times slower.
+struct Launch {
+  std::vector<std::string> wrapper = {};  // the tool's words, put before the program's path
+  std::chrono::milliseconds start_timeout = kStartTimeout;
+};
+
 // What the screen showed when a wait ended, and whether the awaited condition held then.
 struct Observation {
   bool held;
@@ -31,7 +39,7 @@ struct Observation {
 class AppSession {
  public:
   // Starts the server and the program, and returns once the program's window shows.
-  explicit AppSession(Size screen);
+  explicit AppSession(Size screen, const Launch& launch = {});
 
   const ScreenMapping& Mapping() const { return mapping_; }
   ChildProcess& Program() { return *program_; }
@@ -39,6 +47,9 @@ class AppSession {
   // What the program played, as SDL's disk audio driver wrote it.
   std::filesystem::path AudioFile() const { return folder_ / "audio.raw"; }
   std::string ProgramOutput() const;
+  // Files in the program's working folder, such as the score files, whole and byte for byte.
+  std::string ReadWorkingFile(const std::string& name) const;
+  void WriteWorkingFile(const std::string& name, const std::string& content) const;
   const std::filesystem::path& LatestScreenshot() const { return capture_.LatestFile(); }
 
   Image Screenshot() { return capture_.Take(); }
@@ -57,7 +68,7 @@ class AppSession {
   void ClickOn(const Component& component);
 
  private:
-  void WaitForWindow();
+  void WaitForWindow(std::chrono::milliseconds timeout);
 
   // Ended in reverse order: the program first, while its X server still runs; the folder last.
   TempFolder folder_;

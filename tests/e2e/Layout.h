@@ -30,6 +30,19 @@ inline constexpr Component kImUmn{"ImUmn", {8, 408, 273, 57}};
 inline constexpr Component kImDelen{"ImDelen", {8, 464, 273, 57}};
 inline constexpr Component kImA{"ImA", {8, 128, 65, 65}};
 inline constexpr Component kImE{"ImE", {8, 200, 65, 65}};
+inline constexpr Component kImZd{"ImZd", {280, 296, 265, 57}};
+inline constexpr Component kImContin{"ImContin", {280, 296, 265, 57}};
+inline constexpr Component kImDwn{"ImDwn", {376, 232, 57, 57}};
+inline constexpr Component kImUp{"ImUp", {376, 360, 57, 57}};
+inline constexpr Component kImVv{"ImVv", {904, 576, 177, 57}};
+
+// The digit keys, indexed by their digit.
+inline constexpr Component kKeys[] = {
+    {"Ik0", {904, 520, 57, 57}},  {"Ik1", {904, 464, 57, 57}}, {"Ik2", {960, 464, 57, 57}},
+    {"Ik3", {1016, 464, 57, 57}}, {"Ik4", {904, 408, 57, 57}}, {"Ik5", {960, 408, 57, 57}},
+    {"Ik6", {1016, 408, 57, 57}}, {"Ik7", {904, 352, 57, 57}}, {"Ik8", {960, 352, 57, 57}},
+    {"Ik9", {1016, 352, 57, 57}},
+};
 
 struct DigitBox {
   Component component;
@@ -46,6 +59,14 @@ inline constexpr DigitBox kDigitBoxes[] = {
     {{"LSuS", {944, 208, 41, 81}}, kRed},    {{"LSuD", {992, 208, 41, 81}}, kRed},
     {{"LSuE", {1040, 208, 41, 81}}, kRed},
 };
+
+// The boxes of one place value (0 the units, 1 the tens, …): the addend rows reach the thousands
+// (place 3), the sum row the ten-thousands (place 4).
+inline constexpr int kAddendPlaces = 4;
+inline constexpr int kSumPlaces = 5;
+constexpr const Component& FirstAddendBox(int place) { return kDigitBoxes[3 - place].component; }
+constexpr const Component& SecondAddendBox(int place) { return kDigitBoxes[7 - place].component; }
+constexpr const Component& SumBox(int place) { return kDigitBoxes[12 - place].component; }
 
 // The operation menu: addition, subtraction, multiplication, division.
 inline constexpr Component kOperationButtons[] = {kImSum, kImMin, kImUmn, kImDelen};

@@ -7,8 +7,8 @@
 
 namespace e2e {
 
-AppSession& ProgramTest::StartProgram(Size screen) {
-  session_ = std::make_unique<AppSession>(screen);
+AppSession& ProgramTest::StartProgram(Size screen, const Launch& launch) {
+  session_ = std::make_unique<AppSession>(screen, launch);
   return *session_;
 }
 

@@ -12,7 +12,7 @@ namespace e2e {
 
 class ProgramTest : public testing::Test {
  protected:
-  AppSession& StartProgram(Size screen);
+  AppSession& StartProgram(Size screen, const Launch& launch = {});
   void TearDown() override;
 
   std::unique_ptr<AppSession> session_;

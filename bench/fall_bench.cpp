@@ -1,0 +1,161 @@
+// One whole fall of the smiley in the real program code, on the real event loop: its length from
+// the enter button's return to the tick that stops the timer, against the nominal 297 ticks of
+// 10 ms, and the cost of one tick (its handler and the repaint it causes). Run from a working
+// folder that holds Sounds/, as the program is. Prints "key value" lines for bench/run.sh.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/Pictures.h"
+#include "app/USum.h"
+#include "toolkit/SdlPlatform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The platform as it is, noting when each frame has been presented.
+class PresentWatch : public tk::Platform {
+ public:
+  explicit PresentWatch(tk::Platform& inner) : inner_(inner) {}
+
+  void OpenWindow(const std::string& title, const tk::Bitmap& icon, tk::Color background) override {
+    inner_.OpenWindow(title, icon, background);
+  }
+  std::optional<tk::Event> PollEvent() override { return inner_.PollEvent(); }
+  bool WaitForEvent(std::optional<int64_t> deadline_ms) override {
+    return inner_.WaitForEvent(deadline_ms);
+  }
+  int64_t NowMs() override { return inner_.NowMs(); }
+  uint64_t HighResolutionCounter() override { return inner_.HighResolutionCounter(); }
+  tk::Size LayoutScreenSize() const override { return inner_.LayoutScreenSize(); }
+  tk::PixelView BeginFrame() override { return inner_.BeginFrame(); }
+  void Present() override {
+    inner_.Present();
+    last_present_ = Clock::now();
+  }
+
+  Clock::time_point LastPresent() const { return last_present_; }
+
+ private:
+  tk::Platform& inner_;
+  Clock::time_point last_present_;
+};
+
+// Times the ticks of the window's timer: each from its start to the end of the repaint it caused
+// (or of its handler, when it caused none), and the fall from its start to the tick that stops it.
+class FallWatch {
+ public:
+  FallWatch(TFSum& window, const PresentWatch& platform) : window_(window), platform_(platform) {
+    handler_ = window.Timer1->on_tick;
+    window.Timer1->on_tick = [this](tk::Component& sender) { Tick(sender); };
+  }
+
+  void StartFall() { fall_start_ = Clock::now(); }
+  double FallMs() const { return MsBetween(fall_start_, fall_end_); }
+  const std::vector<double>& TickMs() const { return tick_ms_; }
+
+ private:
+  void Tick(tk::Component& sender) {
+    EndPreviousTick();
+    tick_start_ = Clock::now();
+    handler_(sender);
+    handler_end_ = Clock::now();
+    if (window_.Timer1->Enabled()) return;
+    // The last tick: its repaint is not waited for, so it counts its handler alone.
+    fall_end_ = handler_end_;
+    tick_ms_.push_back(MsBetween(*tick_start_, handler_end_));
+    window_.Close();
+  }
+
+  void EndPreviousTick() {
+    if (!tick_start_) return;
+    const Clock::time_point end = std::max(handler_end_, platform_.LastPresent());
+    tick_ms_.push_back(MsBetween(*tick_start_, end));
+  }
+
+  TFSum& window_;
+  const PresentWatch& platform_;
+  tk::Timer::TickHandler handler_;
+  Clock::time_point fall_start_;
+  Clock::time_point fall_end_;
+  std::optional<Clock::time_point> tick_start_;
+  Clock::time_point handler_end_;
+  std::vector<double> tick_ms_;
+};
+
+// The right sum typed as the child would, column by column from the units.
+void TypeRightSum(TFSum& window) {
+  using Handler = void (TFSum::*)(TFSum::Sender);
+  const Handler select[] = {&TFSum::LSuEClick, &TFSum::LSuDClick, &TFSum::LSuSClick, &TFSum::LSuTClick};
+  tk::Label* const columns[] = {window.LSuE, window.LSuD, window.LSuS, window.LSuT};
+  const Handler type[] = {&TFSum::Ik0Click, &TFSum::Ik1Click, &TFSum::Ik2Click, &TFSum::Ik3Click,
+                          &TFSum::Ik4Click, &TFSum::Ik5Click, &TFSum::Ik6Click, &TFSum::Ik7Click,
+                          &TFSum::Ik8Click, &TFSum::Ik9Click};
+  tk::Picture* const keys[] = {window.Ik0, window.Ik1, window.Ik2, window.Ik3, window.Ik4,
+                               window.Ik5, window.Ik6, window.Ik7, window.Ik8, window.Ik9};
+  int rest = window.Lesson().S1 + window.Lesson().S2;
+  for (int column = 0; column == 0 || rest > 0; ++column, rest /= 10) {
+    (window.*select[column])(*columns[column]);
+    (window.*type[rest % 10])(*keys[rest % 10]);
+  }
+}
+
+// What the child sees before pressing enter: the window as it stands, painted. Also fills the
+// caches that a first frame fills, which the fall must not pay for.
+void ShowWindow(tk::Platform& platform, TFSum& window) {
+  while (platform.PollEvent()) {
+  }
+  window.Paint(platform.BeginFrame());
+  platform.Present();
+  window.MarkPainted();
+}
+
+double Percentile95(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<size_t>(std::ceil(0.95 * values.size())) - 1];
+}
+
+}  // namespace
+
+int main() {
+  try {
+    tk::SdlPlatform sdl(kLayoutExtent);
+    PresentWatch platform(sdl);
+    tk::Application application(platform);
+    const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
+    tk::LcgRandom random;
+    TFSum window({application, *sound, random, LoadBuiltInPicture});
+    application.Attach(window);
+    platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
+    FallWatch watch(window, platform);
+
+    window.ImSumClick(*window.ImSum);
+    window.ImAClick(*window.ImA);
+    window.ImZdClick(*window.ImZd);
+    TypeRightSum(window);
+    ShowWindow(platform, window);
+    // Plays the drum to its end; the first tick falls due an interval after the loop resumes.
+    window.ImVvClick(*window.ImVv);
+    watch.StartFall();
+    application.RunWhileBusy();
+
+    const std::vector<double>& ticks = watch.TickMs();
+    double sum = 0;
+    for (double ms : ticks) sum += ms;
+    std::printf("fall_ms %.2f\nfall_ticks %zu\ntick_mean_ms %.3f\ntick_p95_ms %.3f\n", watch.FallMs(),
+                ticks.size(), sum / ticks.size(), Percentile95(ticks));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fall_bench: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

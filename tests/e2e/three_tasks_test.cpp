@@ -1,0 +1,43 @@
+// Three tasks solved as a person would: the addends read off the screen, the sum typed column by
+// column on the keypad, the enter button, the smiley's fall, the continue button. Each right sum
+// earns a point, and the exit saves them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/LessonPlayer.h"
+#include "tests/e2e/ProgramTest.h"
+
+namespace e2e {
+namespace {
+
+// Above 10 both addends may have three digits, so a sum may reach the thousands column.
+constexpr int kStartScore = 11;
+constexpr int kTasks = 3;
+
+class ThreeTasksTest : public ProgramTest {};
+
+TEST_F(ThreeTasksTest, EachRightSumEarnsAPointThatTheExitSaves) {
+  AppSession& session = StartProgram(kScreens[0]);
+  session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
+  LessonPlayer player(session);
+  player.ChooseGirl();
+  player.StartFirstTask();
+  player.LearnDigits();
+
+  for (int task_number = 1; task_number <= kTasks; ++task_number) {
+    const Task task = player.ReadTask();
+    SCOPED_TRACE("task " + std::to_string(task_number) + ": " + std::to_string(task.first) + " + " +
+                 std::to_string(task.second));
+    player.TypeSum(task.first + task.second);
+    player.PressEnter();
+    player.WaitForContinue();
+    player.Continue();
+  }
+
+  EXPECT_EQ(player.ExitWithYes(), ExitStatus{});
+  EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + kTasks));
+}
+
+}  // namespace
+}  // namespace e2e
