@@ -161,6 +161,8 @@ class TFSum : public tk::Form {
   tk::Component::MouseHandler BindMouse(void (TFSum::*handler)(Sender, Mouse));
   // ImAClick and ImEClick: one procedure with the other pupil, the chosen one and its number.
   void ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil);
+  // ImZdClick and ImContinClick: the steps of starting a task that both take, in their order.
+  void DrawNewTask();
   // Ik0Click .. Ik9Click: the one rule of a digit key, with the key's digit.
   void TypeDigit(int digit);
   static void ShowPressed(tk::Picture* button, tk::Picture* pressed);

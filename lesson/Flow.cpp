@@ -86,14 +86,7 @@ void TFSum::ImZdClick(Sender) {
            FSum->LbHelp, FSum->L1Slag, FSum->Im1S, FSum->L2Slag, FSum->Im2S, FSum->LSum, FSum->ImSU}) {
     shown_before->SetVisible(false);
   }
-  lesson_.S1 = 0;
-  lesson_.S2 = 0;
-  lesson_.RightSum = 0;
-  FSum->ImZd->SetEnabled(false);
-  lesson_.CarryD = 0;
-  lesson_.CarryS = 0;
-  ClearDigits();
-  MakeTask();
+  DrawNewTask();
 }
 
 void TFSum::ImContinClick(Sender) {
@@ -103,6 +96,16 @@ void TFSum::ImContinClick(Sender) {
            FSum->ImSU}) {
     shown_before->SetVisible(false);
   }
+  DrawNewTask();
+  for (tk::Picture* continue_group : {FSum->ImContin, FSum->ImUp, FSum->ImDwn}) {
+    continue_group->SetVisible(false);
+  }
+  EnableKeypad();
+}
+
+// What both ways of starting a task do in the same order: the old task forgotten, the task button out of
+// use for good, no carry left over, the worksheet wiped and a new task drawn.
+void TFSum::DrawNewTask() {
   lesson_.S1 = 0;
   lesson_.S2 = 0;
   lesson_.RightSum = 0;
@@ -111,8 +114,4 @@ void TFSum::ImContinClick(Sender) {
   lesson_.CarryS = 0;
   ClearDigits();
   MakeTask();
-  for (tk::Picture* continue_group : {FSum->ImContin, FSum->ImUp, FSum->ImDwn}) {
-    continue_group->SetVisible(false);
-  }
-  EnableKeypad();
 }
