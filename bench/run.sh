@@ -50,7 +50,8 @@ start_x_server() {
   for ((i = 0; i < 200; i++)); do
     n=$((100 + ($$ + i) % 200))
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -nolisten tcp -screen 0 1366x768x24 >"$work/xvfb.log" 2>&1 &
+    # -noreset: no server reset (and refused connections) each time the last client leaves.
+    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1366x768x24 >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for ((tries = 0; tries < 300; tries++)); do
       kill -0 "$xvfb_pid" 2>/dev/null || break

@@ -49,8 +49,10 @@ VirtualScreen::VirtualScreen(Size size, const std::filesystem::path& log_folder)
 bool VirtualScreen::TryStart(int number, const std::filesystem::path& log_folder) {
   const std::string display = ":" + std::to_string(number);
   const std::string screen = std::to_string(size_.width) + "x" + std::to_string(size_.height) + "x24";
+  // -noreset: by default the server resets whenever its last client leaves, and refuses connections
+  // meanwhile; the readiness probe's leaving would then race the program's first connection.
   auto server = std::make_unique<ChildProcess>(
-      SpawnOptions{.argv = {"Xvfb", display, "-nolisten", "tcp", "-screen", "0", screen},
+      SpawnOptions{.argv = {"Xvfb", display, "-noreset", "-nolisten", "tcp", "-screen", "0", screen},
                    .output_file = (log_folder / ("Xvfb" + display.substr(1) + ".log")).string()});
   // A server that loses the race for the number exits; the one that wins holds the lock.
   const bool settled =
