@@ -25,6 +25,8 @@ void Form::Adopt(std::unique_ptr<Component> component) {
     focus_ = button;
     focus_->SetFocused(true);
   }
+  // The loop looks at the timers on every pass: they are listed once, here.
+  if (auto* timer = dynamic_cast<Timer*>(component.get())) timers_.push_back(timer);
   components_.push_back(std::move(component));
   dirty_ = true;
 }
@@ -34,14 +36,6 @@ Component* Form::Find(std::string_view name) const {
     if (component->Name() == name) return component.get();
   }
   return nullptr;
-}
-
-std::vector<Timer*> Form::Timers() const {
-  std::vector<Timer*> timers;
-  for (const auto& component : components_) {
-    if (auto* timer = dynamic_cast<Timer*>(component.get())) timers.push_back(timer);
-  }
-  return timers;
 }
 
 Component* Form::HitTest(Point at) const {

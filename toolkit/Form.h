@@ -31,7 +31,7 @@ class Form : public ComponentOwner {
   }
   Component* Find(std::string_view name) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-  std::vector<Timer*> Timers() const;
+  const std::vector<Timer*>& Timers() const { return timers_; }
   WindowSurface& Surface() { return surface_; }
   PushButton* FocusedButton() const { return focus_; }
 
@@ -65,6 +65,7 @@ class Form : public ComponentOwner {
   std::string caption_;
   Color background_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Timer*> timers_;
   WindowSurface surface_;
   PushButton* focus_ = nullptr;
   Component* capture_ = nullptr;   // kept while the press lasts, even if the component is hidden
