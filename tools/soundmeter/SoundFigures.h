@@ -1,0 +1,35 @@
+// The figures that tell how loud a sound is and whether small speakers can play it.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "Recording.h"
+
+namespace soundmeter {
+
+// A small speaker plays little below this frequency.
+constexpr double kSmallSpeakerLowestHz = 200.0;
+// Long enough to hold a note or a hit with its ring, short enough to find the loudest moment.
+constexpr double kLevelWindowSeconds = 0.370;
+
+struct SoundFigures {
+  double seconds = 0.0;
+  // The largest sample relative to full scale, in dB.
+  double peak_dbfs = 0.0;
+  // The A-weighted RMS of the loudest kLevelWindowSeconds, relative to full scale, in dB(A).
+  double level_dba = 0.0;
+  // The share (0 to 1) of the last third's energy above kSmallSpeakerLowestHz: how much of the
+  // ending a small speaker plays.
+  double ending_share_above_200hz = 0.0;
+};
+
+// Throws std::invalid_argument for an empty recording or one without a sample rate.
+SoundFigures Measure(const Recording& recording);
+
+// The parts of Measure, for measuring one thing on its own.
+double PeakDbfs(const std::vector<double>& samples);
+double LoudestWindowRmsDb(const std::vector<double>& samples, size_t window);
+double ShareAbove(const Recording& recording, double hz);
+
+}  // namespace soundmeter
