@@ -16,8 +16,6 @@ constexpr double kSilenceDb = -200.0;
 
 double PowerToDb(double power) { return power > 0.0 ? 10.0 * std::log10(power) : kSilenceDb; }
 
-}  // namespace
-
 double PeakDbfs(const std::vector<double>& samples) {
   double peak = 0.0;
   for (double sample : samples) peak = std::max(peak, std::abs(sample));
@@ -48,6 +46,8 @@ double ShareAbove(const Recording& recording, double hz) {
   }
   return total > 0.0 ? above / total : 0.0;
 }
+
+}  // namespace
 
 SoundFigures Measure(const Recording& recording) {
   if (recording.samples.empty() || recording.sample_rate <= 0) {

@@ -1,9 +1,6 @@
 // The figures that tell how loud a sound is and whether small speakers can play it.
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
 #include "Recording.h"
 
 namespace soundmeter {
@@ -26,10 +23,5 @@ struct SoundFigures {
 
 // Throws std::invalid_argument for an empty recording or one without a sample rate.
 SoundFigures Measure(const Recording& recording);
-
-// The parts of Measure, for measuring one thing on its own.
-double PeakDbfs(const std::vector<double>& samples);
-double LoudestWindowRmsDb(const std::vector<double>& samples, size_t window);
-double ShareAbove(const Recording& recording, double hz);
 
 }  // namespace soundmeter
