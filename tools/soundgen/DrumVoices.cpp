@@ -17,7 +17,7 @@ Signal StickClick(Noise& noise, double centre_hz, double decay) {
   return click;
 }
 
-// The tom's body: the pitch drops a little as the head relaxes; higher harmonics die sooner.
+// The tom's body at `phase` of its fundamental: the higher harmonics die sooner, as a drum head's do.
 double TomBody(double phase, double t) {
   double sample = 0.0;
   for (int k = 1; k <= 6; ++k) {
@@ -57,6 +57,7 @@ Signal TomHit(Noise& noise) {
   double phase = 0.0;
   for (size_t i = 0; i < hit.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
+    // The pitch drops a little as the struck head relaxes.
     const double pitch = 98.0 + 22.0 * std::exp(-t / 0.05);
     phase += 2.0 * kPi * pitch / kSampleRate;
     hit[i] = TomBody(phase, t);
