@@ -31,4 +31,6 @@ void XInput::Click(Point at) {
 
 void XInput::Tap(const std::string& key) { Xdotool({"key", key}); }
 
+void XInput::Burst(const std::vector<std::string>& commands) { Xdotool(commands); }
+
 }  // namespace e2e

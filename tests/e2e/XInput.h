@@ -20,6 +20,8 @@ class XInput {
   void Click(Point at);
   // A key by its X keysym name: "Return", "space", "y".
   void Tap(const std::string& key);
+  // xdotool commands with their arguments, all given by one xdotool as fast as it can.
+  void Burst(const std::vector<std::string>& commands);
 
  private:
   void Xdotool(std::vector<std::string> arguments);
