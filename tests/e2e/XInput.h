@@ -2,6 +2,7 @@
 // server sees is what a person's hand would give.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class XInput {
   void Burst(const std::vector<std::string>& commands);
 
  private:
-  void Xdotool(std::vector<std::string> arguments);
+  void Xdotool(std::vector<std::string> arguments,
+               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
   std::string display_;
 };

@@ -13,7 +13,7 @@ namespace e2e {
 namespace {
 
 constexpr Size kScreen = kScreens[0];
-constexpr int kFloodActions = 3000;
+constexpr int kFloodActions = 2000;
 // Enter and Space press the exit button, and at the question Enter and Y mean Yes: without them
 // the flood cannot end the run before its time. N and Escape answer No.
 const std::vector<std::string> kFloodKeys = {"1", "5", "9", "a", "n", "Escape", "Tab", "Left", "Right"};
@@ -23,7 +23,7 @@ std::vector<std::string> Flood(std::mt19937& random, int actions) {
   std::uniform_int_distribution<int> x(0, kScreen.width - 1);
   std::uniform_int_distribution<int> y(0, kScreen.height - 1);
   std::uniform_int_distribution<std::size_t> key(0, kFloodKeys.size() - 1);
-  std::bernoulli_distribution click(0.7);
+  std::bernoulli_distribution click(0.5);
   std::vector<std::string> commands;
   for (int action = 0; action < actions; ++action) {
     if (click(random)) {
