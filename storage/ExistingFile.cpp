@@ -31,7 +31,7 @@ std::optional<ExistingFile> WritableExistingFile(const std::string& path) {
   if (!file.IsOpen()) throw IoError::FromErrno(errno, path);
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
   if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
-  return ExistingFile{status.st_mode & kPermissionBits, status.st_uid, status.st_gid, status.st_size};
+  return ExistingFile{status.st_mode & kPermissionBits, status.st_uid, status.st_gid};
 }
 
 }  // namespace storage

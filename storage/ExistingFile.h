@@ -12,7 +12,6 @@ struct ExistingFile {
   mode_t permissions;  // the permission bits only
   uid_t owner;
   gid_t group;
-  off_t size;
 };
 
 // The regular file at `path` when this process may write it, or nothing when
