@@ -35,7 +35,7 @@ step "building the package"
 cmake -S "$source" -B "$work/package" -DCMAKE_BUILD_TYPE=Release -DCOLUMN_ADDITION_TESTS=OFF >/dev/null
 cmake --build "$work/package" -j2 >/dev/null
 rm -f "$work"/package/column-addition_*.deb
-(cd "$work/package" && cpack -G DEB >/dev/null)
+(cd "$work/package" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(echo "$work"/package/column-addition_*.deb)
 [ -f "$deb" ] || fail "cpack made no package"
 
