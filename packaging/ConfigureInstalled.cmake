@@ -18,3 +18,5 @@ configure_file("${TEMPLATES}/column-addition.desktop.in" "${staging}/column-addi
 file(INSTALL "${staging}/column-addition-start" DESTINATION "${INSTALLED_BINDIR}"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(INSTALL "${staging}/column-addition.desktop" DESTINATION "${INSTALLED_DATADIR}/applications")
+# Installed copies are all that is kept: a staging folder per scratch prefix would pile up in the build.
+file(REMOVE_RECURSE "${staging}")
