@@ -6,6 +6,7 @@
 #include "app/Pictures.h"
 #include "app/StoredDescription.h"
 #include "assets/EmbeddedPictures.h"
+#include "toolkit/ThreadEnd.h"
 
 StartupPreload::StartupPreload(tk::FontSource& fonts) : fonts_(fonts), worker_([this] { Work(); }) {}
 
@@ -26,6 +27,7 @@ void StartupPreload::Work() {
   } catch (...) {
     failure_ = std::current_exception();
   }
+  tk::EndToolkitUseOnThisThread();
 }
 
 void StartupPreload::Finish() {
