@@ -6,9 +6,9 @@
 #include "app/Pictures.h"
 #include "app/StoredDescription.h"
 #include "assets/EmbeddedPictures.h"
-#include "toolkit/Font.h"
+#include "toolkit/ThreadEnd.h"
 
-StartupPreload::StartupPreload() : worker_([this] { Work(); }) {}
+StartupPreload::StartupPreload(tk::FontSource& fonts) : fonts_(fonts), worker_([this] { Work(); }) {}
 
 StartupPreload::~StartupPreload() {
   if (worker_.joinable()) worker_.join();
@@ -16,10 +16,9 @@ StartupPreload::~StartupPreload() {
 
 void StartupPreload::Work() {
   try {
-    tk::FontLibrary& fonts = tk::FontLibrary::Instance();
-    fonts.Get(kWindowFont);
+    fonts_.Get(kWindowFont);
     for (const ComponentRow& row : StoredDescription()) {
-      if (const auto* label = std::get_if<LabelRow>(&row.kind)) fonts.Get(label->style.font);
+      if (const auto* label = std::get_if<LabelRow>(&row.kind)) fonts_.Get(label->style.font);
     }
     for (int i = 0; i < kEmbeddedPictureCount; ++i) {
       const std::string name = kEmbeddedPictures[i].name;
@@ -28,6 +27,7 @@ void StartupPreload::Work() {
   } catch (...) {
     failure_ = std::current_exception();
   }
+  tk::EndToolkitUseOnThisThread();
 }
 
 void StartupPreload::Finish() {

@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "app/USum.h"
+#include "toolkit/Font.h"
 
 class StartupPreload {
  public:
-  StartupPreload();
+  // Opens the window's fonts in `fonts`, which must outlive the preload.
+  explicit StartupPreload(tk::FontSource& fonts);
   ~StartupPreload();
   StartupPreload(const StartupPreload&) = delete;
   StartupPreload& operator=(const StartupPreload&) = delete;
@@ -26,6 +28,7 @@ class StartupPreload {
  private:
   void Work();
 
+  tk::FontSource& fonts_;
   std::map<std::string, tk::Bitmap> pictures_;
   std::exception_ptr failure_;
   std::thread worker_;

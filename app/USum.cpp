@@ -8,7 +8,8 @@
 TFSum* FSum = nullptr;
 
 TFSum::TFSum(FSumServices services)
-    : tk::Form(kWindowCaption, tk::colors::kGreen, services.application.GetPlatform().LayoutScreenSize()),
+    : tk::Form(kWindowCaption, tk::colors::kGreen, services.application.GetPlatform().LayoutScreenSize(),
+               services.fonts, services.application.GetPlatform()),
       services_(std::move(services)) {
   FSum = this;
   CreateComponents();
@@ -20,7 +21,8 @@ void TFSum::CreateComponents() {
     tk::Component* created = std::visit([&](const auto& kind) { return Create(row, kind); }, row.kind);
     created->SetVisible(row.visible);
     created->SetEnabled(row.enabled);
-    if (row.click) created->on_click = [this, click = row.click](tk::Component& s) { (this->*click)(s); };
+    if (row.click)
+      created->on_click = [this, click = row.click](tk::Component& s) { (this->*click)(s); };
   }
 }
 
@@ -57,5 +59,6 @@ void TFSum::FormCreate(tk::Form&) {
   ImSum->SetEnabled(true);
   lesson_.TaskNo = 0;
   lesson_.SmileLeft = 1282;
-  services_.random.Seed(static_cast<uint32_t>(services_.application.GetPlatform().HighResolutionCounter()));
+  services_.random.Seed(
+      static_cast<uint32_t>(services_.application.GetPlatform().HighResolutionCounter()));
 }

@@ -9,6 +9,7 @@
 #include "lesson/LessonState.h"
 #include "storage/ScoreFile.h"
 #include "toolkit/Application.h"
+#include "toolkit/Font.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
@@ -30,9 +31,10 @@ struct TimerRow;
 // Gives the decoded picture of a picture component by its name; throws when it has none.
 using PictureSource = std::function<tk::Bitmap(const std::string& component_name)>;
 
-// What the window needs from outside: the loop that runs it, sound, chance and its pictures.
+// What the window needs from outside: the loop that runs it, fonts, sound, chance and its pictures.
 struct FSumServices {
   tk::Application& application;
+  tk::FontSource& fonts;
   tk::SoundPlayer& sound;
   tk::RandomSource& random;
   PictureSource pictures;

@@ -1,22 +1,13 @@
-// The program entry: the platform, the main window, the event loop.
+// The program entry: the program's parts, then the event loop.
 #include <cstdio>
 #include <exception>
 
-#include "app/Pictures.h"
-#include "app/StartupPreload.h"
-#include "app/USum.h"
-#include "toolkit/SdlPlatform.h"
+#include "app/Program.h"
 
 int main() {
   try {
-    StartupPreload preload;
-    tk::SdlPlatform platform(kLayoutExtent);
-    preload.Finish();
-    tk::Application application(platform);
-    const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
-    tk::LcgRandom random;
-    TFSum window({application, *sound, random, preload.Pictures()});
-    application.Run(window, LoadBuiltInIcon());
+    Program program;
+    program.Run();
     return 0;
   } catch (const std::exception& error) {
     // A missing picture or font, or no display: one line that names it.

@@ -12,13 +12,14 @@
 
 #include "app/Pictures.h"
 #include "app/USum.h"
+#include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double MsBetween(Clock::time_point from, Clock::time_point to) {
+double MsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
@@ -40,14 +41,14 @@ class PresentWatch : public tk::Platform {
   tk::PixelView BeginFrame() override { return inner_.BeginFrame(); }
   void Present() override {
     inner_.Present();
-    last_present_ = Clock::now();
+    last_present_ = SteadyClock::now();
   }
 
-  Clock::time_point LastPresent() const { return last_present_; }
+  SteadyClock::time_point LastPresent() const { return last_present_; }
 
  private:
   tk::Platform& inner_;
-  Clock::time_point last_present_;
+  SteadyClock::time_point last_present_;
 };
 
 // Times the ticks of the window's timer: each from its start to the end of the repaint it caused
@@ -59,16 +60,16 @@ class FallWatch {
     window.Timer1->on_tick = [this](tk::Component& sender) { Tick(sender); };
   }
 
-  void StartFall() { fall_start_ = Clock::now(); }
+  void StartFall() { fall_start_ = SteadyClock::now(); }
   double FallMs() const { return MsBetween(fall_start_, fall_end_); }
   const std::vector<double>& TickMs() const { return tick_ms_; }
 
  private:
   void Tick(tk::Component& sender) {
     EndPreviousTick();
-    tick_start_ = Clock::now();
+    tick_start_ = SteadyClock::now();
     handler_(sender);
-    handler_end_ = Clock::now();
+    handler_end_ = SteadyClock::now();
     if (window_.Timer1->Enabled()) return;
     // The last tick: its repaint is not waited for, so it counts its handler alone.
     fall_end_ = handler_end_;
@@ -78,17 +79,17 @@ class FallWatch {
 
   void EndPreviousTick() {
     if (!tick_start_) return;
-    const Clock::time_point end = std::max(handler_end_, platform_.LastPresent());
+    const SteadyClock::time_point end = std::max(handler_end_, platform_.LastPresent());
     tick_ms_.push_back(MsBetween(*tick_start_, end));
   }
 
   TFSum& window_;
   const PresentWatch& platform_;
   tk::Timer::TickHandler handler_;
-  Clock::time_point fall_start_;
-  Clock::time_point fall_end_;
-  std::optional<Clock::time_point> tick_start_;
-  Clock::time_point handler_end_;
+  SteadyClock::time_point fall_start_;
+  SteadyClock::time_point fall_end_;
+  std::optional<SteadyClock::time_point> tick_start_;
+  SteadyClock::time_point handler_end_;
   std::vector<double> tick_ms_;
 };
 
@@ -133,7 +134,8 @@ int main() {
     tk::Application application(platform);
     const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
     tk::LcgRandom random;
-    TFSum window({application, *sound, random, LoadBuiltInPicture});
+    tk::FontLibrary fonts;
+    TFSum window({application, fonts, *sound, random, LoadBuiltInPicture});
     application.Attach(window);
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
     FallWatch watch(window, platform);

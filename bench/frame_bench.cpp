@@ -12,6 +12,7 @@
 
 #include "app/Pictures.h"
 #include "app/USum.h"
+#include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 
 namespace {
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     tk::Application application(platform);
     const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
     tk::LcgRandom random;
-    TFSum window({application, *sound, random, LoadBuiltInPicture});
+    tk::FontLibrary fonts;
+    TFSum window({application, fonts, *sound, random, LoadBuiltInPicture});
     application.Attach(window);
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
 

@@ -1,7 +1,7 @@
-// Where the program's time to its first frame goes, phase by phase, measured inside a copy of its
+// Where the program's time to its first frame goes, phase by phase, measured inside its own
 // start-up: loading (from the spawn, when started by startup_probe), SDL's video start (with the fonts
-// and pictures prepared beside it), the main window, opening the window, composing the first frame and presenting it.
-// Prints "phase_ms <name> <ms>" lines, then serves the window until it is asked to quit.
+// and pictures prepared beside it), the main window, opening the window, composing the first frame and
+// presenting it. Prints "phase_ms <name> <ms>" lines, then serves the window until it is asked to quit.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +9,7 @@
 #include <optional>
 
 #include "app/Pictures.h"
-#include "app/StartupPreload.h"
-#include "app/USum.h"
-#include "toolkit/SdlPlatform.h"
+#include "app/Program.h"
 
 namespace {
 
@@ -47,16 +45,9 @@ int main() {
                 std::chrono::duration<double, std::milli>(Clock::now() - *spawned).count());
   }
   try {
-    StartupPreload preload;
-    tk::SdlPlatform platform(kLayoutExtent);
-    clock.EndPhase("sdl-video-start");
-    preload.Finish();
-    clock.EndPhase("waiting-for-fonts-and-pictures");
-    tk::Application application(platform);
-    const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
-    tk::LcgRandom random;
-    TFSum window({application, *sound, random, preload.Pictures()});
-    clock.EndPhase("main-window-and-pictures");
+    Program program([&clock](const char* step) { clock.EndPhase(step); });
+    tk::SdlPlatform& platform = program.Platform();
+    TFSum& window = program.Window();
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
     clock.EndPhase("open-window");
     window.Paint(platform.BeginFrame());
@@ -64,8 +55,8 @@ int main() {
     platform.Present();
     clock.EndPhase("present-first-frame");
     std::fflush(stdout);
-    application.Attach(window);
-    application.RunWhileBusy();
+    program.App().Attach(window);
+    program.App().RunWhileBusy();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_phases: %s\n", error.what());
     return 1;

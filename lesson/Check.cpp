@@ -25,11 +25,11 @@ int32_t ColumnValue(const tk::Label* sum_label) {
 }
 
 // The ten-thousands column is not read: no task's sum reaches it.
-int32_t ReadEnteredSum() {
-  int32_t sum = 1000 * ColumnValue(FSum->LSuT);
-  sum += 100 * ColumnValue(FSum->LSuS);
-  sum += 10 * ColumnValue(FSum->LSuD);
-  sum += ColumnValue(FSum->LSuE);
+int32_t ReadEnteredSum(const TFSum& window) {
+  int32_t sum = 1000 * ColumnValue(window.LSuT);
+  sum += 100 * ColumnValue(window.LSuS);
+  sum += 10 * ColumnValue(window.LSuD);
+  sum += ColumnValue(window.LSuE);
   return sum;
 }
 
@@ -43,22 +43,22 @@ void AddPoint(int32_t& score) {
 void TFSum::ImVvClick(Sender) {
   lesson_.SmileTop = kFallStartTop;
   if (lesson_.TaskNo > kLastTaskNo) lesson_.TaskNo = 1;
-  lesson_.EnteredSum = ReadEnteredSum();
+  lesson_.EnteredSum = ReadEnteredSum(*this);
 
   // A sum of 0 is never accepted; no such task is drawn.
   const bool right = lesson_.S1 + lesson_.S2 == lesson_.EnteredSum && lesson_.RightSum > 0;
   if (!right) {
     services_.sound.PlayAsync(kWrongSound);
-    FSum->Timer1->SetEnabled(false);
+    Timer1->SetEnabled(false);
     return;
   }
 
   // The timer is on before the sound, but its ticks wait until this handler has returned.
-  FSum->Timer1->SetEnabled(true);
-  FSum->ImT->SetVisible(false);
-  FSum->ImVv->SetEnabled(false);
+  Timer1->SetEnabled(true);
+  ImT->SetVisible(false);
+  ImVv->SetEnabled(false);
   // Whether help was used in this task shows only in the help line, shown until the next task.
-  if (FSum->LbHelp->Visible()) {
+  if (LbHelp->Visible()) {
     services_.sound.PlayToEnd(kRightWithHelpSound);
   } else {
     services_.sound.PlayToEnd(kRightSound);
@@ -70,7 +70,7 @@ void TFSum::ImVvClick(Sender) {
 }
 
 void TFSum::ImHalpClick(Sender) {
-  FSum->LbHelp->SetVisible(true);
-  FSum->LbHelp->SetCaption("  " + std::to_string(lesson_.S1) + " + " + std::to_string(lesson_.S2) +
-                           " = " + std::to_string(lesson_.RightSum));
+  LbHelp->SetVisible(true);
+  LbHelp->SetCaption("  " + std::to_string(lesson_.S1) + " + " + std::to_string(lesson_.S2) + " = " +
+                     std::to_string(lesson_.RightSum));
 }

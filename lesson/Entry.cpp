@@ -14,16 +14,17 @@ constexpr int kColumnDTLeft = 848;
 
 constexpr const char* kErrorSound = "Sounds/boing.wav";
 
-void SelectColumn(LessonState& lesson, SumColumn column, int pointer_left) {
-  FSum->ImT->SetLeft(pointer_left);
-  FSum->ImT->SetVisible(true);
+// The column pointer stands under the selected column.
+void SelectColumn(LessonState& lesson, tk::Picture* pointer, SumColumn column, int pointer_left) {
+  pointer->SetLeft(pointer_left);
+  pointer->SetVisible(true);
   lesson.SelColumn = column;
 }
 
 // There is one carry mark: it moves under the column that received the latest carry.
-void ShowCarryMark(int left) {
-  FSum->LUm->SetLeft(left);
-  FSum->LUm->SetVisible(true);
+void ShowCarryMark(tk::Label* mark, int left) {
+  mark->SetLeft(left);
+  mark->SetVisible(true);
 }
 
 void WriteRedDigit(tk::Label* sum_label, const std::string& digit) {
@@ -33,11 +34,11 @@ void WriteRedDigit(tk::Label* sum_label, const std::string& digit) {
 
 }  // namespace
 
-void TFSum::LSuEClick(Sender) { SelectColumn(lesson_, SumColumn::E, kColumnELeft); }
-void TFSum::LSuDClick(Sender) { SelectColumn(lesson_, SumColumn::D, kColumnDLeft); }
-void TFSum::LSuSClick(Sender) { SelectColumn(lesson_, SumColumn::S, kColumnSLeft); }
-void TFSum::LSuTClick(Sender) { SelectColumn(lesson_, SumColumn::T, kColumnTLeft); }
-void TFSum::LSuDTClick(Sender) { SelectColumn(lesson_, SumColumn::DT, kColumnDTLeft); }
+void TFSum::LSuEClick(Sender) { SelectColumn(lesson_, ImT, SumColumn::E, kColumnELeft); }
+void TFSum::LSuDClick(Sender) { SelectColumn(lesson_, ImT, SumColumn::D, kColumnDLeft); }
+void TFSum::LSuSClick(Sender) { SelectColumn(lesson_, ImT, SumColumn::S, kColumnSLeft); }
+void TFSum::LSuTClick(Sender) { SelectColumn(lesson_, ImT, SumColumn::T, kColumnTLeft); }
+void TFSum::LSuDTClick(Sender) { SelectColumn(lesson_, ImT, SumColumn::DT, kColumnDTLeft); }
 
 void TFSum::Ik0Click(Sender) { TypeDigit(0); }
 void TFSum::Ik1Click(Sender) { TypeDigit(1); }
@@ -56,33 +57,33 @@ void TFSum::TypeDigit(int digit) {
   const std::string caption = std::to_string(digit);
   switch (lesson_.SelColumn) {
     case SumColumn::E:
-      WriteRedDigit(FSum->LSuE, caption);
+      WriteRedDigit(LSuE, caption);
       if (lesson_.S1E + lesson_.S2E > 9) {
-        ShowCarryMark(kColumnDLeft);
+        ShowCarryMark(LUm, kColumnDLeft);
         lesson_.CarryD = 1;
       }
       break;
     case SumColumn::D:
-      WriteRedDigit(FSum->LSuD, caption);
+      WriteRedDigit(LSuD, caption);
       if (lesson_.S1D + lesson_.S2D + lesson_.CarryD > 9) {
-        ShowCarryMark(kColumnSLeft);
+        ShowCarryMark(LUm, kColumnSLeft);
         lesson_.CarryS = 1;
       }
       lesson_.CarryD = 0;
       break;
     case SumColumn::S:
-      WriteRedDigit(FSum->LSuS, caption);
+      WriteRedDigit(LSuS, caption);
       lesson_.FilledS = true;
       // A carry out of the hundreds is only shown: the thousands column has no carry test.
-      if (lesson_.S1S + lesson_.S2S + lesson_.CarryS > 9) ShowCarryMark(kColumnTLeft);
+      if (lesson_.S1S + lesson_.S2S + lesson_.CarryS > 9) ShowCarryMark(LUm, kColumnTLeft);
       lesson_.CarryS = 0;
       break;
     case SumColumn::T:
-      FSum->LSuT->SetCaption(caption);
+      LSuT->SetCaption(caption);
       lesson_.FilledT = true;
       break;
     case SumColumn::DT:
-      FSum->LSuDT->SetCaption(caption);
+      LSuDT->SetCaption(caption);
       lesson_.FilledDT = true;
       break;
     case SumColumn::kNone:
@@ -90,7 +91,7 @@ void TFSum::TypeDigit(int digit) {
   }
   // Only a hidden pointer tells the child off: with the pointer shown but no column selected (a new
   // task cleared the selection) the key quietly does nothing.
-  if (!FSum->ImT->Visible()) services_.sound.PlayAsync(kErrorSound);
+  if (!ImT->Visible()) services_.sound.PlayAsync(kErrorSound);
 }
 
 // A digit can be erased only while no column to its left holds a typed digit, so several filled
@@ -98,29 +99,29 @@ void TFSum::TypeDigit(int digit) {
 void TFSum::ImSndClick(Sender) {
   switch (lesson_.SelColumn) {
     case SumColumn::D:
-      if (!lesson_.FilledS && !lesson_.FilledT && !lesson_.FilledDT) FSum->LSuD->SetCaption("");
+      if (!lesson_.FilledS && !lesson_.FilledT && !lesson_.FilledDT) LSuD->SetCaption("");
       break;
     case SumColumn::S:
       if (!lesson_.FilledT && !lesson_.FilledDT) {
-        FSum->LSuS->SetCaption("");
+        LSuS->SetCaption("");
         lesson_.FilledS = false;
       }
       break;
     case SumColumn::T:
       if (!lesson_.FilledDT) {
-        FSum->LSuT->SetCaption("");
+        LSuT->SetCaption("");
         lesson_.FilledT = false;
       }
       break;
     case SumColumn::DT:
-      FSum->LSuDT->SetCaption("");
+      LSuDT->SetCaption("");
       lesson_.FilledDT = false;
       break;
     case SumColumn::E:
       // The units follow the same rule. Column D keeps no flag of its own; its label shows a typed
       // digit exactly when it holds one, since every task starts with it blank.
-      if (FSum->LSuD->Caption().empty() && !lesson_.FilledS && !lesson_.FilledT && !lesson_.FilledDT) {
-        FSum->LSuE->SetCaption("");
+      if (LSuD->Caption().empty() && !lesson_.FilledS && !lesson_.FilledT && !lesson_.FilledDT) {
+        LSuE->SetCaption("");
       }
       break;
     case SumColumn::kNone:

@@ -8,5 +8,5 @@ void TFSum::Button1Click(Sender) {
   // The text promises the save on every answer; the answer only decides whether the run ends. A failed
   // save leaves this handler here, so the window stays open and the child can try again.
   SaveScore();
-  if (answer == tk::ModalResult::kYes) FSum->Close();
+  if (answer == tk::ModalResult::kYes) Close();
 }

@@ -1,7 +1,8 @@
 // The lesson's screens: from the operation menu to the pupil, the worksheet, and from task to task.
-#include "app/USum.h"
-
+#include <array>
 #include <initializer_list>
+
+#include "app/USum.h"
 
 namespace {
 
@@ -11,20 +12,26 @@ constexpr int kSumLineRight = 1110;
 constexpr int kSumLineTop = 192;
 constexpr int kSumLineBottom = 199;
 
+// The digit keys with the enter, erase and help buttons: shown, enabled and disabled together.
+std::array<tk::Picture*, 13> KeypadKeys(const TFSum& window) {
+  return {window.Ik0, window.Ik1, window.Ik2, window.Ik3,  window.Ik4,   window.Ik5,   window.Ik6,
+          window.Ik7, window.Ik8, window.Ik9, window.ImVv, window.ImSnd, window.ImHalp};
+}
+
 }  // namespace
 
 void TFSum::ImSumClick(Sender) {
-  FSum->ImA->SetVisible(true);
-  FSum->ImE->SetVisible(true);
-  FSum->ImSum->SetEnabled(false);
-  FSum->ImMin->SetVisible(false);
-  FSum->ImUmn->SetVisible(false);
-  FSum->ImDelen->SetVisible(false);
+  ImA->SetVisible(true);
+  ImE->SetVisible(true);
+  ImSum->SetEnabled(false);
+  ImMin->SetVisible(false);
+  ImUmn->SetVisible(false);
+  ImDelen->SetVisible(false);
 }
 
-void TFSum::ImAClick(Sender) { ChoosePupil(FSum->ImE, FSum->ImA, 1); }
+void TFSum::ImAClick(Sender) { ChoosePupil(ImE, ImA, 1); }
 
-void TFSum::ImEClick(Sender) { ChoosePupil(FSum->ImA, FSum->ImE, 2); }
+void TFSum::ImEClick(Sender) { ChoosePupil(ImA, ImE, 2); }
 
 void TFSum::ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil) {
   other->SetVisible(false);
@@ -34,20 +41,17 @@ void TFSum::ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil) 
   ShowKeypad();
   ShowWorksheet();
   ShowScore();
-  FSum->ImSunduk->SetVisible(true);
-  FSum->LBall->SetVisible(true);
+  ImSunduk->SetVisible(true);
+  LBall->SetVisible(true);
 }
 
 void TFSum::ShowKeypad() {
-  for (tk::Picture* key : {FSum->Ik0, FSum->Ik1, FSum->Ik2, FSum->Ik3, FSum->Ik4, FSum->Ik5, FSum->Ik6,
-                           FSum->Ik7, FSum->Ik8, FSum->Ik9, FSum->ImVv, FSum->ImSnd, FSum->ImHalp}) {
-    key->SetVisible(true);
-  }
+  for (tk::Picture* key : KeypadKeys(*this)) key->SetVisible(true);
 }
 
 void TFSum::ShowWorksheet() {
-  FSum->LPlus->SetVisible(true);
-  tk::WindowSurface& surface = FSum->Surface();
+  LPlus->SetVisible(true);
+  tk::WindowSurface& surface = Surface();
   surface.SetPenColor(tk::colors::kYellow);
   surface.MoveTo(kSumLineLeft, kSumLineTop);
   surface.LineTo(kSumLineRight, kSumLineTop);
@@ -56,25 +60,19 @@ void TFSum::ShowWorksheet() {
   surface.LineTo(kSumLineLeft, kSumLineTop);
   surface.SetBrushColor(tk::colors::kYellow);
   surface.FloodFill(kSumLineLeft + 2, kSumLineTop + 2, tk::colors::kYellow, tk::FloodFillMode::kBorder);
-  for (tk::Component* caption : std::initializer_list<tk::Component*>{
-           FSum->Im1S, FSum->L1Slag, FSum->Im2S, FSum->L2Slag, FSum->ImSU, FSum->LSum}) {
+  for (tk::Component* caption :
+       std::initializer_list<tk::Component*>{Im1S, L1Slag, Im2S, L2Slag, ImSU, LSum}) {
     caption->SetVisible(true);
   }
-  FSum->ImZd->SetVisible(true);
+  ImZd->SetVisible(true);
 }
 
 void TFSum::EnableKeypad() {
-  for (tk::Picture* key : {FSum->Ik0, FSum->Ik1, FSum->Ik2, FSum->Ik3, FSum->Ik4, FSum->Ik5, FSum->Ik6,
-                           FSum->Ik7, FSum->Ik8, FSum->Ik9, FSum->ImVv, FSum->ImSnd, FSum->ImHalp}) {
-    key->SetEnabled(true);
-  }
+  for (tk::Picture* key : KeypadKeys(*this)) key->SetEnabled(true);
 }
 
 void TFSum::DisableKeypad() {
-  for (tk::Picture* key : {FSum->Ik0, FSum->Ik1, FSum->Ik2, FSum->Ik3, FSum->Ik4, FSum->Ik5, FSum->Ik6,
-                           FSum->Ik7, FSum->Ik8, FSum->Ik9, FSum->ImVv, FSum->ImHalp, FSum->ImSnd}) {
-    key->SetEnabled(false);
-  }
+  for (tk::Picture* key : KeypadKeys(*this)) key->SetEnabled(false);
 }
 
 void TFSum::ImZdClick(Sender) {
@@ -82,8 +80,8 @@ void TFSum::ImZdClick(Sender) {
   EnableKeypad();
   HideSmile();
   ShowSmile();
-  for (tk::Component* shown_before : std::initializer_list<tk::Component*>{
-           FSum->LbHelp, FSum->L1Slag, FSum->Im1S, FSum->L2Slag, FSum->Im2S, FSum->LSum, FSum->ImSU}) {
+  for (tk::Component* shown_before :
+       std::initializer_list<tk::Component*>{LbHelp, L1Slag, Im1S, L2Slag, Im2S, LSum, ImSU}) {
     shown_before->SetVisible(false);
   }
   DrawNewTask();
@@ -91,13 +89,12 @@ void TFSum::ImZdClick(Sender) {
 
 void TFSum::ImContinClick(Sender) {
   lesson_.TaskNo += 1;
-  for (tk::Component* shown_before : std::initializer_list<tk::Component*>{
-           FSum->LbHelp, FSum->LUm, FSum->L1Slag, FSum->Im1S, FSum->L2Slag, FSum->Im2S, FSum->LSum,
-           FSum->ImSU}) {
+  for (tk::Component* shown_before :
+       std::initializer_list<tk::Component*>{LbHelp, LUm, L1Slag, Im1S, L2Slag, Im2S, LSum, ImSU}) {
     shown_before->SetVisible(false);
   }
   DrawNewTask();
-  for (tk::Picture* continue_group : {FSum->ImContin, FSum->ImUp, FSum->ImDwn}) {
+  for (tk::Picture* continue_group : {ImContin, ImUp, ImDwn}) {
     continue_group->SetVisible(false);
   }
   EnableKeypad();
@@ -109,7 +106,7 @@ void TFSum::DrawNewTask() {
   lesson_.S1 = 0;
   lesson_.S2 = 0;
   lesson_.RightSum = 0;
-  FSum->ImZd->SetEnabled(false);
+  ImZd->SetEnabled(false);
   lesson_.CarryD = 0;
   lesson_.CarryS = 0;
   ClearDigits();

@@ -20,10 +20,10 @@ constexpr int kScoreLeftTwoDigits = 1273;
 constexpr int kScoreLeftThreeDigits = 1265;
 
 // The smiley of a task number 1..10; none for any other number (0 before the first task, 11).
-tk::Picture* SmileOfTask(uint8_t task_no) {
-  const std::array<tk::Picture*, 10> smiles = {FSum->ImS1, FSum->ImS2, FSum->ImS3, FSum->ImS4,
-                                               FSum->ImS5, FSum->ImS6, FSum->ImS7, FSum->ImS8,
-                                               FSum->ImS9, FSum->ImS10};
+tk::Picture* SmileOfTask(const TFSum& window, uint8_t task_no) {
+  const std::array<tk::Picture*, 10> smiles = {window.ImS1, window.ImS2, window.ImS3, window.ImS4,
+                                               window.ImS5, window.ImS6, window.ImS7, window.ImS8,
+                                               window.ImS9, window.ImS10};
   if (task_no < 1 || task_no > static_cast<int>(smiles.size())) return nullptr;
   return smiles[task_no - 1];
 }
@@ -31,7 +31,7 @@ tk::Picture* SmileOfTask(uint8_t task_no) {
 }  // namespace
 
 void TFSum::ShowSmile() {
-  tk::Picture* smile = SmileOfTask(lesson_.TaskNo);
+  tk::Picture* smile = SmileOfTask(*this, lesson_.TaskNo);
   if (!smile) return;
   smile->SetVisible(true);
   smile->SetTop(lesson_.SmileTop);
@@ -39,17 +39,17 @@ void TFSum::ShowSmile() {
 }
 
 void TFSum::HideSmile() {
-  if (tk::Picture* smile = SmileOfTask(lesson_.TaskNo)) smile->SetVisible(false);
+  if (tk::Picture* smile = SmileOfTask(*this, lesson_.TaskNo)) smile->SetVisible(false);
 }
 
 void TFSum::ShowScore() {
   // Nothing moves the label back to the right: a score only grows during a run.
-  if (lesson_.Score > 9) FSum->LBall->SetLeft(kScoreLeftTwoDigits);
-  if (lesson_.Score > 99) FSum->LBall->SetLeft(kScoreLeftThreeDigits);
+  if (lesson_.Score > 9) LBall->SetLeft(kScoreLeftTwoDigits);
+  if (lesson_.Score > 99) LBall->SetLeft(kScoreLeftThreeDigits);
   std::string caption = " ";
   caption += std::to_string(lesson_.Score);
   caption += " ";
-  FSum->LBall->SetCaption(caption);
+  LBall->SetCaption(caption);
 }
 
 // The three tests run one after the other, each on what the step before it left.
@@ -60,11 +60,11 @@ void TFSum::AnSmile(Sender) {
   }
   if (lesson_.SmileTop > kHideAfterTop) HideSmile();
   if (lesson_.SmileTop > kFallEndAfterTop) {
-    FSum->Timer1->SetEnabled(false);
+    Timer1->SetEnabled(false);
     ShowScore();
-    FSum->ImUp->SetVisible(true);
-    FSum->ImDwn->SetVisible(true);
-    FSum->ImContin->SetVisible(true);
-    FSum->ImSnd->SetEnabled(false);
+    ImUp->SetVisible(true);
+    ImDwn->SetVisible(true);
+    ImContin->SetVisible(true);
+    ImSnd->SetEnabled(false);
   }
 }

@@ -60,8 +60,7 @@ void TFSum::ClearDigits() {
   lesson_.FilledDT = false;
   lesson_.SelColumn = SumColumn::kNone;
   for (tk::Label* digit :
-       {FSum->LSuDT, FSum->LSuT, FSum->LSuS, FSum->LSuD, FSum->LSuE, FSum->LS1T, FSum->LS1S, FSum->LS1D,
-        FSum->LS1E, FSum->LS2T, FSum->LS2S, FSum->LS2D, FSum->LS2E}) {
+       {LSuDT, LSuT, LSuS, LSuD, LSuE, LS1T, LS1S, LS1D, LS1E, LS2T, LS2S, LS2D, LS2E}) {
     digit->SetCaption("");
   }
 }
@@ -71,11 +70,11 @@ void TFSum::MakeTask() {
   // it with no way on. So it is drawn again, all of it, which keeps every other task as likely as
   // before.
   do {
-    DrawAddend({FSum->LS1E, FSum->LS1D, FSum->LS1S, &lesson_.S1E, &lesson_.S1D, &lesson_.S1S,
-                &lesson_.S1, kFirstHundredsAboveScore},
+    DrawAddend({LS1E, LS1D, LS1S, &lesson_.S1E, &lesson_.S1D, &lesson_.S1S, &lesson_.S1,
+                kFirstHundredsAboveScore},
                lesson_.Score, services_.random);
-    DrawAddend({FSum->LS2E, FSum->LS2D, FSum->LS2S, &lesson_.S2E, &lesson_.S2D, &lesson_.S2S,
-                &lesson_.S2, kSecondHundredsAboveScore},
+    DrawAddend({LS2E, LS2D, LS2S, &lesson_.S2E, &lesson_.S2D, &lesson_.S2S, &lesson_.S2,
+                kSecondHundredsAboveScore},
                lesson_.Score, services_.random);
     lesson_.RightSum = lesson_.S1 + lesson_.S2;
   } while (lesson_.RightSum == 0);

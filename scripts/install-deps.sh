@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ pkg-config make
-  libsdl2-dev libsdl2-ttf-dev libjpeg62-turbo-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libjpeg62-turbo-dev libfontconfig-dev libfreetype-dev
   fonts-wine fonts-dejavu-core
   googletest libgtest-dev
   libcairo2-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xdotool imagemagick x11-utils
   valgrind
   libx11-dev

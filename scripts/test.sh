@@ -7,11 +7,11 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_ADDITION_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure)
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOLUMN_ADDITION_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCOLUMN_ADDITION_SANITIZE=ON -DCOLUMN_ADDITION_WERROR=ON
 cmake --build build-asan -j"$jobs"
 # The system's own libraries (X11, fontconfig, SDL's drivers) keep some allocations until exit.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

@@ -1,6 +1,8 @@
 // The event loop and its nested modal loops.
 #include "toolkit/Application.h"
 
+#include <cassert>
+#include <cstdio>
 #include <exception>
 
 namespace tk {
@@ -9,6 +11,11 @@ void Application::Run(Form& form, const Bitmap& icon) {
   Attach(form);
   platform_.OpenWindow(form.Caption(), icon, form.Background());
   RunLoop([&form] { return form.Closed(); });
+  // Errors still waiting when the window closed are not lost without a word.
+  for (const std::string& message : waiting_errors_) {
+    std::fprintf(stderr, "%s\n", WithFullStop(message).c_str());
+  }
+  waiting_errors_.clear();
 }
 
 void Application::RunWhileBusy() {
@@ -22,76 +29,49 @@ void Application::RunLoop(const std::function<bool()>& done) {
       continue;
     }
     if (FireDueTimer()) continue;
+    if (ShowWaitingError()) continue;
     if (PaintIfNeeded()) continue;
-    if (!platform_.WaitForEvent(NextDeadline())) return;
+    if (!platform_.WaitForEvent(form_ ? form_->NextTimerDeadline() : std::nullopt)) return;
   }
 }
 
 void Application::Dispatch(const Event& event) {
+  if (!form_) return;
   if (std::holds_alternative<QuitEvent>(event)) {
     // The window has no say in being closed: the program ends without questions.
-    if (form_) form_->Close();
+    form_->Close();
   } else if (std::holds_alternative<ExposeEvent>(event)) {
-    if (form_) form_->Invalidate();
+    form_->Invalidate();
   } else {
-    DispatchInput(event);
+    Guarded([&] {
+      if (auto* mouse = std::get_if<MouseEvent>(&event)) form_->HandleMouse(*mouse);
+      if (auto* key = std::get_if<KeyEvent>(&event)) form_->HandleKey(*key);
+    });
   }
-}
-
-void Application::DispatchInput(const Event& event) {
-  if (modal_) {
-    if (auto* mouse = std::get_if<MouseEvent>(&event)) modal_->HandleMouse(*mouse);
-    if (auto* key = std::get_if<KeyEvent>(&event)) modal_->HandleKey(*key);
-    return;
-  }
-  if (!form_) return;
-  Guarded([&] {
-    if (auto* mouse = std::get_if<MouseEvent>(&event)) form_->HandleMouse(*mouse);
-    if (auto* key = std::get_if<KeyEvent>(&event)) form_->HandleKey(*key);
-  });
-}
-
-std::optional<int64_t> Application::NextDeadline() {
-  if (!form_) return std::nullopt;
-  std::optional<int64_t> next;
-  for (Timer* timer : form_->Timers()) {
-    if (!timer->Enabled()) continue;
-    if (!timer->Deadline()) timer->SetDeadline(platform_.NowMs() + timer->IntervalMs());
-    if (!next || *timer->Deadline() < *next) next = timer->Deadline();
-  }
-  return next;
 }
 
 bool Application::FireDueTimer() {
   if (!form_) return false;
-  const int64_t now = platform_.NowMs();
-  for (Timer* timer : form_->Timers()) {
-    if (!timer->Enabled()) continue;
-    if (!timer->Deadline()) timer->SetDeadline(now + timer->IntervalMs());
-    const int64_t due = *timer->Deadline();
-    if (due > now) continue;
-    // Absolute deadlines keep the rhythm; a tick late by more than an interval starts afresh.
-    const int64_t interval = timer->IntervalMs();
-    timer->SetDeadline(now - due > interval ? now + interval : due + interval);
-    Guarded([timer] {
-      if (timer->on_tick) timer->on_tick(*timer);
-    });
-    return true;
-  }
-  return false;
+  Timer* timer = form_->TakeDueTimer(platform_.NowMs());
+  if (!timer) return false;
+  Guarded([timer] {
+    if (timer->on_tick) timer->on_tick(*timer);
+  });
+  return true;
+}
+
+bool Application::ShowWaitingError() {
+  if (modal_ || waiting_errors_.empty()) return false;
+  const std::string message = std::move(waiting_errors_.front());
+  waiting_errors_.pop_front();
+  ShowError(message);
+  return true;
 }
 
 bool Application::PaintIfNeeded() {
-  if (!form_) return false;
-  const bool box_dirty = modal_ && modal_->NeedsPaint();
-  if (!form_->NeedsPaint() && !box_dirty) return false;
-  PixelView frame = platform_.BeginFrame();
-  form_->Paint(frame);
+  if (!form_ || !form_->NeedsPaint()) return false;
+  form_->Paint(platform_.BeginFrame());
   form_->MarkPainted();
-  if (modal_) {
-    modal_->Paint(frame);
-    modal_->MarkPainted();
-  }
   platform_.Present();
   return true;
 }
@@ -107,20 +87,27 @@ void Application::Guarded(const std::function<void()>& handler) {
 }
 
 ModalResult Application::ShowModal(MessageBox box) {
-  // One box at a time: a second request while a box is open gets no answer.
-  if (modal_) return ModalResult::kNone;
-  if (form_) form_->CancelInput();
+  assert(form_ && "a modal box needs the window it lies over");
+  if (modal_) {
+    std::fprintf(stderr, "a second message box was refused while one is open: %s: %s\n",
+                 box.Title().c_str(), box.Text().c_str());
+    return ModalResult::kNone;
+  }
+  form_->OpenModal(box);
   box.Place(platform_.LayoutScreenSize());
   modal_ = &box;
-  RunLoop([this, &box] { return box.Done() || (form_ && form_->Closed()); });
+  RunLoop([this, &box] { return box.Done() || form_->Closed(); });
   modal_ = nullptr;
-  if (form_) form_->Invalidate();
+  form_->CloseModal();
   return box.Done() ? box.Result() : ModalResult::kNone;
 }
 
 void Application::ShowError(const std::string& message) {
-  const std::string title = form_ ? form_->Caption() : std::string();
-  ShowModal(MessageBox::Error(title, WithFullStop(message)));
+  if (modal_) {
+    waiting_errors_.push_back(message);
+    return;
+  }
+  ShowModal(MessageBox::Error(form_ ? form_->Caption() : std::string(), WithFullStop(message)));
 }
 
 }  // namespace tk

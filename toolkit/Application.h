@@ -2,9 +2,8 @@
 // nested loops for modal boxes, and the error box for a failure that escapes a handler.
 #pragma once
 
-#include <cstdint>
+#include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "toolkit/Form.h"
@@ -26,20 +25,21 @@ class Application {
   void Attach(Form& form) { form_ = &form; }
   void RunWhileBusy();
 
-  // A modal box in a loop of its own: the form takes no input meanwhile, but ticks and repaints go on.
+  // A modal box in a loop of its own: the form takes no input meanwhile, but ticks and repaints go
+  // on. One box at a time: a question asked while a box is open is refused (kNone) and reported on
+  // the standard error stream.
   ModalResult ShowModal(MessageBox box);
-  // The error box: the message with its full stop, captioned with the form's caption.
+  // The error box: the message with its full stop, captioned with the form's caption. Asked while
+  // another box is open, it waits and opens once that box has closed.
   void ShowError(const std::string& message);
 
   const MessageBox* OpenBox() const { return modal_; }
-  Form* MainForm() const { return form_; }
 
  private:
   void RunLoop(const std::function<bool()>& done);
   void Dispatch(const Event& event);
-  void DispatchInput(const Event& event);
   bool FireDueTimer();
-  std::optional<int64_t> NextDeadline();
+  bool ShowWaitingError();
   bool PaintIfNeeded();
   // Runs a handler; a failure that leaves it is shown in the error box and the loop goes on.
   void Guarded(const std::function<void()>& handler);
@@ -47,6 +47,7 @@ class Application {
   Platform& platform_;
   Form* form_ = nullptr;
   MessageBox* modal_ = nullptr;
+  std::deque<std::string> waiting_errors_;
 };
 
 }  // namespace tk

@@ -1,22 +1,33 @@
-// The base of every visible component: name, bounds, visible and enabled flags, mouse handlers.
+// The base of every component: name, bounds, visible, enabled and focused flags, the handlers,
+// and the component's own answer to the input that the window routes to it.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Event.h"
+#include "toolkit/Font.h"
 
 namespace tk {
 
 class Component;
 
-// Told when a component changes how it looks or whether it can take input.
+// What a component may ask of the window that owns it.
 class ComponentOwner {
  public:
   virtual ~ComponentOwner() = default;
-  virtual void ComponentChanged(Component& component) = 0;
+  // `area` (layout pixels) must be painted again.
+  virtual void ComponentChanged(const Rect& area) = 0;
+  virtual FontSource& Fonts() = 0;
+  virtual Clock& GetClock() = 0;
+  // Whether a mouse press is in progress anywhere in the window.
+  virtual bool MousePressInProgress() const = 0;
 };
+
+// Where a component lies in the window's stacking: a later layer above an earlier one.
+enum class Layer { kContent, kControls, kModal };
 
 class Component {
  public:
@@ -36,35 +47,67 @@ class Component {
   int Height() const { return bounds_.height; }
   bool Visible() const { return visible_; }
   bool Enabled() const { return enabled_; }
+  bool Focused() const { return focused_; }
+  // Whether the mouse pressed this component and has not yet let go.
+  bool BeingPressed() const { return being_pressed_; }
 
   void SetLeft(int left) { SetBounds({left, bounds_.top, bounds_.width, bounds_.height}); }
   void SetTop(int top) { SetBounds({bounds_.left, top, bounds_.width, bounds_.height}); }
   void SetBounds(const Rect& bounds);
   void SetVisible(bool visible);
   void SetEnabled(bool enabled);
+  void SetFocused(bool focused);
 
   // Whether mouse input can reach the component at all.
   bool TakesInput() const { return visible_ && enabled_; }
+  virtual bool AcceptsFocus() const { return false; }
+  virtual Layer StackingLayer() const { return Layer::kContent; }
 
   virtual void Paint(Canvas& canvas) const = 0;
+
+  // Input the window hands over: mouse events in window coordinates, to the component under the
+  // mouse or to the one holding the press; keys to the focused component.
+  void HandleMouse(const MouseEvent& event);
+  void HandleKey(const KeyEvent& event);
+  // Ends a press without a click, as when a modal box opens over it.
+  virtual void CancelPress();
 
   ClickHandler on_click;
   MouseHandler on_mouse_down;
   MouseHandler on_mouse_up;
 
-  void AttachTo(ComponentOwner* owner) { owner_ = owner; }
+  void AttachTo(ComponentOwner* owner);
 
  protected:
+  // A press starts; a second press of a double-click will not click.
+  virtual void MouseDown(const MouseEvent& event);
+  // The press ends; it clicks when it ends over the component.
+  virtual void MouseUp(const MouseEvent& event);
+  virtual void MouseMove(const MouseEvent&) {}
+  virtual void KeyDown(const KeyEvent&) {}
+  virtual void KeyUp(const KeyEvent&) {}
   virtual void EnabledChanged() {}
-  void Changed() {
-    if (owner_) owner_->ComponentChanged(*this);
+  virtual void Attached() {}
+
+  void Click();
+  bool IsAttached() const { return owner_ != nullptr; }
+  ComponentOwner& Owner() const;
+  // The component looks different: its bounds are painted again.
+  void Changed() { Changed(bounds_); }
+  void Changed(const Rect& area) {
+    if (owner_) owner_->ComponentChanged(area);
   }
 
  private:
+  MouseArgs ArgsFor(const MouseEvent& event) const;
+
   std::string name_;
   Rect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool focused_ = false;
+  bool being_pressed_ = false;
+  bool press_may_click_ = false;
   ComponentOwner* owner_ = nullptr;
 };
 

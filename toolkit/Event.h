@@ -16,6 +16,7 @@ struct MouseEvent {
   MouseButton button = MouseButton::kLeft;
   Point position;
   int64_t time_ms = 0;
+  int clicks = 1;  // 2 on the second press of a double-click, as the window counts them
 };
 
 enum class Key { kEnter, kSpace, kEscape, kTab, kLeft, kRight, kLetter, kOther };
@@ -24,7 +25,7 @@ struct KeyEvent {
   bool down = true;
   bool repeat = false;  // sent by the keyboard's auto-repeat while a key is held
   Key key = Key::kOther;
-  char letter = 0;      // the physical key's Latin letter, upper case, for Key::kLetter
+  char letter = 0;  // the physical key's Latin letter, upper case, for Key::kLetter
 };
 
 struct QuitEvent {};    // the desktop asks the window to close

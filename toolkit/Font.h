@@ -1,8 +1,7 @@
-// Fonts by character height in pixels: Tahoma found through fontconfig, DejaVu Sans where it is missing.
+// Fonts as the components see them: a character height, a face that measures and renders one line,
+// and the source that the window is handed to find faces in.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -21,47 +20,22 @@ struct FontSpec {
   auto operator<=>(const FontSpec&) const = default;
 };
 
-// How a bold font gets its weight where the face found does not carry it.
-enum class BoldStrokes {
-  kAsDrawn,    // the face is bold, or regular was asked for
-  kSynthesized,  // a regular face: the renderer makes it bold
-  kThickened,  // a face with a bold's widths but thin strokes: every stroke is widened
-};
-
 class Font {
  public:
-  Font(const std::string& file, FontSpec spec, BoldStrokes strokes);
-  ~Font();
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
-
-  const std::string& File() const { return file_; }
-  int LineHeight() const;
+  virtual ~Font() = default;
+  virtual int LineHeight() const = 0;
   // Width and height of one line of UTF-8 text; the height is the line height even for "".
-  Size Measure(const std::string& text) const;
+  virtual Size Measure(const std::string& text) const = 0;
   // One line of text as coverage (0..255 in the top byte of each pixel).
-  Bitmap Render(const std::string& text) const;
-
- private:
-  struct Handle;
-  std::string file_;
-  int thickening_ = 0;  // pixels added to the right of every stroke
-  std::unique_ptr<Handle> handle_;
+  virtual Bitmap Render(const std::string& text) const = 0;
 };
 
-class FontLibrary {
+// Where a window finds its fonts. Faces it returns live as long as the source.
+class FontSource {
  public:
-  // The one library of the process; opened fonts live until the process ends.
-  static FontLibrary& Instance();
-
-  // Throws FontError naming what is missing when neither Tahoma nor DejaVu Sans can be opened.
-  const Font& Get(FontSpec spec);
-
- private:
-  FontLibrary();
-  std::string FindFile(bool bold, BoldStrokes* strokes);
-
-  std::map<FontSpec, std::unique_ptr<Font>> fonts_;
+  virtual ~FontSource() = default;
+  // Throws FontError naming what is missing when no face can be found.
+  virtual const Font& Get(FontSpec spec) = 0;
 };
 
 }  // namespace tk

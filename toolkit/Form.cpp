@@ -1,34 +1,39 @@
-// Mouse routing, keyboard focus and composition of the window.
+// Routing of input to components, keyboard focus, the modal box and composition of the window.
 #include "toolkit/Form.h"
 
+#include <cassert>
 #include <utility>
 
 namespace tk {
 namespace {
 
-MouseArgs ArgsFor(const Component& target, const MouseEvent& event) {
-  return {event.button, {event.position.x - target.Left(), event.position.y - target.Top()}};
-}
+constexpr Layer kLayersFromTop[] = {Layer::kModal, Layer::kControls, Layer::kContent};
+constexpr Layer kLayersFromBottom[] = {Layer::kContent, Layer::kControls, Layer::kModal};
 
 }  // namespace
 
-Form::Form(std::string caption, Color background, Size surface_size)
+Form::Form(std::string caption, Color background, Size size, FontSource& fonts, Clock& clock)
     : caption_(std::move(caption)),
       background_(background),
+      size_(size),
+      fonts_(fonts),
+      clock_(clock),
       surface_(
-          surface_size, [this](PixelView target) { Paint(target); }, [this] { Invalidate(); }) {}
+          size, [this](PixelView target) { PaintContent(target); },
+          [this](const Rect& area) { ComponentChanged(area); }) {
+  Invalidate();
+}
 
 void Form::Adopt(std::unique_ptr<Component> component) {
   component->AttachTo(this);
-  // The first push button takes the keyboard focus and keeps it: nothing else can take it.
-  if (auto* button = dynamic_cast<PushButton*>(component.get()); button && !focus_) {
-    focus_ = button;
+  // The first component that takes the keyboard focus keeps it: nothing else can take it.
+  if (component->AcceptsFocus() && !focus_) {
+    focus_ = component.get();
     focus_->SetFocused(true);
   }
-  // The loop looks at the timers on every pass: they are listed once, here.
   if (auto* timer = dynamic_cast<Timer*>(component.get())) timers_.push_back(timer);
+  ComponentChanged(component->Bounds());
   components_.push_back(std::move(component));
-  dirty_ = true;
 }
 
 Component* Form::Find(std::string_view name) const {
@@ -38,14 +43,31 @@ Component* Form::Find(std::string_view name) const {
   return nullptr;
 }
 
-Component* Form::HitTest(Point at) const {
-  for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
-    if (dynamic_cast<PushButton*>(it->get()) && (*it)->TakesInput() && (*it)->Bounds().Contains(at)) {
-      return it->get();
-    }
+std::optional<int64_t> Form::NextTimerDeadline() const {
+  std::optional<int64_t> next;
+  for (const Timer* timer : timers_) {
+    const std::optional<int64_t> deadline = timer->Deadline();
+    if (deadline && (!next || *deadline < *next)) next = deadline;
   }
-  for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
-    if ((*it)->TakesInput() && (*it)->Bounds().Contains(at)) return it->get();
+  return next;
+}
+
+Timer* Form::TakeDueTimer(int64_t now_ms) {
+  for (Timer* timer : timers_) {
+    if (timer->TakeDueTick(now_ms)) return timer;
+  }
+  return nullptr;
+}
+
+Component* Form::HitTest(Point at) const {
+  for (const Layer layer : kLayersFromTop) {
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
+      const Component& component = **it;
+      if (component.StackingLayer() == layer && component.TakesInput() &&
+          component.Bounds().Contains(at)) {
+        return it->get();
+      }
+    }
   }
   return nullptr;
 }
@@ -53,10 +75,20 @@ Component* Form::HitTest(Point at) const {
 void Form::HandleMouse(const MouseEvent& event) {
   // Only the left button presses anything: other buttons would leave a picture button half pressed.
   if (event.button != MouseButton::kLeft && event.kind != MouseEvent::Kind::kMove) return;
+  if (modal_) {
+    modal_->HandleMouse(event);
+    return;
+  }
   switch (event.kind) {
-    case MouseEvent::Kind::kDown: LeftDown(event); break;
-    case MouseEvent::Kind::kUp: LeftUp(event); break;
-    case MouseEvent::Kind::kMove: Moved(event); break;
+    case MouseEvent::Kind::kDown:
+      LeftDown(event);
+      break;
+    case MouseEvent::Kind::kUp:
+      LeftUp(event);
+      break;
+    case MouseEvent::Kind::kMove:
+      if (capture_) capture_->HandleMouse(event);
+      break;
   }
 }
 
@@ -65,73 +97,61 @@ void Form::LeftDown(const MouseEvent& event) {
   Component* target = HitTest(event.position);
   if (!target) return;
   capture_ = target;
-  capture_is_double_ = double_clicks_.Press(event.position, event.time_ms);
-  if (auto* button = dynamic_cast<PushButton*>(target)) button->SetPushed(true);
-  if (target->on_mouse_down) target->on_mouse_down(*target, ArgsFor(*target, event));
+  MouseEvent press = event;
+  press.clicks = double_clicks_.Press(event.position, event.time_ms) ? 2 : 1;
+  target->HandleMouse(press);
 }
 
 void Form::LeftUp(const MouseEvent& event) {
-  Component* target = capture_;
-  const bool ends_press = target != nullptr;
-  const bool clicks = ends_press && !capture_is_double_ && target->Bounds().Contains(event.position);
   // Capture ends before any handler runs, so a handler that opens a modal box finds the window calm.
-  capture_ = nullptr;
+  Component* target = std::exchange(capture_, nullptr);
   if (!target) target = HitTest(event.position);
-  if (!target) return;
-  if (auto* button = dynamic_cast<PushButton*>(target)) button->SetPushed(false);
-  // The mouse-up handler runs even when the click handler fails, so no button stays pressed.
-  try {
-    if (clicks && target->on_click) target->on_click(*target);
-  } catch (...) {
-    if (target->on_mouse_up) target->on_mouse_up(*target, ArgsFor(*target, event));
-    throw;
-  }
-  if (target->on_mouse_up) target->on_mouse_up(*target, ArgsFor(*target, event));
-}
-
-void Form::Moved(const MouseEvent& event) {
-  if (auto* button = dynamic_cast<PushButton*>(capture_)) {
-    button->SetPushed(button->Bounds().Contains(event.position));
-  }
+  if (target) target->HandleMouse(event);
 }
 
 void Form::HandleKey(const KeyEvent& event) {
-  if (!focus_ || !focus_->TakesInput() || event.repeat) return;
-  if (event.key == Key::kEnter && event.down) {
-    ClickFocused();
-  } else if (event.key == Key::kSpace && event.down && !capture_) {
-    space_held_ = true;
-    focus_->SetPushed(true);
-  } else if (event.key == Key::kSpace && !event.down && space_held_) {
-    space_held_ = false;
-    focus_->SetPushed(false);
-    ClickFocused();
-  }
-}
-
-void Form::ClickFocused() {
-  if (focus_->on_click) focus_->on_click(*focus_);
+  Component* target = modal_ ? modal_ : focus_;
+  if (!target || !target->TakesInput() || event.repeat) return;
+  target->HandleKey(event);
 }
 
 void Form::CancelInput() {
-  // A picture button held down gets its mouse-up, so that it shows its normal look again.
-  if (Component* held = std::exchange(capture_, nullptr); held && held->on_mouse_up) {
-    held->on_mouse_up(*held, MouseArgs{});
-  }
-  space_held_ = false;
-  if (focus_) focus_->SetPushed(false);
+  if (Component* held = std::exchange(capture_, nullptr)) held->CancelPress();
+  if (focus_) focus_->CancelPress();
 }
 
-void Form::Paint(PixelView target) const {
+void Form::OpenModal(Component& box) {
+  assert(!modal_ && "one modal box at a time");
+  assert(box.StackingLayer() == Layer::kModal);
+  CancelInput();
+  modal_ = &box;
+  box.AttachTo(this);
+  ComponentChanged(box.Bounds());
+}
+
+void Form::CloseModal() {
+  if (!modal_) return;
+  ComponentChanged(modal_->Bounds());
+  modal_->AttachTo(nullptr);
+  modal_ = nullptr;
+}
+
+void Form::PaintContent(PixelView target) const {
   Canvas canvas(target);
   canvas.Fill(target.Bounds(), background_);
   surface_.ComposeOnto(target);
-  for (const auto& component : components_) {
-    if (component->Visible() && !dynamic_cast<PushButton*>(component.get())) component->Paint(canvas);
+  for (const Layer layer : kLayersFromBottom) {
+    for (const auto& component : components_) {
+      if (component->StackingLayer() == layer && component->Visible()) component->Paint(canvas);
+    }
   }
-  // Push buttons lie above every picture and label.
-  for (const auto& component : components_) {
-    if (component->Visible() && dynamic_cast<PushButton*>(component.get())) component->Paint(canvas);
+}
+
+void Form::Paint(PixelView target) const {
+  PaintContent(target);
+  if (modal_) {
+    Canvas canvas(target);
+    modal_->Paint(canvas);
   }
 }
 

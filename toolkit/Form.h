@@ -1,14 +1,17 @@
-// The window: owns its components in declaration order, the drawing surface, focus, capture, composition.
+// The window: owns its components in declaration order, the drawing surface, the focus, the capture,
+// the open modal box and the one record of what must be painted again. It only routes input: each
+// component answers the input it is handed.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "toolkit/Component.h"
+#include "toolkit/DirtyRegion.h"
 #include "toolkit/DoubleClick.h"
-#include "toolkit/PushButton.h"
 #include "toolkit/Timer.h"
 #include "toolkit/WindowSurface.h"
 
@@ -16,8 +19,9 @@ namespace tk {
 
 class Form : public ComponentOwner {
  public:
-  // `surface_size`: how far the window's own drawing surface reaches, in layout pixels.
-  Form(std::string caption, Color background, Size surface_size);
+  // `size`: the window's extent in layout pixels, which its drawing surface covers. The fonts and
+  // the clock are the window's services: its components reach them through it.
+  Form(std::string caption, Color background, Size size, FontSource& fonts, Clock& clock);
 
   const std::string& Caption() const { return caption_; }
   Color Background() const { return background_; }
@@ -31,48 +35,65 @@ class Form : public ComponentOwner {
   }
   Component* Find(std::string_view name) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-  const std::vector<Timer*>& Timers() const { return timers_; }
   WindowSurface& Surface() { return surface_; }
-  PushButton* FocusedButton() const { return focus_; }
+  Component* FocusedButton() const { return focus_; }
 
-  // Input, in layout pixels. Mouse events reach the captured component, else the topmost hit.
+  // The timers' schedules, for the event loop: the earliest deadline, and the timer due at `now_ms`
+  // (its tick taken), if any.
+  std::optional<int64_t> NextTimerDeadline() const;
+  Timer* TakeDueTimer(int64_t now_ms);
+
+  // Input, in layout pixels. Mouse events reach the captured component, else the topmost hit;
+  // keys reach the focused component; while a modal box is open, it takes them all.
   void HandleMouse(const MouseEvent& event);
   void HandleKey(const KeyEvent& event);
-  // Ends a press in progress without running handlers, as when a modal box opens.
+  // Ends a press in progress without running click handlers, as when a modal box opens.
   void CancelInput();
-  // The topmost visible and enabled component at `at`: the push button first, then the rest
-  // from the last declared to the first.
+  // The topmost visible and enabled component at `at`: from the highest layer down, and within a
+  // layer from the last declared to the first.
   Component* HitTest(Point at) const;
 
+  // A modal box over the window, not owned: it takes all input until it is closed.
+  void OpenModal(Component& box);
+  void CloseModal();
+  const Component* OpenModalBox() const { return modal_; }
+
   // Painting happens between events, only when something changed.
-  bool NeedsPaint() const { return dirty_; }
-  void Invalidate() { dirty_ = true; }
+  bool NeedsPaint() const { return !dirty_.Empty(); }
+  const DirtyRegion& Dirty() const { return dirty_; }
+  void Invalidate() { dirty_.Add({0, 0, size_.width, size_.height}); }
   void Paint(PixelView target) const;
-  void MarkPainted() { dirty_ = false; }
+  void MarkPainted() { dirty_.Clear(); }
 
   void Close() { closed_ = true; }
   bool Closed() const { return closed_; }
 
-  void ComponentChanged(Component&) override { dirty_ = true; }
+  // ComponentOwner.
+  void ComponentChanged(const Rect& area) override { dirty_.Add(area); }
+  FontSource& Fonts() override { return fonts_; }
+  Clock& GetClock() override { return clock_; }
+  bool MousePressInProgress() const override { return capture_ != nullptr; }
 
  private:
   void Adopt(std::unique_ptr<Component> component);
   void LeftDown(const MouseEvent& event);
   void LeftUp(const MouseEvent& event);
-  void Moved(const MouseEvent& event);
-  void ClickFocused();
+  // The components and the surface, without the modal box: what the flood fill looks at.
+  void PaintContent(PixelView target) const;
 
   std::string caption_;
   Color background_;
+  Size size_;
+  FontSource& fonts_;
+  Clock& clock_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<Timer*> timers_;
+  std::vector<Timer*> timers_;  // listed once, as they are added, for the loop's look at them
   WindowSurface surface_;
-  PushButton* focus_ = nullptr;
-  Component* capture_ = nullptr;   // kept while the press lasts, even if the component is hidden
-  bool capture_is_double_ = false;
-  bool space_held_ = false;
+  Component* focus_ = nullptr;
+  Component* capture_ = nullptr;  // kept while the press lasts, even if the component is hidden
+  Component* modal_ = nullptr;
   DoubleClickTracker double_clicks_;
-  bool dirty_ = true;
+  DirtyRegion dirty_;
   bool closed_ = false;
 };
 

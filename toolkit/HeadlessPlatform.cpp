@@ -3,10 +3,7 @@
 
 namespace tk {
 
-void HeadlessPlatform::OpenWindow(const std::string& title, const Bitmap&, Color) {
-  window_open_ = true;
-  title_ = title;
-}
+void HeadlessPlatform::OpenWindow(const std::string&, const Bitmap&, Color) { window_open_ = true; }
 
 std::optional<Event> HeadlessPlatform::PollEvent() {
   if (queue_.empty()) return std::nullopt;

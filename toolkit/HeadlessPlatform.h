@@ -25,7 +25,6 @@ class HeadlessPlatform : public Platform {
 
   // The script.
   void Push(Event event) { queue_.push_back(std::move(event)); }
-  bool HasQueuedEvents() const { return !queue_.empty(); }
   // The clock may run on to `limit_ms` while the loop waits for timers.
   void SetRunLimit(int64_t limit_ms) { limit_ms_ = limit_ms; }
   void SetNow(int64_t now_ms) { now_ms_ = now_ms; }
@@ -37,7 +36,6 @@ class HeadlessPlatform : public Platform {
   const Bitmap& Frame() const { return frame_; }
   int PresentedFrames() const { return presented_frames_; }
   bool WindowOpen() const { return window_open_; }
-  const std::string& WindowTitle() const { return title_; }
 
  private:
   Size screen_;
@@ -49,7 +47,6 @@ class HeadlessPlatform : public Platform {
   Bitmap frame_;
   int presented_frames_ = 0;
   bool window_open_ = false;
-  std::string title_;
 };
 
 }  // namespace tk

@@ -4,9 +4,7 @@
 namespace tk {
 
 Label::Label(std::string name, Rect bounds, std::string caption, LabelStyle style)
-    : Component(std::move(name), bounds), caption_(std::move(caption)), style_(style) {
-  FitToCaption();
-}
+    : Component(std::move(name), bounds), caption_(std::move(caption)), style_(style) {}
 
 void Label::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
@@ -23,7 +21,7 @@ void Label::SetTextColor(Color color) {
 }
 
 void Label::FitToCaption() {
-  if (!style_.auto_size) return;
+  if (!style_.auto_size || !IsAttached()) return;
   const Size size = GetFont().Measure(caption_);
   SetBounds({Left(), Top(), size.width, size.height});
 }

@@ -1,4 +1,5 @@
-// A label: its rectangle filled with its colour, then its caption in one line, left-aligned, from the top.
+// A label: its rectangle filled with its colour, then its caption in one line, left-aligned, from the
+// top.
 #pragma once
 
 #include <string>
@@ -21,14 +22,16 @@ class Label : public Component {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  Color TextColor() const { return style_.text_color; }
   void SetTextColor(Color color);
-  const LabelStyle& Style() const { return style_; }
 
   void Paint(Canvas& canvas) const override;
 
+ protected:
+  // An auto-sized label measures its caption with the window's fonts.
+  void Attached() override { FitToCaption(); }
+
  private:
-  const Font& GetFont() const { return FontLibrary::Instance().Get(style_.font); }
+  const Font& GetFont() const { return Owner().Fonts().Get(style_.font); }
   void FitToCaption();
 
   std::string caption_;

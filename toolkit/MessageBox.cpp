@@ -2,6 +2,7 @@
 #include "toolkit/MessageBox.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <utility>
@@ -33,8 +34,6 @@ constexpr Color kBorder = Color::FromRgb(0x404040);
 constexpr Color kWarningYellow = Color::FromRgb(0xFFC83D);
 constexpr Color kStopRed = Color::FromRgb(0xD83B01);
 
-const Font& FontOf(FontSpec spec) { return FontLibrary::Instance().Get(spec); }
-
 // "&Yes" -> "Yes" and the index of the underlined letter.
 std::string StripMnemonic(const std::string& caption, size_t* underlined) {
   const size_t amp = caption.find('&');
@@ -59,43 +58,45 @@ void FillShape(Canvas& canvas, const Rect& box, Color color, Inside inside) {
   canvas.DrawCoverage(coverage, {box.left, box.top}, color, box);
 }
 
-void PaintCentredText(Canvas& canvas, const Rect& box, const std::string& text, FontSpec font,
+void PaintCentredText(Canvas& canvas, const Rect& box, const std::string& text, const Font& font,
                       Color color) {
-  const Bitmap rendered = FontOf(font).Render(text);
-  canvas.DrawCoverage(rendered,
-                      {box.left + (box.width - rendered.Width()) / 2,
-                       box.top + (box.height - rendered.Height()) / 2},
-                      color, box);
+  const Bitmap rendered = font.Render(text);
+  canvas.DrawCoverage(
+      rendered,
+      {box.left + (box.width - rendered.Width()) / 2, box.top + (box.height - rendered.Height()) / 2},
+      color, box);
 }
 
-void PaintIcon(Canvas& canvas, Point at, BoxIcon icon) {
+void PaintIcon(Canvas& canvas, Point at, BoxIcon icon, FontSource& fonts) {
   const Rect box{at.x, at.y, kIconSize, kIconSize};
   const double s = kIconSize;
   if (icon == BoxIcon::kWarning) {
     FillShape(canvas, box, kWarningYellow, [s](double x, double y) {
       return y > 1 && y < s - 2 && std::abs(x - s / 2) < (y - 1) * 0.56 + 0.5;
     });
-    PaintCentredText(canvas, {box.left, box.top + 5, box.width, box.height - 4}, "!", {22, true},
-                     colors::kBlack);
+    PaintCentredText(canvas, {box.left, box.top + 5, box.width, box.height - 4}, "!",
+                     fonts.Get({22, true}), colors::kBlack);
   } else {
-    FillShape(canvas, box, kStopRed, [s](double x, double y) {
-      return std::hypot(x - s / 2, y - s / 2) < s / 2 - 0.5;
-    });
-    PaintCentredText(canvas, box, "×", {26, true}, colors::kWhite);
+    FillShape(canvas, box, kStopRed,
+              [s](double x, double y) { return std::hypot(x - s / 2, y - s / 2) < s / 2 - 0.5; });
+    PaintCentredText(canvas, box, "×", fonts.Get({26, true}), colors::kWhite);
   }
 }
 
 }  // namespace
 
-MessageBox::MessageBox(std::string title, std::string text, BoxIcon icon,
-                       std::vector<BoxButton> buttons, int default_button,
-                       std::optional<ModalResult> escape_result)
-    : title_(std::move(title)),
+MessageBox::MessageBox(std::string title, std::string text, BoxIcon icon, std::vector<BoxButton> buttons,
+                       int default_button, std::optional<ModalResult> escape_result)
+    : Component("MessageBox", {}),
+      title_(std::move(title)),
       text_(std::move(text)),
       icon_(icon),
       buttons_(std::move(buttons)),
       escape_result_(escape_result),
-      focused_(default_button) {}
+      focused_(default_button) {
+  assert(!buttons_.empty() && "a box without buttons could never be answered");
+  assert(default_button >= 0 && default_button < static_cast<int>(buttons_.size()));
+}
 
 MessageBox MessageBox::Question(std::string title, std::string text) {
   return MessageBox(std::move(title), std::move(text), BoxIcon::kWarning,
@@ -103,35 +104,36 @@ MessageBox MessageBox::Question(std::string title, std::string text) {
 }
 
 MessageBox MessageBox::Error(std::string title, std::string text) {
-  return MessageBox(std::move(title), std::move(text), BoxIcon::kError, {{"OK", ModalResult::kOk}},
-                    0, ModalResult::kOk);
+  return MessageBox(std::move(title), std::move(text), BoxIcon::kError, {{"OK", ModalResult::kOk}}, 0,
+                    ModalResult::kOk);
 }
 
 void MessageBox::Place(Size screen) {
-  const Size text = FontOf(kTextFont).Measure(text_);
-  const Size title = FontOf(kTitleFont).Measure(title_);
+  FontSource& fonts = Owner().Fonts();
+  const Size text = fonts.Get(kTextFont).Measure(text_);
+  const Size title = fonts.Get(kTitleFont).Measure(title_);
   const int count = static_cast<int>(buttons_.size());
   const int content_width = kMargin + kIconSize + kIconGap + text.width + kMargin;
   const int buttons_width = count * kButtonWidth + (count - 1) * kButtonGap + 2 * kMargin;
   const int title_width = 10 + title.width + 10 + kCloseBox + 4;
   const int width = std::max({content_width, buttons_width, title_width, 260});
   const int height = kTitleHeight + kMargin + std::max(kIconSize, text.height) + kMargin + kButtonStrip;
-  bounds_ = {std::max(0, (screen.width - width) / 2), std::max(0, (screen.height - height) / 2), width,
-             height};
-  dirty_ = true;
+  SetBounds({std::max(0, (screen.width - width) / 2), std::max(0, (screen.height - height) / 2), width,
+             height});
 }
 
 Rect MessageBox::ButtonBounds(int index) const {
   const int count = static_cast<int>(buttons_.size());
   const int row_width = count * kButtonWidth + (count - 1) * kButtonGap;
-  const int left = bounds_.left + (bounds_.width - row_width) / 2;
+  const Rect& bounds = Bounds();
+  const int left = bounds.left + (bounds.width - row_width) / 2;
   return {left + index * (kButtonWidth + kButtonGap),
-          bounds_.Bottom() - kButtonStrip + (kButtonStrip - kButtonHeight) / 2, kButtonWidth,
+          bounds.Bottom() - kButtonStrip + (kButtonStrip - kButtonHeight) / 2, kButtonWidth,
           kButtonHeight};
 }
 
 Rect MessageBox::CloseBoxBounds() const {
-  return {bounds_.Right() - kCloseBox - 4, bounds_.top + 3, kCloseBox, kCloseBox};
+  return {Bounds().Right() - kCloseBox - 4, Bounds().top + 3, kCloseBox, kCloseBox};
 }
 
 int MessageBox::ButtonAt(Point at) const {
@@ -158,27 +160,37 @@ void MessageBox::Finish(ModalResult result) {
   done_ = true;
 }
 
-void MessageBox::HandleMouse(const MouseEvent& event) {
-  if (event.button != MouseButton::kLeft || done_) return;
-  if (event.kind == MouseEvent::Kind::kDown) {
-    pressed_ = ButtonAt(event.position);
-    dirty_ = true;
-  } else if (event.kind == MouseEvent::Kind::kUp && pressed_ != -1) {
-    const int released_on = ButtonAt(event.position);
-    const int pressed = std::exchange(pressed_, -1);
-    dirty_ = true;
-    if (released_on != pressed) return;
-    if (pressed == kCloseBoxIndex) {
-      Dismiss();
-    } else {
-      Finish(buttons_[pressed].result);
-    }
+void MessageBox::MouseDown(const MouseEvent& event) {
+  if (done_) return;
+  pressed_ = ButtonAt(event.position);
+  Changed();
+}
+
+void MessageBox::MouseUp(const MouseEvent& event) {
+  if (done_ || pressed_ == -1) return;
+  const int released_on = ButtonAt(event.position);
+  const int pressed = std::exchange(pressed_, -1);
+  Changed();
+  if (released_on != pressed) return;
+  if (pressed == kCloseBoxIndex) {
+    Dismiss();
+  } else {
+    Finish(buttons_[pressed].result);
   }
 }
 
-void MessageBox::HandleKey(const KeyEvent& event) {
-  if (!event.down || event.repeat || done_) return;
+void MessageBox::CancelPress() {
+  if (std::exchange(pressed_, -1) != -1) Changed();
+}
+
+void MessageBox::MoveFocus(int by) {
   const int count = static_cast<int>(buttons_.size());
+  focused_ = (focused_ + by + count) % count;
+  Changed();
+}
+
+void MessageBox::KeyDown(const KeyEvent& event) {
+  if (event.repeat || done_) return;
   switch (event.key) {
     case Key::kEnter:
     case Key::kSpace:
@@ -189,12 +201,10 @@ void MessageBox::HandleKey(const KeyEvent& event) {
       break;
     case Key::kTab:
     case Key::kRight:
-      focused_ = (focused_ + 1) % count;
-      dirty_ = true;
+      MoveFocus(1);
       break;
     case Key::kLeft:
-      focused_ = (focused_ + count - 1) % count;
-      dirty_ = true;
+      MoveFocus(-1);
       break;
     case Key::kLetter:
       if (auto index = ButtonForLetter(event.letter)) Finish(buttons_[*index].result);
@@ -204,32 +214,32 @@ void MessageBox::HandleKey(const KeyEvent& event) {
   }
 }
 
-void MessageBox::Paint(PixelView target) const {
-  Canvas canvas(target);
-  const Rect& b = bounds_;
+void MessageBox::Paint(Canvas& canvas) const {
+  FontSource& fonts = Owner().Fonts();
+  const Rect& b = Bounds();
   canvas.Fill(b, kBody);
   canvas.Fill({b.left, b.top, b.width, kTitleHeight}, kTitleBar);
   canvas.Fill({b.left, b.Bottom() - kButtonStrip, b.width, kButtonStrip}, kStrip);
   canvas.Frame(b, kBorder);
-  const Bitmap title = FontOf(kTitleFont).Render(title_);
-  canvas.DrawCoverage(title, {b.left + 10, b.top + (kTitleHeight - title.Height()) / 2},
-                      colors::kWhite, {b.left, b.top, b.width - kCloseBox - 6, kTitleHeight});
+  const Bitmap title = fonts.Get(kTitleFont).Render(title_);
+  canvas.DrawCoverage(title, {b.left + 10, b.top + (kTitleHeight - title.Height()) / 2}, colors::kWhite,
+                      {b.left, b.top, b.width - kCloseBox - 6, kTitleHeight});
   const Rect close = CloseBoxBounds();
   if (pressed_ == kCloseBoxIndex) canvas.Fill(close, Color::FromRgb(0xC42B1C));
-  PaintCentredText(canvas, close, "×", {18, false}, colors::kWhite);
+  PaintCentredText(canvas, close, "×", fonts.Get({18, false}), colors::kWhite);
 
   const int body_top = b.top + kTitleHeight + kMargin;
-  PaintIcon(canvas, {b.left + kMargin, body_top}, icon_);
-  const Bitmap text = FontOf(kTextFont).Render(text_);
+  PaintIcon(canvas, {b.left + kMargin, body_top}, icon_, fonts);
+  const Bitmap text = fonts.Get(kTextFont).Render(text_);
   const int text_top = body_top + std::max(0, (kIconSize - text.Height()) / 2);
   canvas.DrawCoverage(text, {b.left + kMargin + kIconSize + kIconGap, text_top}, colors::kBlack, b);
 
   for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
     size_t underlined = std::string::npos;
     const std::string caption = StripMnemonic(buttons_[i].caption, &underlined);
-    const Font& font = FontOf(kButtonFont);
-    const Point at = PaintButtonLook(canvas, ButtonBounds(i), font.Render(caption), i == focused_,
-                                     i == pressed_);
+    const Font& font = fonts.Get(kButtonFont);
+    const Point at =
+        PaintButtonLook(canvas, ButtonBounds(i), font.Render(caption), i == focused_, i == pressed_);
     if (underlined != std::string::npos) {
       const int from = font.Measure(caption.substr(0, underlined)).width;
       const int to = font.Measure(caption.substr(0, underlined + 1)).width;

@@ -1,12 +1,12 @@
 // Modal message boxes drawn inside our window: a question with Yes and No, and the error box with OK.
+// A box is a component of the window's top layer that answers its own mouse and keys.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "toolkit/Bitmap.h"
-#include "toolkit/Event.h"
+#include "toolkit/Component.h"
 
 namespace tk {
 
@@ -18,7 +18,7 @@ struct BoxButton {
   ModalResult result;
 };
 
-class MessageBox {
+class MessageBox : public Component {
  public:
   MessageBox(std::string title, std::string text, BoxIcon icon, std::vector<BoxButton> buttons,
              int default_button, std::optional<ModalResult> escape_result);
@@ -34,25 +34,28 @@ class MessageBox {
   const std::vector<BoxButton>& Buttons() const { return buttons_; }
   int FocusedButton() const { return focused_; }
 
-  // Centres the box on a screen of `screen` layout pixels.
+  // Centres the box on a screen of `screen` layout pixels, sized for its text in the window's fonts.
   void Place(Size screen);
-  const Rect& Bounds() const { return bounds_; }
   Rect ButtonBounds(int index) const;
   Rect CloseBoxBounds() const;
 
-  void HandleMouse(const MouseEvent& event);
-  void HandleKey(const KeyEvent& event);
   bool Done() const { return done_; }
   ModalResult Result() const { return result_; }
   // Closing the box without an answer, as through its title bar.
   void Dismiss() { Finish(ModalResult::kNone); }
 
-  bool NeedsPaint() const { return dirty_; }
-  void MarkPainted() { dirty_ = false; }
-  void Paint(PixelView target) const;
+  Layer StackingLayer() const override { return Layer::kModal; }
+  void Paint(Canvas& canvas) const override;
+  void CancelPress() override;
+
+ protected:
+  void MouseDown(const MouseEvent& event) override;
+  void MouseUp(const MouseEvent& event) override;
+  void KeyDown(const KeyEvent& event) override;
 
  private:
   void Finish(ModalResult result);
+  void MoveFocus(int by);
   int ButtonAt(Point at) const;
   std::optional<int> ButtonForLetter(char letter) const;
 
@@ -62,10 +65,8 @@ class MessageBox {
   std::vector<BoxButton> buttons_;
   std::optional<ModalResult> escape_result_;
   int focused_ = 0;
-  Rect bounds_;
   int pressed_ = -1;  // button (or kCloseBox) held down by the mouse
   bool done_ = false;
-  bool dirty_ = true;
   ModalResult result_ = ModalResult::kNone;
 };
 

@@ -10,12 +10,8 @@ class Picture : public Component {
   Picture(std::string name, Rect bounds, Bitmap picture)
       : Component(std::move(name), bounds), picture_(std::move(picture)) {}
 
-  const Bitmap& GetPicture() const { return picture_; }
-
   // Never stretched or centred; a strip it leaves uncovered shows what lies beneath.
-  void Paint(Canvas& canvas) const override {
-    canvas.DrawBitmap(picture_, {Left(), Top()}, Bounds());
-  }
+  void Paint(Canvas& canvas) const override { canvas.DrawBitmap(picture_, {Left(), Top()}, Bounds()); }
 
  private:
   Bitmap picture_;

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Event.h"
 
 namespace tk {
 
-class Platform {
+class Platform : public Clock {
  public:
   virtual ~Platform() = default;
 
@@ -22,7 +23,6 @@ class Platform {
   // Blocks until an event may be waiting or the deadline (on NowMs's clock) has passed. Returns
   // false only when nothing can ever arrive (a test platform that has run out of script).
   virtual bool WaitForEvent(std::optional<int64_t> deadline_ms) = 0;
-  virtual int64_t NowMs() = 0;
   // A fine-grained counter for seeding, where the system has one.
   virtual uint64_t HighResolutionCounter() = 0;
 

@@ -1,4 +1,5 @@
-// The push button's look: raised or sunken bevel, centred caption, dotted focus rectangle.
+// The push button: its answer to mouse and keys, and its look: raised or sunken bevel, centred
+// caption, dotted focus rectangle.
 #include "toolkit/PushButton.h"
 
 #include "toolkit/ButtonLook.h"
@@ -24,15 +25,11 @@ void DottedFrame(Canvas& canvas, const Rect& r, Color color) {
   }
 }
 
-Rect Inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by}; }
+Rect Inset(const Rect& r, int by) {
+  return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by};
+}
 
 }  // namespace
-
-void PushButton::SetFocused(bool focused) {
-  if (focused == focused_) return;
-  focused_ = focused;
-  Changed();
-}
 
 void PushButton::SetPushed(bool pushed) {
   if (pushed == pushed_) return;
@@ -40,9 +37,48 @@ void PushButton::SetPushed(bool pushed) {
   Changed();
 }
 
+void PushButton::MouseDown(const MouseEvent& event) {
+  SetPushed(true);
+  Component::MouseDown(event);
+}
+
+void PushButton::MouseMove(const MouseEvent& event) {
+  // Held off the button it pops out; dragged back it is pushed again.
+  if (BeingPressed()) SetPushed(Bounds().Contains(event.position));
+}
+
+void PushButton::MouseUp(const MouseEvent& event) {
+  // The look comes back before the click handler runs, which may open a modal box.
+  SetPushed(false);
+  Component::MouseUp(event);
+}
+
+void PushButton::KeyDown(const KeyEvent& event) {
+  if (event.key == Key::kEnter) {
+    Click();
+  } else if (event.key == Key::kSpace && !Owner().MousePressInProgress()) {
+    space_held_ = true;
+    SetPushed(true);
+  }
+}
+
+void PushButton::KeyUp(const KeyEvent& event) {
+  // The space bar clicks on release, as the mouse does.
+  if (event.key != Key::kSpace || !space_held_) return;
+  space_held_ = false;
+  SetPushed(false);
+  Click();
+}
+
+void PushButton::CancelPress() {
+  Component::CancelPress();
+  space_held_ = false;
+  SetPushed(false);
+}
+
 void PushButton::Paint(Canvas& canvas) const {
-  if (rendered_.Empty()) rendered_ = FontLibrary::Instance().Get(font_).Render(caption_);
-  PaintButtonLook(canvas, Bounds(), rendered_, focused_, pushed_);
+  if (rendered_.Empty()) rendered_ = Owner().Fonts().Get(font_).Render(caption_);
+  PaintButtonLook(canvas, Bounds(), rendered_, Focused(), pushed_);
 }
 
 Point PaintButtonLook(Canvas& canvas, const Rect& outer, const Bitmap& caption, bool focused,

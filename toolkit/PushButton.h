@@ -1,10 +1,10 @@
-// A standard push button of the desktop: caption in the window font; the only component that takes focus.
+// A standard push button of the desktop: caption in the window font, pressed by the mouse, by Enter
+// and by the space bar; the only component that takes focus.
 #pragma once
 
 #include <string>
 
 #include "toolkit/Component.h"
-#include "toolkit/Font.h"
 
 namespace tk {
 
@@ -14,20 +14,29 @@ class PushButton : public Component {
       : Component(std::move(name), bounds), caption_(std::move(caption)), font_(font) {}
 
   const std::string& Caption() const { return caption_; }
-  bool Focused() const { return focused_; }
+  // The sunken look, shown while the button is held down with the mouse or the space bar.
   bool Pushed() const { return pushed_; }
 
-  void SetFocused(bool focused);
-  // The sunken look, shown while the button is held down with the mouse or the space bar.
-  void SetPushed(bool pushed);
-
+  bool AcceptsFocus() const override { return true; }
+  // Push buttons lie above every picture and label.
+  Layer StackingLayer() const override { return Layer::kControls; }
   void Paint(Canvas& canvas) const override;
+  void CancelPress() override;
+
+ protected:
+  void MouseDown(const MouseEvent& event) override;
+  void MouseUp(const MouseEvent& event) override;
+  void MouseMove(const MouseEvent& event) override;
+  void KeyDown(const KeyEvent& event) override;
+  void KeyUp(const KeyEvent& event) override;
 
  private:
+  void SetPushed(bool pushed);
+
   std::string caption_;
   FontSpec font_;
-  bool focused_ = false;
   bool pushed_ = false;
+  bool space_held_ = false;
   mutable Bitmap rendered_;
 };
 

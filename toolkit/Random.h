@@ -20,7 +20,6 @@ class LcgRandom : public RandomSource {
   explicit LcgRandom(uint32_t seed = 0) : state_(seed) {}
 
   void Seed(uint32_t seed) override { state_ = seed; }
-  uint32_t State() const { return state_; }
 
   int Next(int range) override {
     state_ = state_ * 134775813u + 1u;

@@ -2,8 +2,10 @@
 #include "toolkit/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,9 +20,12 @@ bool IsXrgb(const SDL_Surface* surface) {
 
 std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
   switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return MouseButton::kLeft;
-    case SDL_BUTTON_MIDDLE: return MouseButton::kMiddle;
-    case SDL_BUTTON_RIGHT: return MouseButton::kRight;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::kLeft;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::kMiddle;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::kRight;
   }
   return std::nullopt;
 }
@@ -29,12 +34,18 @@ std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
 KeyEvent KeyOf(const SDL_KeyboardEvent& key) {
   KeyEvent event{key.type == SDL_KEYDOWN, key.repeat != 0, Key::kOther, 0};
   const SDL_Scancode code = key.keysym.scancode;
-  if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) event.key = Key::kEnter;
-  else if (code == SDL_SCANCODE_SPACE) event.key = Key::kSpace;
-  else if (code == SDL_SCANCODE_ESCAPE) event.key = Key::kEscape;
-  else if (code == SDL_SCANCODE_TAB) event.key = Key::kTab;
-  else if (code == SDL_SCANCODE_LEFT) event.key = Key::kLeft;
-  else if (code == SDL_SCANCODE_RIGHT) event.key = Key::kRight;
+  if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)
+    event.key = Key::kEnter;
+  else if (code == SDL_SCANCODE_SPACE)
+    event.key = Key::kSpace;
+  else if (code == SDL_SCANCODE_ESCAPE)
+    event.key = Key::kEscape;
+  else if (code == SDL_SCANCODE_TAB)
+    event.key = Key::kTab;
+  else if (code == SDL_SCANCODE_LEFT)
+    event.key = Key::kLeft;
+  else if (code == SDL_SCANCODE_RIGHT)
+    event.key = Key::kRight;
   else if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
     event.key = Key::kLetter;
     event.letter = static_cast<char>('A' + (code - SDL_SCANCODE_A));
@@ -62,22 +73,34 @@ int OnXError(Display* display, XErrorEvent* error) {
 // SDL begins to wait is noticed at the next wake-up rather than never.
 constexpr int kLongestWaitMs = 1000;
 
-SDL_Surface* SurfaceOf(const Bitmap& bitmap) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return nullptr;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < bitmap.Width(); ++x) row[x] = bitmap.At(x, y);
+// A surface over the bitmap's own pixels, not a copy: it must not outlive the bitmap.
+SDL_Surface* SurfaceOver(const Bitmap& bitmap) {
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.Data()), bitmap.Width(),
+                                            bitmap.Height(), 32, bitmap.Width() * 4,
+                                            SDL_PIXELFORMAT_ARGB8888);
+}
+
+// SDL writes the UTF-8 caption into WM_NAME as if it were Latin-1 unless the locale says UTF-8, and
+// older window managers and task lists show that garbled. Xlib encodes it as compound text.
+void SetLegacyWindowName(SDL_Window* window, const std::string& title) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  XTextProperty name;
+  char* list[] = {const_cast<char*>(title.c_str())};
+  if (Xutf8TextListToTextProperty(info.info.x11.display, list, 1, XStdICCTextStyle, &name) != Success) {
+    return;
   }
-  return surface;
+  XSetWMName(info.info.x11.display, info.info.x11.window, &name);
+  XSetWMIconName(info.info.x11.display, info.info.x11.window, &name);
+  XFree(name.value);
 }
 
 }  // namespace
 
 struct SdlPlatform::Window {
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;  // owned by the window
+  SDL_Surface* surface = nullptr;       // owned by the window
   SDL_Surface* layout_frame = nullptr;  // painted in layout pixels when the screen is scaled
 };
 
@@ -95,7 +118,8 @@ SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
   const std::string driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
     SDL_Quit();
-    throw std::runtime_error("cannot open the display: no graphical session was found (is DISPLAY set?)");
+    throw std::runtime_error(
+        "cannot open the display: no graphical session was found (is DISPLAY set?)");
   }
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
@@ -117,8 +141,10 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   // window manager; a fullscreen request can keep us waiting.
   window_->window = SDL_CreateWindow(title.c_str(), 0, 0, screen.width, screen.height,
                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
-  if (!window_->window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-  if (SDL_Surface* icon_surface = SurfaceOf(icon)) {
+  if (!window_->window)
+    throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  SetLegacyWindowName(window_->window, title);
+  if (SDL_Surface* icon_surface = SurfaceOver(icon)) {
     SDL_SetWindowIcon(window_->window, icon_surface);
     SDL_FreeSurface(icon_surface);
   }
@@ -129,8 +155,8 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
                SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
   if (scale_->Factor() != 1.0 || !IsXrgb(window_->surface)) {
     const Size frame = scale_->LayoutScreen();
-    window_->layout_frame = SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32,
-                                                           SDL_PIXELFORMAT_RGB888);
+    window_->layout_frame =
+        SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, SDL_PIXELFORMAT_RGB888);
   }
 }
 
@@ -172,9 +198,10 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
     case SDL_MOUSEBUTTONUP: {
       const std::optional<MouseButton> button = ButtonOf(event.button.button);
       if (!button) return std::nullopt;
-      return MouseEvent{event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::Kind::kDown : MouseEvent::Kind::kUp,
-                        *button, scale_->ToLayout({event.button.x, event.button.y}),
-                        static_cast<int64_t>(event.button.timestamp)};
+      return MouseEvent{
+          event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::Kind::kDown : MouseEvent::Kind::kUp, *button,
+          scale_->ToLayout({event.button.x, event.button.y}),
+          static_cast<int64_t>(event.button.timestamp)};
     }
     case SDL_MOUSEMOTION:
       return MouseEvent{MouseEvent::Kind::kMove, MouseButton::kLeft,

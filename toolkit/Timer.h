@@ -1,4 +1,5 @@
-// An invisible component that, while enabled, asks for its tick handler once per interval.
+// An invisible component that, while enabled, asks for its tick handler once per interval. The timer
+// keeps its own schedule: starting it arms it, and each tick it takes sets the next.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +23,14 @@ class Timer : public Component {
 
   TickHandler on_tick;
 
-  // The event loop's bookkeeping: the next absolute time a tick is due, set when the timer starts.
-  const std::optional<int64_t>& Deadline() const { return deadline_; }
-  void SetDeadline(std::optional<int64_t> deadline) { deadline_ = deadline; }
+  // When the next tick is due, on the window's clock; nothing while the timer is stopped.
+  std::optional<int64_t> Deadline() const { return deadline_; }
+  // Takes the tick due at `now_ms`, if any, and sets the next one; the caller then runs on_tick.
+  bool TakeDueTick(int64_t now_ms);
 
  protected:
-  // Starting again counts a whole interval from the start.
-  void EnabledChanged() override { deadline_.reset(); }
+  // Starting counts a whole interval from the start; stopping forgets the schedule.
+  void EnabledChanged() override;
 
  private:
   int interval_ms_;

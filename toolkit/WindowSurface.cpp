@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -10,16 +11,9 @@ namespace {
 
 constexpr uint32_t kDrawn = 0xFF000000u;
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  const int l = std::min(a.left, b.left);
-  const int t = std::min(a.top, b.top);
-  return {l, t, std::max(a.Right(), b.Right()) - l, std::max(a.Bottom(), b.Bottom()) - t};
-}
-
 }  // namespace
 
-WindowSurface::WindowSurface(Size size, Snapshot snapshot, std::function<void()> changed)
+WindowSurface::WindowSurface(Size size, Snapshot snapshot, Changed changed)
     : size_(size), snapshot_(std::move(snapshot)), changed_(std::move(changed)) {}
 
 void WindowSurface::Plot(int x, int y, Color color) {
@@ -27,7 +21,10 @@ void WindowSurface::Plot(int x, int y, Color color) {
   if (layer_.Empty()) layer_ = Bitmap(size_.width, size_.height);
   layer_.Set(x, y, kDrawn | color.ToPixel());
   drawn_ = Union(drawn_, {x, y, 1, 1});
+  touched_ = Union(touched_, {x, y, 1, 1});
 }
+
+void WindowSurface::ReportTouched() { changed_(std::exchange(touched_, Rect{})); }
 
 void WindowSurface::LineTo(int x, int y) {
   // Bresenham from the pen, leaving out the end point.
@@ -51,7 +48,7 @@ void WindowSurface::LineTo(int x, int y) {
     }
   }
   pen_ = {x, y};
-  changed_();
+  ReportTouched();
 }
 
 void WindowSurface::FloodFill(int x, int y, Color color, FloodFillMode mode) {
@@ -71,8 +68,8 @@ void WindowSurface::FloodFill(int x, int y, Color color, FloodFillMode mode) {
     const Point p = queue.front();
     queue.pop_front();
     Plot(p.x, p.y, brush_color_);
-    for (const Point next : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1},
-                             Point{p.x, p.y - 1}}) {
+    for (const Point next :
+         {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
       if (next.x < 0 || next.y < 0 || next.x >= size_.width || next.y >= size_.height) continue;
       const size_t index = static_cast<size_t>(next.y) * size_.width + next.x;
       if (seen[index] || !fillable(next.x, next.y)) continue;
@@ -80,7 +77,7 @@ void WindowSurface::FloodFill(int x, int y, Color color, FloodFillMode mode) {
       queue.push_back(next);
     }
   }
-  changed_();
+  ReportTouched();
 }
 
 void WindowSurface::ComposeOnto(PixelView target) const {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/DirtyRegion.h"
 
 namespace tk {
 
@@ -16,11 +17,11 @@ class WindowSurface {
  public:
   // `snapshot` paints what the window shows now, for the flood fill to look at.
   using Snapshot = std::function<void(PixelView)>;
-  WindowSurface(Size size, Snapshot snapshot, std::function<void()> changed);
+  // `changed` is told the area that each drawing touched.
+  using Changed = std::function<void(const Rect& area)>;
+  WindowSurface(Size size, Snapshot snapshot, Changed changed);
 
-  Color PenColor() const { return pen_color_; }
   void SetPenColor(Color color) { pen_color_ = color; }
-  Color BrushColor() const { return brush_color_; }
   void SetBrushColor(Color color) { brush_color_ = color; }
 
   void MoveTo(int x, int y) { pen_ = {x, y}; }
@@ -33,12 +34,15 @@ class WindowSurface {
 
  private:
   void Plot(int x, int y, Color color);
+  // Tells the window what the drawing since the last report touched.
+  void ReportTouched();
 
   Size size_;
   Snapshot snapshot_;
-  std::function<void()> changed_;
+  Changed changed_;
   Bitmap layer_;  // drawn pixels carry 0xFF in the top byte; allocated on the first drawing
   Rect drawn_;    // bounding box of everything drawn so far
+  Rect touched_;  // bounding box of the drawing not yet reported
   Color pen_color_ = colors::kBlack;
   Color brush_color_ = colors::kWhite;
   Point pen_;

@@ -53,6 +53,7 @@ class AppSession {
   explicit AppSession(Size screen, const Launch& launch = {});
 
   const ScreenMapping& Mapping() const { return mapping_; }
+  const std::string& Display() const { return screen_.Display(); }
   ChildProcess& Program() { return *program_; }
   const std::filesystem::path& WorkingFolder() const { return folder_.Path(); }
   // What the program played, as SDL's disk audio driver wrote it.

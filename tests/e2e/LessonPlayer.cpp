@@ -16,13 +16,6 @@ constexpr std::chrono::milliseconds kDrumAndFall{5000};
 constexpr Rgb kTriangleYellow = Rgb::FromHex(0xE8F008);
 constexpr double kTriangleYellowAtLeast = 0.08;
 
-// The middle of the screen, where the exit question opens; the lesson shows nothing there.
-bool ShowsGreenMiddle(const Image& screen) {
-  const Size size = screen.GetSize();
-  const Rect middle{size.width / 2 - 20, size.height / 2 - 20, 40, 40};
-  return ShareNear(screen, middle, kWindowGreen, /*tolerance=*/2) == 1.0;
-}
-
 int DecimalPlaces(int number) {
   int places = 1;
   for (; number >= 10; number /= 10) ++places;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tests/e2e/Layout.h"
+
 namespace e2e {
 namespace {
 
@@ -68,6 +70,12 @@ std::vector<Stray> StraysOnGrid(const Image& image, int step, Rgb expected, int 
     }
   }
   return strays;
+}
+
+bool ShowsGreenMiddle(const Image& screen) {
+  const Size size = screen.GetSize();
+  const Rect middle{size.width / 2 - 20, size.height / 2 - 20, 40, 40};
+  return ShareNear(screen, middle, kWindowGreen, /*tolerance=*/2) == 1.0;
 }
 
 }  // namespace e2e

@@ -18,6 +18,10 @@ double ShareNear(const Image& image, Rect region, Rgb colour, int tolerance);
 int CountNear(const Image& image, Rect region, Rgb colour, int tolerance);
 
 // True when hardly any of the region shows `background`: something is drawn over it there.
+// The middle of the screen, where the exit question opens, shows only the window's green: the
+// lesson puts nothing there.
+bool ShowsGreenMiddle(const Image& screen);
+
 bool CoversBackground(const Image& image, Rect region, Rgb background);
 
 // A pixel that showed the wrong colour.

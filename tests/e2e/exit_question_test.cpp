@@ -13,7 +13,6 @@ namespace {
 // Screen pixels at 1366 × 768, where the layout is shown 1:1. The question box is centred on the
 // screen and far larger than this; the start screen has nothing there.
 constexpr Size kScreen = kScreens[0];
-constexpr Rect kMiddleOfScreen{kScreen.width / 2 - 20, kScreen.height / 2 - 20, 40, 40};
 
 class ExitQuestionTest : public ProgramTest {
  protected:
@@ -22,10 +21,6 @@ class ExitQuestionTest : public ProgramTest {
   Observation AskToExit() {
     session_->Input().Tap("Return");
     return session_->WaitForScreen([](const Image& screen) { return !ShowsGreenMiddle(screen); });
-  }
-
-  static bool ShowsGreenMiddle(const Image& screen) {
-    return ShareNear(screen, kMiddleOfScreen, kWindowGreen, /*tolerance=*/2) == 1.0;
   }
 };
 

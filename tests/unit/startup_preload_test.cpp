@@ -3,11 +3,13 @@
 
 #include "app/Pictures.h"
 #include "app/StartupPreload.h"
+#include "toolkit/FontLibrary.h"
 
 namespace {
 
 TEST(StartupPreloadTest, HandsOverDecodedPicturesAndNamesMissingOnes) {
-  StartupPreload preload;
+  tk::FontLibrary fonts;
+  StartupPreload preload(fonts);
   preload.Finish();
   const PictureSource pictures = preload.Pictures();
   EXPECT_EQ(pictures("ImSunduk").GetSize(), (tk::Size{113, 97}));

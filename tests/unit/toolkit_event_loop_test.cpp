@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "tests/unit/FakeFonts.h"
 #include "toolkit/Application.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/Label.h"
@@ -10,12 +11,13 @@
 namespace {
 
 struct LoopFixture {
+  FakeFonts fonts;
   tk::HeadlessPlatform platform{{200, 100}};
   tk::Application application{platform};
-  tk::Form form{"Loop", tk::colors::kGreen, {200, 100}};
+  tk::Form form{"Loop", tk::colors::kGreen, {200, 100}, fonts, platform};
   tk::Timer* timer = form.Add(std::make_unique<tk::Timer>("Timer", 10));
-  tk::Label* label = form.Add(std::make_unique<tk::Label>("Label", tk::Rect{10, 10, 50, 20}, "",
-                                                          tk::LabelStyle{}));
+  tk::Label* label =
+      form.Add(std::make_unique<tk::Label>("Label", tk::Rect{10, 10, 50, 20}, "", tk::LabelStyle{}));
   std::vector<int64_t> ticks;
 
   LoopFixture() {

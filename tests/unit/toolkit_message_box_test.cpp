@@ -1,6 +1,8 @@
 // The message boxes' answers by key and mouse, and the full stop of error messages.
 #include <gtest/gtest.h>
 
+#include "tests/unit/FakeFonts.h"
+#include "toolkit/HeadlessPlatform.h"
 #include "toolkit/MessageBox.h"
 
 namespace {
@@ -49,13 +51,29 @@ TEST(QuestionTest, TabMovesTheFocusSoEnterAnswersNo) {
   EXPECT_EQ(box.Result(), tk::ModalResult::kNo);
 }
 
+// What a box measures its text with when it is placed: the window's fonts, fake ones here.
+struct BoxOwner : tk::ComponentOwner {
+  FakeFonts fonts;
+  tk::HeadlessPlatform clock;
+  void ComponentChanged(const tk::Rect&) override {}
+  tk::FontSource& Fonts() override { return fonts; }
+  tk::Clock& GetClock() override { return clock; }
+  bool MousePressInProgress() const override { return false; }
+};
+
+void PlaceOnScreen(tk::MessageBox& box) {
+  static BoxOwner owner;
+  box.AttachTo(&owner);
+  box.Place({1366, 768});
+}
+
 tk::MouseEvent Mouse(tk::MouseEvent::Kind kind, tk::Point at) {
   return {kind, tk::MouseButton::kLeft, at, 0};
 }
 
 TEST(QuestionTest, MouseAnswersOnReleaseOverThePressedButton) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
-  box.Place({1366, 768});
+  PlaceOnScreen(box);
   const tk::Point no = box.ButtonBounds(1).Center();
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, no));
   EXPECT_FALSE(box.Done());
@@ -65,7 +83,7 @@ TEST(QuestionTest, MouseAnswersOnReleaseOverThePressedButton) {
 
 TEST(QuestionTest, ReleaseOffTheButtonAnswersNothing) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
-  box.Place({1366, 768});
+  PlaceOnScreen(box);
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, box.ButtonBounds(0).Center()));
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, box.ButtonBounds(1).Center()));
   EXPECT_FALSE(box.Done());
@@ -73,7 +91,7 @@ TEST(QuestionTest, ReleaseOffTheButtonAnswersNothing) {
 
 TEST(QuestionTest, TheTitleBarCloseBoxIsNotYes) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
-  box.Place({1366, 768});
+  PlaceOnScreen(box);
   const tk::Point close = box.CloseBoxBounds().Center();
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, close));
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, close));
@@ -83,7 +101,7 @@ TEST(QuestionTest, TheTitleBarCloseBoxIsNotYes) {
 
 TEST(QuestionTest, IsCentredOnTheScreen) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?");
-  box.Place({1366, 768});
+  PlaceOnScreen(box);
   const tk::Point centre = box.Bounds().Center();
   EXPECT_NEAR(centre.x, 683, 1);
   EXPECT_NEAR(centre.y, 384, 1);

@@ -1,8 +1,10 @@
 // Reading uncompressed bitmaps of 16, 24 and 32 bits, and refusing what is not a picture.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
+#include "assets/EmbeddedPictures.h"
 #include "toolkit/PictureDecoder.h"
 
 namespace {
@@ -65,6 +67,27 @@ TEST(PictureDecoderTest, RefusesWhatItCannotRead) {
   auto truncated = TinyBmp(24, {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}});
   truncated.resize(60);
   EXPECT_THROW(tk::DecodePicture(truncated), tk::PictureError);
+}
+
+// A baseline JPEG built into the program: libjpeg reads its scan row by row.
+std::vector<uint8_t> BuiltInBaselineJpeg() {
+  for (int i = 0; i < kEmbeddedPictureCount; ++i) {
+    const std::span<const uint8_t> bytes(kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size);
+    if (tk::DetectPictureFormat(bytes) == tk::PictureFormat::kBaselineJpeg) {
+      return {bytes.begin(), bytes.end()};
+    }
+  }
+  return {};
+}
+
+// libjpeg leaves the decoding by a long jump from inside the row loop; under the address sanitizer a
+// C++ object skipped there would show as a leak.
+TEST(PictureDecoderTest, AJpegCutOffInItsScanIsRefused) {
+  std::vector<uint8_t> bytes = BuiltInBaselineJpeg();
+  ASSERT_FALSE(bytes.empty());
+  bytes.resize(bytes.size() * 2 / 3);
+  ASSERT_EQ(tk::DetectPictureFormat(bytes), tk::PictureFormat::kBaselineJpeg);  // the header is whole
+  EXPECT_THROW(tk::DecodePicture(bytes), tk::PictureError);
 }
 
 }  // namespace

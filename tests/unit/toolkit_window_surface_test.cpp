@@ -18,7 +18,7 @@ struct SurfaceFixture {
                               tk::Canvas(view).Fill(view.Bounds(), kGround);
                               surface.ComposeOnto(view);
                             },
-                            [this] { ++changes; }};
+                            [this](const tk::Rect&) { ++changes; }};
 
   tk::Bitmap Shown() {
     tk::Bitmap shown(size.width, size.height, kGround.ToPixel());

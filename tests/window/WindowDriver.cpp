@@ -4,9 +4,22 @@
 #include <stdexcept>
 
 #include "app/Pictures.h"
+#include "toolkit/FontLibrary.h"
+
+namespace {
+
+// One font library for the whole test run: loading fontconfig's set of fonts for every test would
+// make the suite slow for no gain.
+tk::FontLibrary& SharedFonts() {
+  static tk::FontLibrary fonts;
+  return fonts;
+}
+
+}  // namespace
 
 WindowDriver::WindowDriver(tk::Size screen) : platform_(screen) {
-  window_ = std::make_unique<TFSum>(FSumServices{application_, sound_, random_, LoadBuiltInPicture});
+  window_ = std::make_unique<TFSum>(
+      FSumServices{application_, SharedFonts(), sound_, random_, LoadBuiltInPicture});
   application_.Attach(*window_);
   platform_.OpenWindow(window_->Caption(), tk::Bitmap(), window_->Background());
   Settle();

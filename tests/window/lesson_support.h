@@ -93,22 +93,22 @@ inline void OpenWorksheet(WindowDriver& driver) {
   driver.Click("ImA");
 }
 
-inline void StartFirstTask(WindowDriver& driver, int first, int second) {
+// Draws `first` + `second` through the button that starts a task ("ImZd" or "ImContin").
+inline void StartTaskWith(WindowDriver& driver, const std::string& button, int first, int second) {
   QueueTask(driver, first, second);
   // A task the draws cannot give is not started: the generator's zeros would draw 0 + 0 for ever.
   if (testing::Test::HasFatalFailure()) return;
-  driver.Click("ImZd");
+  driver.Click(button);
   ASSERT_EQ(driver.Lesson().S1, first);
   ASSERT_EQ(driver.Lesson().S2, second);
 }
 
+inline void StartFirstTask(WindowDriver& driver, int first, int second) {
+  StartTaskWith(driver, "ImZd", first, second);
+}
+
 inline void StartNextTask(WindowDriver& driver, int first, int second) {
-  QueueTask(driver, first, second);
-  // A task the draws cannot give is not started: the generator's zeros would draw 0 + 0 for ever.
-  if (testing::Test::HasFatalFailure()) return;
-  driver.Click("ImContin");
-  ASSERT_EQ(driver.Lesson().S1, first);
-  ASSERT_EQ(driver.Lesson().S2, second);
+  StartTaskWith(driver, "ImContin", first, second);
 }
 
 // Clicks as a child types: "E5 D2" selects column E, presses key 5, selects column D, presses 2.

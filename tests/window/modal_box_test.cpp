@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/window/WindowDriver.h"
 
@@ -103,6 +105,33 @@ TEST(ModalBoxTest, AFailureInATickIsShownTooAndTheTimerRunsOn) {
   driver.Advance(50);
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(ticks, 5);
+}
+
+// One box at a time: a failure while the exit question is open waits for the answer, then shows.
+TEST(ModalBoxTest, AFailureWhileABoxIsOpenIsShownOnceTheBoxHasClosed) {
+  WindowDriver driver;
+  int ticks = 0;
+  driver.Window().Timer1->on_tick = [&ticks](tk::Component&) {
+    if (++ticks == 1) throw std::runtime_error("Disk full");
+  };
+  tk::ModalResult answer = tk::ModalResult::kNone;
+  driver.Get("Button1").on_click = [&](tk::Component&) {
+    answer = driver.App().ShowModal(tk::MessageBox::Question("Warning", "?"));
+  };
+  std::vector<std::string> shown;
+  driver.Platform().SetIdleHook([&] {
+    const tk::MessageBox* box = driver.App().OpenBox();
+    if (!box) return false;
+    shown.push_back(box->Text());
+    driver.Queue(KeyDown(box->Buttons().size() == 2 ? tk::Key::kEscape : tk::Key::kEnter));
+    return true;
+  });
+  driver.Window().Timer1->SetEnabled(true);
+  driver.Queue(KeyDown(tk::Key::kEnter));
+  driver.Advance(50);
+  EXPECT_EQ(answer, tk::ModalResult::kNo);
+  EXPECT_EQ(shown, (std::vector<std::string>{"?", "Disk full."}));
+  EXPECT_EQ(driver.App().OpenBox(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The program's start-up, step by step.
+#include "app/Program.h"
+
+#include "app/Pictures.h"
+
+Program::Program(const StepDone& step_done) {
+  const auto done = [&step_done](const char* step) {
+    if (step_done) step_done(step);
+  };
+  preload_ = std::make_unique<StartupPreload>(fonts_);
+  platform_ = std::make_unique<tk::SdlPlatform>(kLayoutExtent);
+  done("sdl-video-start");
+  preload_->Finish();
+  done("waiting-for-fonts-and-pictures");
+  application_ = std::make_unique<tk::Application>(*platform_);
+  sound_ = tk::MakeSdlSoundPlayer();
+  window_ = std::make_unique<TFSum>(
+      FSumServices{*application_, fonts_, *sound_, random_, preload_->Pictures()});
+  done("main-window-and-pictures");
+}
+
+// The window goes before the platform and the fonts it uses.
+Program::~Program() = default;
+
+void Program::Run() { application_->Run(*window_, LoadBuiltInIcon()); }

@@ -1,0 +1,37 @@
+// The program's parts, made in the order that brings the first frame soonest: the fonts and pictures
+// are prepared on a second thread while the display is being set up.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/StartupPreload.h"
+#include "app/USum.h"
+#include "toolkit/FontLibrary.h"
+#include "toolkit/SdlPlatform.h"
+
+class Program {
+ public:
+  // Told the name of each step of the start-up as it ends (the start-up benchmark times them).
+  using StepDone = std::function<void(const char* step)>;
+
+  // Throws, naming what is missing, when there is no display, font or picture.
+  explicit Program(const StepDone& step_done = {});
+  ~Program();
+
+  tk::SdlPlatform& Platform() { return *platform_; }
+  tk::Application& App() { return *application_; }
+  TFSum& Window() { return *window_; }
+
+  // Opens the window and serves it until it closes.
+  void Run();
+
+ private:
+  tk::FontLibrary fonts_;
+  std::unique_ptr<StartupPreload> preload_;  // the window's picture source while it is made
+  std::unique_ptr<tk::SdlPlatform> platform_;
+  std::unique_ptr<tk::Application> application_;
+  std::unique_ptr<tk::SoundPlayer> sound_;
+  tk::LcgRandom random_;
+  std::unique_ptr<TFSum> window_;
+};

@@ -1,0 +1,96 @@
+// Glyph rendering through SDL_ttf, with the baseline where the desktop's line layout puts it.
+#include "toolkit/TtfFont.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+namespace {
+
+// Widens every stroke by `by` pixels to the right: each pixel takes the strongest coverage of
+// itself and the `by` pixels to its left.
+Bitmap Thickened(const Bitmap& coverage, int by) {
+  if (by == 0 || coverage.Empty()) return coverage;
+  Bitmap wider(coverage.Width() + by, coverage.Height());
+  for (int y = 0; y < coverage.Height(); ++y) {
+    for (int x = 0; x < wider.Width(); ++x) {
+      uint32_t strongest = 0;
+      for (int from = std::max(0, x - by); from <= std::min(x, coverage.Width() - 1); ++from) {
+        strongest = std::max(strongest, coverage.At(from, y));
+      }
+      wider.Set(x, y, strongest);
+    }
+  }
+  return wider;
+}
+
+}  // namespace
+
+struct TtfFont::Handle {
+  TTF_Font* font = nullptr;
+  int ascent = 0;  // from the top of the line to the baseline
+  int line_height = 0;
+};
+
+TtfFont::TtfFont(const std::string& file, FontSpec spec, BoldStrokes strokes,
+                 const WindowsMetrics* metrics)
+    : handle_(std::make_unique<Handle>()) {
+  if (strokes == BoldStrokes::kThickened) {
+    thickening_ = std::max(1, (spec.pixel_height + 8) / 16);
+  }
+  handle_->font = TTF_OpenFont(file.c_str(), spec.pixel_height);
+  if (!handle_->font) {
+    throw FontError("cannot open font " + file + ": " + TTF_GetError());
+  }
+  if (strokes == BoldStrokes::kSynthesized) {
+    TTF_SetFontStyle(handle_->font, TTF_STYLE_BOLD);
+  }
+  handle_->ascent = TTF_FontAscent(handle_->font);
+  handle_->line_height = TTF_FontHeight(handle_->font);
+  if (metrics) {
+    handle_->ascent = static_cast<int>(std::lround(metrics->ascent_per_em * spec.pixel_height));
+    handle_->line_height =
+        handle_->ascent + static_cast<int>(std::lround(metrics->descent_per_em * spec.pixel_height));
+  }
+}
+
+TtfFont::~TtfFont() {
+  if (handle_->font) TTF_CloseFont(handle_->font);
+}
+
+int TtfFont::LineHeight() const { return handle_->line_height; }
+
+Size TtfFont::Measure(const std::string& text) const {
+  int width = 0;
+  int height = 0;
+  if (!text.empty()) TTF_SizeUTF8(handle_->font, text.c_str(), &width, &height);
+  // Thickened strokes grow into the room a bold face leaves between letters: the advance stays.
+  return {width, LineHeight()};
+}
+
+Bitmap TtfFont::Render(const std::string& text) const {
+  if (text.empty()) return Bitmap();
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Blended(handle_->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) return Bitmap();
+  // Moved down so that the baseline lies where the desktop's line layout puts it.
+  const int shift = handle_->ascent - TTF_FontAscent(handle_->font);
+  Bitmap coverage(rendered->w, std::max(rendered->h + shift, handle_->line_height));
+  const int first_row = std::max(0, -shift);
+  const int rows = std::min(rendered->h, coverage.Height() - shift) - first_row;
+  if (rows > 0) {
+    PixelView target = coverage.View();
+    SDL_LockSurface(rendered);
+    SDL_ConvertPixels(rendered->w, rows, rendered->format->format,
+                      static_cast<const uint8_t*>(rendered->pixels) + first_row * rendered->pitch,
+                      rendered->pitch, SDL_PIXELFORMAT_ARGB8888, target.Row(first_row + shift),
+                      target.stride * 4);
+    SDL_UnlockSurface(rendered);
+  }
+  SDL_FreeSurface(rendered);
+  return Thickened(coverage, thickening_);
+}
+
+}  // namespace tk
