@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/window/WindowDriver.h"
-#include "tests/window/lesson_support.h"
+#include "tests/window/LessonSupport.h"
 
 namespace {
 
