@@ -10,7 +10,8 @@ namespace {
 
 std::span<const uint8_t> FindFile(const std::string& name) {
   for (int i = 0; i < kEmbeddedPictureCount; ++i) {
-    if (name == kEmbeddedPictures[i].name) return {kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size};
+    if (name == kEmbeddedPictures[i].name)
+      return {kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size};
   }
   throw StartupError("picture missing: assets/pictures/" + name);
 }
@@ -31,5 +32,6 @@ tk::Bitmap LoadBuiltInPicture(const std::string& name) {
 }
 
 tk::Bitmap LoadBuiltInIcon() {
-  return Decoded("icon", [](std::span<const uint8_t> bytes) { return tk::DecodePictureWithAlpha(bytes); });
+  return Decoded("icon",
+                 [](std::span<const uint8_t> bytes) { return tk::DecodePictureWithAlpha(bytes); });
 }

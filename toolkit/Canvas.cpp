@@ -29,8 +29,7 @@ void Canvas::DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) {
   const Rect area = Clip(clip).Intersect({at.x, at.y, bitmap.Width(), bitmap.Height()});
   for (int y = area.top; y < area.Bottom(); ++y) {
     const uint32_t* source = bitmap.Data() + static_cast<size_t>(y - at.y) * bitmap.Width();
-    std::copy(source + (area.left - at.x), source + (area.Right() - at.x),
-              target_.Row(y) + area.left);
+    std::copy(source + (area.left - at.x), source + (area.Right() - at.x), target_.Row(y) + area.left);
   }
 }
 

@@ -1,4 +1,5 @@
-// How the fixed layout meets a screen of any size: shrunk to fit, shown 1:1, or enlarged by a whole factor.
+// How the fixed layout meets a screen of any size: shrunk to fit, shown 1:1, or enlarged by a whole
+// factor.
 #pragma once
 
 #include "toolkit/Geometry.h"

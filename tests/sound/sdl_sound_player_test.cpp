@@ -103,8 +103,7 @@ TEST_F(DiskPlayerTest, ClosesTheDeviceSoonAfterTheSoundAndReopensForTheNext) {
 }
 
 // A file that cannot be played brings the default sound: something is heard, not silence.
-class UnplayableFileTest : public DiskPlayerTest,
-                           public testing::WithParamInterface<const char*> {};
+class UnplayableFileTest : public DiskPlayerTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(UnplayableFileTest, PlaysTheDefaultSoundToItsEnd) {
   const std::string path = dir_.Path(GetParam());

@@ -1,10 +1,11 @@
 // Reading WAV files of various formats into the player's 16-bit mono samples.
+#include "toolkit/Wav.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "tests/sound/AudioFixtures.h"
-#include "toolkit/Wav.h"
 
 namespace sound_test {
 namespace {
@@ -32,9 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, WavFormatTest,
                                          PcmFormat{.rate = 11025, .channels = 1, .bits = 8}),
                          [](const auto& info) {
                            const PcmFormat& format = info.param;
-                           return std::to_string(format.rate) + "Hz" +
-                                  std::to_string(format.channels) + "Channels" +
-                                  std::to_string(format.bits) + "Bits";
+                           return std::to_string(format.rate) + "Hz" + std::to_string(format.channels) +
+                                  "Channels" + std::to_string(format.bits) + "Bits";
                          });
 
 TEST(WavFile, MissingOrMalformedGivesNothing) {

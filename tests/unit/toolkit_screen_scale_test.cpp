@@ -24,8 +24,8 @@ TEST_P(ScreenScaleTest, ChoosesFactorAndCoversTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenScaleTest,
-    testing::Values(ScaleCase{{1366, 768}, 1.0, {1366, 768}},          // large enough: 1:1
-                    ScaleCase{{1353, 697}, 1.0, {1353, 697}},          // exactly the layout
+    testing::Values(ScaleCase{{1366, 768}, 1.0, {1366, 768}},            // large enough: 1:1
+                    ScaleCase{{1353, 697}, 1.0, {1353, 697}},            // exactly the layout
                     ScaleCase{{1024, 600}, 1024.0 / 1353, {1353, 793}},  // narrow: shrink to the width
                     ScaleCase{{1600, 600}, 600.0 / 697, {1859, 697}},    // low: shrink to the height
                     ScaleCase{{2705, 1400}, 1.0, {2705, 1400}},          // not twice as wide: 1:1

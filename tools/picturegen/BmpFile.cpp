@@ -38,8 +38,7 @@ class LittleEndianWriter {
   std::vector<std::uint8_t> bytes_;
 };
 
-void WriteFileHeader(LittleEndianWriter& out, std::uint32_t file_size,
-                     std::uint32_t pixel_offset) {
+void WriteFileHeader(LittleEndianWriter& out, std::uint32_t file_size, std::uint32_t pixel_offset) {
   out.U16('B' | ('M' << 8));
   out.U32(file_size);
   out.U32(0);  // reserved
@@ -47,9 +46,8 @@ void WriteFileHeader(LittleEndianWriter& out, std::uint32_t file_size,
 }
 
 // The fields that BITMAPINFOHEADER and BITMAPV4HEADER share.
-void WriteCommonInfo(LittleEndianWriter& out, std::uint32_t header_size,
-                     const Image& image, int bits, std::uint32_t compression,
-                     std::uint32_t pixel_bytes) {
+void WriteCommonInfo(LittleEndianWriter& out, std::uint32_t header_size, const Image& image, int bits,
+                     std::uint32_t compression, std::uint32_t pixel_bytes) {
   out.U32(header_size);
   out.U32(static_cast<std::uint32_t>(image.width()));
   out.U32(static_cast<std::uint32_t>(image.height()));  // positive: bottom-up
@@ -67,18 +65,15 @@ int RowBytes(int width, int bits) { return (width * bits / 8 + 3) / 4 * 4; }
 
 std::uint32_t To5Bits(std::uint8_t value) { return (value * 31u + 127) / 255; }
 
-void Save(const std::filesystem::path& path,
-          const std::vector<std::uint8_t>& bytes) {
+void Save(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!file) Fail(path, "cannot write");
 }
 
 class LittleEndianReader {
  public:
-  LittleEndianReader(const std::filesystem::path& path,
-                     const std::vector<std::uint8_t>& bytes)
+  LittleEndianReader(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
       : path_(path), bytes_(bytes) {}
   std::uint32_t U16(std::size_t at) const { return Bytes(at, 2); }
   std::uint32_t U32(std::size_t at) const { return Bytes(at, 4); }
@@ -132,8 +127,7 @@ void WriteBmp32(const std::filesystem::path& path, const Image& image) {
   for (int y = image.height() - 1; y >= 0; --y) {
     for (int x = 0; x < image.width(); ++x) {
       const std::uint8_t* p = image.Pixel(x, y);
-      out.U32(static_cast<std::uint32_t>(p[3]) << 24 | p[0] << 16 | p[1] << 8 |
-              p[2]);
+      out.U32(static_cast<std::uint32_t>(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2]);
     }
   }
   Save(path, out.bytes());
@@ -153,16 +147,14 @@ Image ReadBmp(const std::filesystem::path& path) {
   const std::uint32_t compression = in.U32(30);
   const bool bottom_up = signed_height > 0;
   const int height = bottom_up ? signed_height : -signed_height;
-  if (!(bits == 16 && compression == kBiRgb) &&
-      !(bits == 32 && compression == kBiBitfields)) {
+  if (!(bits == 16 && compression == kBiRgb) && !(bits == 32 && compression == kBiBitfields)) {
     Fail(path, "only 16-bit BI_RGB and 32-bit BI_BITFIELDS bitmaps are read");
   }
   const int row_bytes = RowBytes(width, bits);
   Image image(width, height);
   for (int y = 0; y < height; ++y) {
     const std::size_t row =
-        offset +
-        static_cast<std::size_t>(bottom_up ? height - 1 - y : y) * row_bytes;
+        offset + static_cast<std::size_t>(bottom_up ? height - 1 - y : y) * row_bytes;
     for (int x = 0; x < width; ++x) {
       std::uint8_t* p = image.Pixel(x, y);
       if (bits == 16) {

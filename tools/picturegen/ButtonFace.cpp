@@ -32,16 +32,12 @@ void RoundedRect(cairo_t* cr, const Box& box, double radius) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, box.right - radius, box.top + radius, radius, -kQuarter, 0);
   cairo_arc(cr, box.right - radius, box.bottom - radius, radius, 0, kQuarter);
-  cairo_arc(cr, box.left + radius, box.bottom - radius, radius, kQuarter,
-            2 * kQuarter);
-  cairo_arc(cr, box.left + radius, box.top + radius, radius, 2 * kQuarter,
-            3 * kQuarter);
+  cairo_arc(cr, box.left + radius, box.bottom - radius, radius, kQuarter, 2 * kQuarter);
+  cairo_arc(cr, box.left + radius, box.top + radius, radius, 2 * kQuarter, 3 * kQuarter);
   cairo_close_path(cr);
 }
 
-void FillPolygon(cairo_t* cr,
-                 std::initializer_list<std::pair<double, double>> points,
-                 unsigned rgb) {
+void FillPolygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points, unsigned rgb) {
   for (const auto& [x, y] : points) cairo_line_to(cr, x, y);
   cairo_close_path(cr);
   SetSourceHex(cr, rgb);
@@ -57,31 +53,18 @@ void DrawBevels(cairo_t* cr, const Box& outer, const Box& face) {
   cairo_clip(cr);
   SetSourceHex(cr, kLowerEdge);
   cairo_paint(cr);
-  FillPolygon(cr,
-              {{l, t},
-               {r, t},
-               {r, b},
-               {face.right, face.bottom},
-               {face.left, face.bottom},
-               {l, b}},
+  FillPolygon(cr, {{l, t}, {r, t}, {r, b}, {face.right, face.bottom}, {face.left, face.bottom}, {l, b}},
               kRightEdge);
-  FillPolygon(cr,
-              {{l, t},
-               {r, t},
-               {face.right, face.top},
-               {face.left, face.top},
-               {face.left, face.bottom},
-               {l, b}},
-              kLeftBevel);
-  FillPolygon(cr,
-              {{l, t}, {r, t}, {face.right, face.top}, {face.left, face.top}},
-              kUpperBevel);
+  FillPolygon(
+      cr,
+      {{l, t}, {r, t}, {face.right, face.top}, {face.left, face.top}, {face.left, face.bottom}, {l, b}},
+      kLeftBevel);
+  FillPolygon(cr, {{l, t}, {r, t}, {face.right, face.top}, {face.left, face.top}}, kUpperBevel);
   cairo_restore(cr);
 }
 
 void DrawFace(cairo_t* cr, const Box& face) {
-  PatternPtr light(cairo_pattern_create_linear(face.left, face.bottom,
-                                               face.right, face.top));
+  PatternPtr light(cairo_pattern_create_linear(face.left, face.bottom, face.right, face.top));
   AddStopHex(light.get(), 0, kFaceLight);
   AddStopHex(light.get(), 1, kFaceDark);
   RoundedRect(cr, face, kCornerRadius - kBevelLeft);
@@ -91,9 +74,8 @@ void DrawFace(cairo_t* cr, const Box& face) {
 
 void GrainFace(cairo_t* cr, const Box& face, std::uint32_t seed) {
   cairo_surface_t* target = cairo_get_target(cr);
-  SurfacePtr mask(cairo_image_surface_create(
-      CAIRO_FORMAT_A8, cairo_image_surface_get_width(target),
-      cairo_image_surface_get_height(target)));
+  SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(target),
+                                             cairo_image_surface_get_height(target)));
   ContextPtr mask_cr = NewContext(mask.get());
   RoundedRect(mask_cr.get(), face, kCornerRadius - kBevelLeft);
   cairo_fill(mask_cr.get());
@@ -110,8 +92,7 @@ DrawFunction ButtonDrawing(std::uint32_t grain_seed, LegendPainter legend) {
   return [grain_seed, legend](cairo_t* cr, int width, int height) {
     SetSourceHex(cr, kCornerGreen);
     cairo_paint(cr);
-    const Box outer{0, 0, static_cast<double>(width),
-                    static_cast<double>(height)};
+    const Box outer{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const Box face = ButtonFaceBox(width, height);
     DrawBevels(cr, outer, face);
     DrawFace(cr, face);

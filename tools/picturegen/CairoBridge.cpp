@@ -9,21 +9,17 @@ namespace {
 
 void Require(cairo_status_t status, const char* what) {
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "picturegen: %s: %s\n", what,
-                 cairo_status_to_string(status));
+    std::fprintf(stderr, "picturegen: %s: %s\n", what, cairo_status_to_string(status));
     std::exit(1);
   }
 }
 
-double Channel(unsigned rgb, int shift) {
-  return ((rgb >> shift) & 0xFF) / 255.0;
-}
+double Channel(unsigned rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
 
 }  // namespace
 
 SurfacePtr NewSurface(int width, int height) {
-  SurfacePtr surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   Require(cairo_surface_status(surface.get()), "cannot create a surface");
   return surface;
 }
@@ -49,9 +45,7 @@ Image ImageFromSurface(cairo_surface_t* surface) {
       std::uint8_t* out = image.Pixel(x, y);
       for (int c = 0; c < 3; ++c) {
         const unsigned premultiplied = (argb >> (16 - 8 * c)) & 0xFF;
-        out[c] = alpha == 0 ? 0
-                            : static_cast<std::uint8_t>(
-                                  (premultiplied * 255 + alpha / 2) / alpha);
+        out[c] = alpha == 0 ? 0 : static_cast<std::uint8_t>((premultiplied * 255 + alpha / 2) / alpha);
       }
       out[3] = static_cast<std::uint8_t>(alpha);
     }
@@ -80,14 +74,12 @@ SurfacePtr SurfaceFromImage(const Image& image) {
 }
 
 void SetSourceHex(cairo_t* cr, unsigned rgb, double alpha) {
-  cairo_set_source_rgba(cr, Channel(rgb, 16), Channel(rgb, 8), Channel(rgb, 0),
-                        alpha);
+  cairo_set_source_rgba(cr, Channel(rgb, 16), Channel(rgb, 8), Channel(rgb, 0), alpha);
 }
 
-void AddStopHex(cairo_pattern_t* pattern, double offset, unsigned rgb,
-                double alpha) {
-  cairo_pattern_add_color_stop_rgba(pattern, offset, Channel(rgb, 16),
-                                    Channel(rgb, 8), Channel(rgb, 0), alpha);
+void AddStopHex(cairo_pattern_t* pattern, double offset, unsigned rgb, double alpha) {
+  cairo_pattern_add_color_stop_rgba(pattern, offset, Channel(rgb, 16), Channel(rgb, 8), Channel(rgb, 0),
+                                    alpha);
 }
 
 }  // namespace picturegen

@@ -10,17 +10,13 @@
 namespace picturegen {
 
 struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const {
-    cairo_surface_destroy(surface);
-  }
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 struct ContextDeleter {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
 struct PatternDeleter {
-  void operator()(cairo_pattern_t* pattern) const {
-    cairo_pattern_destroy(pattern);
-  }
+  void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
 };
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
@@ -38,7 +34,6 @@ SurfacePtr SurfaceFromImage(const Image& image);
 
 // Colours written as 0xRRGGBB, the way the pictures are described.
 void SetSourceHex(cairo_t* cr, unsigned rgb, double alpha = 1.0);
-void AddStopHex(cairo_pattern_t* pattern, double offset, unsigned rgb,
-                double alpha = 1.0);
+void AddStopHex(cairo_pattern_t* pattern, double offset, unsigned rgb, double alpha = 1.0);
 
 }  // namespace picturegen

@@ -33,16 +33,14 @@ constexpr double kLidBottom = 32;
 constexpr double kBodyBottom = 81;
 constexpr double kStrapWidth = 8;
 
-void FillRect(cairo_t* cr, double x, double y, double w, double h,
-              unsigned rgb) {
+void FillRect(cairo_t* cr, double x, double y, double w, double h, unsigned rgb) {
   cairo_rectangle(cr, x, y, w, h);
   SetSourceHex(cr, rgb);
   cairo_fill(cr);
 }
 
 // Gold that catches the light along the middle, like a curved metal band.
-PatternPtr MetalGradient(double top, double bottom, unsigned edge,
-                         unsigned middle) {
+PatternPtr MetalGradient(double top, double bottom, unsigned edge, unsigned middle) {
   PatternPtr gradient(cairo_pattern_create_linear(0, top, 0, bottom));
   AddStopHex(gradient.get(), 0, edge);
   AddStopHex(gradient.get(), 0.4, middle);
@@ -50,8 +48,7 @@ PatternPtr MetalGradient(double top, double bottom, unsigned edge,
   return gradient;
 }
 
-void FillWithMetal(cairo_t* cr, double top, double bottom, unsigned edge,
-                   unsigned middle) {
+void FillWithMetal(cairo_t* cr, double top, double bottom, unsigned edge, unsigned middle) {
   PatternPtr gradient = MetalGradient(top, bottom, edge, middle);
   cairo_set_source(cr, gradient.get());
   cairo_fill_preserve(cr);
@@ -67,16 +64,14 @@ void Stone(cairo_t* cr, double x, double y, double radius) {
   cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
   SetSourceHex(cr, kStoneBlue);
   cairo_fill(cr);
-  cairo_arc(cr, x - radius * 0.35, y - radius * 0.35, radius * 0.35, 0,
-            2 * M_PI);
+  cairo_arc(cr, x - radius * 0.35, y - radius * 0.35, radius * 0.35, 0, 2 * M_PI);
   SetSourceHex(cr, kStoneGlint);
   cairo_fill(cr);
 }
 
 // A curl of filigree wire: a spiral of `turns` turns that opens out to
 // `radius`, turning the way `direction` (+1 or -1) says.
-void Curl(cairo_t* cr, double cx, double cy, double radius, double start,
-          double turns, int direction) {
+void Curl(cairo_t* cr, double cx, double cy, double radius, double start, double turns, int direction) {
   constexpr int kSteps = 40;
   cairo_new_sub_path(cr);
   for (int i = 0; i <= kSteps; ++i) {
@@ -88,15 +83,13 @@ void Curl(cairo_t* cr, double cx, double cy, double radius, double start,
 }
 
 // Two curls joined back to back, the scroll of the filigree panels.
-void Scroll(cairo_t* cr, double cx, double cy, double half_width, double radius,
-            bool mirrored) {
+void Scroll(cairo_t* cr, double cx, double cy, double half_width, double radius, bool mirrored) {
   const int direction = mirrored ? -1 : 1;
   Curl(cr, cx - direction * half_width, cy, radius, 0, 1.1, direction);
   Curl(cr, cx + direction * half_width, cy, radius, M_PI, 1.1, direction);
   cairo_move_to(cr, cx - direction * half_width, cy - direction * radius);
-  cairo_curve_to(cr, cx, cy - direction * radius * 1.6, cx,
-                 cy + direction * radius * 1.6, cx + direction * half_width,
-                 cy + direction * radius);
+  cairo_curve_to(cr, cx, cy - direction * radius * 1.6, cx, cy + direction * radius * 1.6,
+                 cx + direction * half_width, cy + direction * radius);
 }
 
 void StrokeFiligree(cairo_t* cr, unsigned rgb) {
@@ -133,15 +126,13 @@ void Lid(cairo_t* cr) {
 void PanelFrames(cairo_t* cr) {
   constexpr double kTop = kLidBottom + 3.5, kBottom = kBodyBottom - 4.5;
   constexpr double kWidth = 28;
-  for (const double left :
-       {kLeft + kStrapWidth + 4.5, kRight - kStrapWidth - 4.5 - kWidth}) {
+  for (const double left : {kLeft + kStrapWidth + 4.5, kRight - kStrapWidth - 4.5 - kWidth}) {
     cairo_rectangle(cr, left, kTop, kWidth, kBottom - kTop);
   }
   SetSourceHex(cr, kGold);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  for (const double left :
-       {kLeft + kStrapWidth + 4.5, kRight - kStrapWidth - 4.5 - kWidth}) {
+  for (const double left : {kLeft + kStrapWidth + 4.5, kRight - kStrapWidth - 4.5 - kWidth}) {
     for (const double x : {left, left + kWidth}) {
       for (const double y : {kTop, kBottom}) Stone(cr, x, y, 1.4);
     }
@@ -149,8 +140,7 @@ void PanelFrames(cairo_t* cr) {
 }
 
 void Body(cairo_t* cr) {
-  cairo_rectangle(cr, kLeft + 2, kLidBottom, kRight - kLeft - 4,
-                  kBodyBottom - kLidBottom);
+  cairo_rectangle(cr, kLeft + 2, kLidBottom, kRight - kLeft - 4, kBodyBottom - kLidBottom);
   FillWithMetal(cr, kLidBottom, kBodyBottom, kDarkBronze, kBronze);
   // Scrolls on the panels left and right of the flower.
   for (double y = kLidBottom + 11; y < kBodyBottom - 6; y += 14) {
@@ -184,10 +174,8 @@ void LockPlate(cairo_t* cr) {
   cairo_move_to(cr, kCenterX - 8, top);
   cairo_line_to(cr, kCenterX + 8, top);
   cairo_line_to(cr, kCenterX + 8, top + 10);
-  cairo_curve_to(cr, kCenterX + 8, top + 15, kCenterX + 3, top + 17, kCenterX,
-                 top + 19);
-  cairo_curve_to(cr, kCenterX - 3, top + 17, kCenterX - 8, top + 15,
-                 kCenterX - 8, top + 10);
+  cairo_curve_to(cr, kCenterX + 8, top + 15, kCenterX + 3, top + 17, kCenterX, top + 19);
+  cairo_curve_to(cr, kCenterX - 3, top + 17, kCenterX - 8, top + 15, kCenterX - 8, top + 10);
   cairo_close_path(cr);
   FillWithMetal(cr, top, top + 19, kGold, kLightGold);
   cairo_arc(cr, kCenterX, top + 7, 2.2, 0, 2 * M_PI);

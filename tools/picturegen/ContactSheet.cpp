@@ -24,13 +24,10 @@ struct Placement {
 };
 
 int CellWidth(const Image& image) { return image.width() * (1 + kZoom) + kGap; }
-int CellHeight(const Image& image) {
-  return kNameHeight + image.height() * kZoom;
-}
+int CellHeight(const Image& image) { return kNameHeight + image.height() * kZoom; }
 
 // Left to right, a new row when the next cell would pass the sheet's width.
-std::vector<Placement> FlowIntoRows(const std::vector<SheetEntry>& entries,
-                                    int& sheet_height) {
+std::vector<Placement> FlowIntoRows(const std::vector<SheetEntry>& entries, int& sheet_height) {
   std::vector<Placement> placements;
   int x = kMargin, y = kMargin, row_height = 0;
   for (const SheetEntry& entry : entries) {
@@ -48,8 +45,7 @@ std::vector<Placement> FlowIntoRows(const std::vector<SheetEntry>& entries,
   return placements;
 }
 
-void PaintImage(cairo_t* cr, const Image& image, double x, double y,
-                double zoom) {
+void PaintImage(cairo_t* cr, const Image& image, double x, double y, double zoom) {
   SurfacePtr surface = SurfaceFromImage(image);
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -64,8 +60,7 @@ void PaintEntry(cairo_t* cr, const SheetEntry& entry, const Placement& at) {
   UseLegendFont(cr, 14);
   SetSourceHex(cr, 0xFFFFFF);
   cairo_move_to(cr, at.x, at.y + 13);
-  const std::string label = entry.name + "  " +
-                            std::to_string(entry.image.width()) + "×" +
+  const std::string label = entry.name + "  " + std::to_string(entry.image.width()) + "×" +
                             std::to_string(entry.image.height());
   cairo_show_text(cr, label.c_str());
   const int top = at.y + kNameHeight;
@@ -75,8 +70,7 @@ void PaintEntry(cairo_t* cr, const SheetEntry& entry, const Placement& at) {
 
 }  // namespace
 
-void WriteContactSheet(const std::vector<SheetEntry>& entries,
-                       const std::filesystem::path& png_path) {
+void WriteContactSheet(const std::vector<SheetEntry>& entries, const std::filesystem::path& png_path) {
   int height = 0;
   const std::vector<Placement> placements = FlowIntoRows(entries, height);
   SurfacePtr sheet = NewSurface(kSheetWidth, height);
@@ -86,8 +80,7 @@ void WriteContactSheet(const std::vector<SheetEntry>& entries,
   for (std::size_t i = 0; i < entries.size(); ++i) {
     PaintEntry(cr.get(), entries[i], placements[i]);
   }
-  if (cairo_surface_write_to_png(sheet.get(), png_path.c_str()) !=
-      CAIRO_STATUS_SUCCESS) {
+  if (cairo_surface_write_to_png(sheet.get(), png_path.c_str()) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "contactsheet: cannot write %s\n", png_path.c_str());
     std::exit(1);
   }

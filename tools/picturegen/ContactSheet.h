@@ -14,7 +14,6 @@ struct SheetEntry {
   Image image;
 };
 
-void WriteContactSheet(const std::vector<SheetEntry>& entries,
-                       const std::filesystem::path& png_path);
+void WriteContactSheet(const std::vector<SheetEntry>& entries, const std::filesystem::path& png_path);
 
 }  // namespace picturegen

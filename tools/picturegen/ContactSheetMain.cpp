@@ -20,17 +20,15 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& png) {
   for (const PictureEntry& entry : Catalogue()) {
     Image image = Load(folder / FileName(entry));
     if (image.width() != entry.width || image.height() != entry.height) {
-      std::fprintf(stderr, "contactsheet: %s is %d × %d, not %d × %d\n",
-                   entry.name.c_str(), image.width(), image.height(),
-                   entry.width, entry.height);
+      std::fprintf(stderr, "contactsheet: %s is %d × %d, not %d × %d\n", entry.name.c_str(),
+                   image.width(), image.height(), entry.width, entry.height);
       ++wrong_sizes;
     }
     entries.push_back({entry.name, std::move(image)});
   }
   entries.push_back({"icon", ReadBmp(folder / "icon.bmp")});
   WriteContactSheet(entries, png);
-  std::printf("contactsheet: %zu pictures on %s\n", entries.size(),
-              png.c_str());
+  std::printf("contactsheet: %zu pictures on %s\n", entries.size(), png.c_str());
   return wrong_sizes == 0 ? 0 : 1;
 }
 

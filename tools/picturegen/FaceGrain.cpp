@@ -28,8 +28,7 @@ std::uint32_t SeedFromName(std::string_view name) {
   return hash;
 }
 
-void AddGrain(cairo_surface_t* surface, cairo_surface_t* mask,
-              std::uint32_t seed, int amplitude) {
+void AddGrain(cairo_surface_t* surface, cairo_surface_t* mask, std::uint32_t seed, int amplitude) {
   cairo_surface_flush(surface);
   cairo_surface_flush(mask);
   const int width = cairo_image_surface_get_width(surface);
@@ -51,8 +50,7 @@ void AddGrain(cairo_surface_t* surface, cairo_surface_t* mask,
       std::uint32_t argb = row[x] & 0xFF000000u;
       for (int shift = 16; shift >= 0; shift -= 8) {
         const int channel = static_cast<int>((row[x] >> shift) & 0xFF);
-        argb |= static_cast<std::uint32_t>(std::clamp(channel + delta, 0, 255))
-                << shift;
+        argb |= static_cast<std::uint32_t>(std::clamp(channel + delta, 0, 255)) << shift;
       }
       row[x] = argb;
     }

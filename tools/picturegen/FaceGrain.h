@@ -27,7 +27,6 @@ std::uint32_t SeedFromName(std::string_view name);
 
 // Lightens or darkens every pixel of `surface` (ARGB32, opaque) by a grain
 // value, weighted by how much of the pixel `mask` (A8, same size) covers.
-void AddGrain(cairo_surface_t* surface, cairo_surface_t* mask,
-              std::uint32_t seed, int amplitude);
+void AddGrain(cairo_surface_t* surface, cairo_surface_t* mask, std::uint32_t seed, int amplitude);
 
 }  // namespace picturegen

@@ -4,9 +4,7 @@
 namespace picturegen {
 
 Image::Image(int width, int height)
-    : width_(width),
-      height_(height),
-      rgba_(static_cast<std::size_t>(width) * height * 4, 0) {}
+    : width_(width), height_(height), rgba_(static_cast<std::size_t>(width) * height * 4, 0) {}
 
 double MeanBrightness(const Image& image) {
   double sum = 0;

@@ -19,9 +19,7 @@ class Image {
   const std::uint8_t* Pixel(int x, int y) const { return &rgba_[Offset(x, y)]; }
 
  private:
-  std::size_t Offset(int x, int y) const {
-    return (static_cast<std::size_t>(y) * width_ + x) * 4;
-  }
+  std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 4; }
 
   int width_ = 0;
   int height_ = 0;

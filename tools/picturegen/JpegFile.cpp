@@ -26,8 +26,7 @@ std::FILE* OpenOrExit(const std::filesystem::path& path, const char* mode) {
 
 }  // namespace
 
-void WriteJpeg(const std::filesystem::path& path, const Image& image,
-               JpegScan scan) {
+void WriteJpeg(const std::filesystem::path& path, const Image& image, JpegScan scan) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr jerr{};
   cinfo.err = jpeg_std_error(&jerr);
@@ -41,8 +40,7 @@ void WriteJpeg(const std::filesystem::path& path, const Image& image,
   cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, kQuality, TRUE);
-  cinfo.dct_method =
-      JDCT_ISLOW;  // exact integer transform: same bytes on every machine
+  cinfo.dct_method = JDCT_ISLOW;  // exact integer transform: same bytes on every machine
   cinfo.optimize_coding = TRUE;
   for (int c = 0; c < cinfo.num_components; ++c) {
     cinfo.comp_info[c].h_samp_factor = 1;
@@ -77,8 +75,7 @@ Image ReadJpeg(const std::filesystem::path& path) {
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
 
-  Image image(static_cast<int>(cinfo.output_width),
-              static_cast<int>(cinfo.output_height));
+  Image image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
   std::vector<JSAMPLE> row(static_cast<std::size_t>(cinfo.output_width) * 3);
   while (cinfo.output_scanline < cinfo.output_height) {
     const int y = static_cast<int>(cinfo.output_scanline);

@@ -41,8 +41,7 @@ void BrushStroke(cairo_t* cr, const std::vector<Point>& centre) {
   cairo_close_path(cr);
   cairo_fill(cr);
   for (const std::size_t end : {std::size_t{0}, n - 1}) {
-    cairo_arc(cr, centre[end].x, centre[end].y,
-              PenWidth(end == 0 ? 0.0 : 1.0) / 2, 0, 2 * M_PI);
+    cairo_arc(cr, centre[end].x, centre[end].y, PenWidth(end == 0 ? 0.0 : 1.0) / 2, 0, 2 * M_PI);
     cairo_fill(cr);
   }
 }
@@ -57,9 +56,8 @@ std::vector<Point> ZeroLine(double cx, double cy, double rx, double ry) {
   for (int i = 0; i <= kSteps; ++i) {
     const double t = static_cast<double>(i) / kSteps;
     const double angle = kStart + kSweep * t;
-    const double wobble = 1 + 0.06 * std::sin(2 * angle + 0.8) +
-                          0.03 * std::sin(3 * angle + 2) +
-                          0.16 * std::pow(t, 4);
+    const double wobble =
+        1 + 0.06 * std::sin(2 * angle + 0.8) + 0.03 * std::sin(3 * angle + 2) + 0.16 * std::pow(t, 4);
     const double x = rx * wobble * std::cos(angle);
     const double y = ry * wobble * std::sin(angle);
     line.push_back({cx + x - kSlant * y, cy + y});
@@ -76,8 +74,7 @@ std::vector<Point> SlashLine(double cx, double cy, double rx, double ry) {
   for (int i = 0; i <= kSteps; ++i) {
     const double t = static_cast<double>(i) / kSteps;
     const double a = (1 - t) * (1 - t), b = 2 * t * (1 - t), c = t * t;
-    line.push_back({a * from.x + b * bend.x + c * to.x,
-                    a * from.y + b * bend.y + c * to.y});
+    line.push_back({a * from.x + b * bend.x + c * to.x, a * from.y + b * bend.y + c * to.y});
   }
   return line;
 }

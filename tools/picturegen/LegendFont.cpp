@@ -11,8 +11,7 @@
 namespace picturegen {
 namespace {
 
-constexpr const char* kFontPath =
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 const cairo_user_data_key_t kFreeTypeFaceKey{};
 
@@ -21,18 +20,14 @@ void DoneFreeTypeFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 cairo_font_face_t* LoadFace() {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  if (FT_Init_FreeType(&library) != 0 ||
-      FT_New_Face(library, kFontPath, 0, &face) != 0) {
-    std::fprintf(stderr,
-                 "picturegen: cannot load %s (package fonts-dejavu-core)\n",
-                 kFontPath);
+  if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, kFontPath, 0, &face) != 0) {
+    std::fprintf(stderr, "picturegen: cannot load %s (package fonts-dejavu-core)\n", kFontPath);
     std::exit(1);
   }
   cairo_font_face_t* font = cairo_ft_font_face_create_for_ft_face(face, 0);
   // Cairo may keep the face in its caches after we let go of it; the FreeType
   // face must live exactly as long.
-  cairo_font_face_set_user_data(font, &kFreeTypeFaceKey, face,
-                                DoneFreeTypeFace);
+  cairo_font_face_set_user_data(font, &kFreeTypeFaceKey, face, DoneFreeTypeFace);
   return font;
 }
 

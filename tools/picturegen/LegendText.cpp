@@ -42,8 +42,7 @@ double TextWidth(cairo_t* cr, const std::string& text) {
 
 // Ink-centred across, capital-centred up and down: a descender (the tail of
 // Щ) hangs below the line instead of lifting the word.
-void DrawCentred(cairo_t* cr, const std::string& text, const Box& face,
-                 double cap_height) {
+void DrawCentred(cairo_t* cr, const std::string& text, const Box& face, double cap_height) {
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text.c_str(), &extents);
   const double x = face.CenterX() - extents.width / 2 - extents.x_bearing;
@@ -56,8 +55,7 @@ void DrawCentred(cairo_t* cr, const std::string& text, const Box& face,
 
 }  // namespace
 
-LegendPainter WordLegend(std::string text, std::vector<std::string> family,
-                         double face_width) {
+LegendPainter WordLegend(std::string text, std::vector<std::string> family, double face_width) {
   return [text, family, face_width](cairo_t* cr, const Box& face) {
     double cap_height = face.Height() * kCapShareOfFace;
     UseFontWithCapHeight(cr, cap_height, kWordNarrowing);

@@ -17,8 +17,7 @@ using ToneCurve = std::array<std::uint8_t, 256>;
 ToneCurve CurveWithExponent(double exponent) {
   ToneCurve curve{};
   for (int v = 0; v < 256; ++v) {
-    curve[v] = static_cast<std::uint8_t>(
-        std::lround(255 * kCurveScale * std::pow(v / 255.0, exponent)));
+    curve[v] = static_cast<std::uint8_t>(std::lround(255 * kCurveScale * std::pow(v / 255.0, exponent)));
   }
   return curve;
 }

@@ -12,18 +12,15 @@ namespace {
 // From the forehead down over nose, lips and chin to the neck, the chest and
 // round the shoulders to the nape: the part both pupils share.
 const std::vector<Point> kProfileAndShoulders = {
-    {70, 22}, {74, 32}, {74, 38}, {77, 43}, {84, 50},  {77, 53},
-    {78, 57}, {75, 59}, {77, 62}, {74, 65}, {75, 70},  {68, 75},
-    {61, 76}, {61, 84}, {72, 90}, {84, 95}, {88, 101}, {10, 101},
-    {13, 94}, {24, 88}, {34, 84}, {35, 74}, {30, 68},
+    {70, 22},  {74, 32},  {74, 38}, {77, 43}, {84, 50}, {77, 53}, {78, 57}, {75, 59},
+    {77, 62},  {74, 65},  {75, 70}, {68, 75}, {61, 76}, {61, 84}, {72, 90}, {84, 95},
+    {88, 101}, {10, 101}, {13, 94}, {24, 88}, {34, 84}, {35, 74}, {30, 68},
 };
 
 std::vector<Point> GirlHeadOutline() {
   std::vector<Point> outline = kProfileAndShoulders;
   // A round back of the head, the crown, and a soft fringe on the forehead.
-  outline.insert(
-      outline.end(),
-      {{22, 58}, {18, 44}, {21, 28}, {30, 16}, {44, 9}, {58, 10}, {67, 15}});
+  outline.insert(outline.end(), {{22, 58}, {18, 44}, {21, 28}, {30, 16}, {44, 9}, {58, 10}, {67, 15}});
   return outline;
 }
 

@@ -96,9 +96,8 @@ void ColouredEyes(cairo_t* cr, const EyeLook& look) {
     Fill(cr, look.iris);
     cairo_arc(cr, iris_x, iris_y, look.iris_radius * 0.5, 0, 2 * M_PI);
     Fill(cr, 0x000000);
-    cairo_arc(cr, iris_x + look.iris_radius * 0.35,
-              iris_y - look.iris_radius * 0.4, look.iris_radius * 0.28, 0,
-              2 * M_PI);
+    cairo_arc(cr, iris_x + look.iris_radius * 0.35, iris_y - look.iris_radius * 0.4,
+              look.iris_radius * 0.28, 0, 2 * M_PI);
     Fill(cr, 0xFFFFFF);
   }
 }
@@ -111,8 +110,7 @@ void SlyLidsWithLashes(cairo_t* cr, const EyeLook& look) {
     cairo_save(cr);
     Ellipse(cr, x, look.y, look.white_rx + 0.6, look.white_ry + 0.6);
     cairo_clip(cr);
-    cairo_rectangle(cr, x - look.white_rx - 1, look.y - look.white_ry - 1,
-                    2 * look.white_rx + 2,
+    cairo_rectangle(cr, x - look.white_rx - 1, look.y - look.white_ry - 1, 2 * look.white_rx + 2,
                     lid_y - (look.y - look.white_ry - 1));
     Fill(cr, 0xFFD52A);
     cairo_restore(cr);
@@ -133,8 +131,8 @@ void SlyLidsWithLashes(cairo_t* cr, const EyeLook& look) {
 void RaisedEyebrows(cairo_t* cr, double spacing, double y) {
   for (const double side : {-1.0, 1.0}) {
     cairo_move_to(cr, side * (spacing - 3.5), y + 1);
-    cairo_curve_to(cr, side * (spacing - 1.5), y - 1.5, side * (spacing + 2),
-                   y - 1.5, side * (spacing + 3.5), y + 0.5);
+    cairo_curve_to(cr, side * (spacing - 1.5), y - 1.5, side * (spacing + 2), y - 1.5,
+                   side * (spacing + 3.5), y + 0.5);
   }
   Stroke(cr, kInk, 1.3);
 }
@@ -223,11 +221,9 @@ void SlyOpenSmile(cairo_t* cr) {
   OutlineLast(cr, shape);
 }
 
-void SmileLine(cairo_t* cr, double half_width, double y, double depth,
-               double line_width) {
+void SmileLine(cairo_t* cr, double half_width, double y, double depth, double line_width) {
   cairo_move_to(cr, -half_width, y);
-  cairo_curve_to(cr, -half_width * 0.5, y + depth, half_width * 0.5, y + depth,
-                 half_width, y);
+  cairo_curve_to(cr, -half_width * 0.5, y + depth, half_width * 0.5, y + depth, half_width, y);
   Stroke(cr, kInk, line_width);
 }
 
@@ -241,8 +237,7 @@ void BuckTeeth(cairo_t* cr) {
   SmileLine(cr, 10, 6, 5, 1.6);
 }
 
-void RoundGlasses(cairo_t* cr, double radius, double spacing, double y,
-                  double line_width) {
+void RoundGlasses(cairo_t* cr, double radius, double spacing, double y, double line_width) {
   for (const double side : {-1.0, 1.0}) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, side * spacing, y, radius, 0, 2 * M_PI);

@@ -42,13 +42,11 @@ void BigLaughWithTeeth(cairo_t* cr);
 void WideOpenLaugh(cairo_t* cr);
 void SlyOpenSmile(cairo_t* cr);
 // A smile line with the given half width and depth of its curve.
-void SmileLine(cairo_t* cr, double half_width, double y, double depth,
-               double line_width);
+void SmileLine(cairo_t* cr, double half_width, double y, double depth, double line_width);
 void BuckTeeth(cairo_t* cr);
 
 // Glasses; eyes are drawn before them.
-void RoundGlasses(cairo_t* cr, double radius, double spacing, double y,
-                  double line_width);
+void RoundGlasses(cairo_t* cr, double radius, double spacing, double y, double line_width);
 void RectangularGlasses(cairo_t* cr);
 void Sunglasses(cairo_t* cr);
 

@@ -23,11 +23,7 @@ void LaughingGreenEyes(cairo_t* cr) {
 
 void LaughingBlueEyes(cairo_t* cr) {
   RaisedEyebrows(cr, 6.5, -13);
-  ColouredEyes(cr, {.y = -6,
-                    .white_rx = 3.8,
-                    .white_ry = 4.6,
-                    .iris_radius = 3,
-                    .iris = kBlueIris});
+  ColouredEyes(cr, {.y = -6, .white_rx = 3.8, .white_ry = 4.6, .iris_radius = 3, .iris = kBlueIris});
   BigLaughWithTeeth(cr);
 }
 
@@ -52,12 +48,8 @@ void SlyWithLashes(cairo_t* cr) {
 
 void WideEyed(cairo_t* cr) {
   RaisedEyebrows(cr, 7, -14);
-  ColouredEyes(cr, {.spacing = 7,
-                    .y = -4.5,
-                    .white_rx = 5,
-                    .white_ry = 6,
-                    .iris_radius = 1.8,
-                    .iris = 0x3A2A1A});
+  ColouredEyes(
+      cr, {.spacing = 7, .y = -4.5, .white_rx = 5, .white_ry = 6, .iris_radius = 1.8, .iris = 0x3A2A1A});
   SmileLine(cr, 5, 9, 2, 1.5);
 }
 
@@ -73,32 +65,25 @@ void BuckToothed(cairo_t* cr) {
 }
 
 void MagnifiedEyes(cairo_t* cr) {
-  ColouredEyes(cr, {.spacing = 8,
-                    .y = -4,
-                    .white_rx = 5.6,
-                    .white_ry = 5.6,
-                    .iris_radius = 4,
-                    .iris = kBlueIris});
+  ColouredEyes(
+      cr,
+      {.spacing = 8, .y = -4, .white_rx = 5.6, .white_ry = 5.6, .iris_radius = 4, .iris = kBlueIris});
   RoundGlasses(cr, 7.6, 8, -4, 1.5);
   SmileLine(cr, 6, 8, 4, 1.6);
 }
 
 void CrossEyedLaughing(cairo_t* cr) {
   HairStrands(cr);
-  ColouredEyes(cr, {.y = -5.5,
-                    .white_rx = 4,
-                    .white_ry = 4.4,
-                    .iris_radius = 2.2,
-                    .iris = 0x3A2A1A,
-                    .cross = 2.2});
+  ColouredEyes(
+      cr,
+      {.y = -5.5, .white_rx = 4, .white_ry = 4.4, .iris_radius = 2.2, .iris = 0x3A2A1A, .cross = 2.2});
   WideOpenLaugh(cr);
 }
 
 using Features = void (*)(cairo_t*);
 constexpr Features kSmileys[kSmileyCount] = {
-    Grinning,    LaughingGreenEyes, LaughingBlueEyes,  WithGlasses,
-    GentleRosy,  SlyWithLashes,     WideEyed,          CoolSunglasses,
-    BuckToothed, MagnifiedEyes,     CrossEyedLaughing,
+    Grinning, LaughingGreenEyes, LaughingBlueEyes, WithGlasses,   GentleRosy,        SlyWithLashes,
+    WideEyed, CoolSunglasses,    BuckToothed,      MagnifiedEyes, CrossEyedLaughing,
 };
 
 }  // namespace

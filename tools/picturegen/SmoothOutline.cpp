@@ -13,9 +13,8 @@ void SmoothOutline(cairo_t* cr, const std::vector<Point>& points) {
     const Point& p1 = points[i];
     const Point& p2 = points[(i + 1) % n];
     const Point& p3 = points[(i + 2) % n];
-    cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
-                   p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x,
-                   p2.y);
+    cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                   p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
   }
   cairo_close_path(cr);
 }

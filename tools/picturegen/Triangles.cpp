@@ -9,8 +9,7 @@ namespace {
 constexpr unsigned kTriangleYellow = 0xE8F008;
 constexpr unsigned kTriangleGreen = 0x088010;
 
-void FillTriangle(cairo_t* cr, double x0, double y0, double x1, double y1,
-                  double x2, double y2) {
+void FillTriangle(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2) {
   SetSourceHex(cr, kTriangleGreen);
   cairo_paint(cr);
   cairo_move_to(cr, x0, y0);
@@ -29,16 +28,13 @@ DrawFunction TriangleDrawing(Pointing direction) {
     const double w = width, h = height;
     switch (direction) {
       case Pointing::kRight:
-        FillTriangle(cr, margin + 2, margin, w - margin, h / 2, margin + 2,
-                     h - margin);
+        FillTriangle(cr, margin + 2, margin, w - margin, h / 2, margin + 2, h - margin);
         break;
       case Pointing::kDown:
-        FillTriangle(cr, margin, margin + 2, w - margin, margin + 2, w / 2,
-                     h - margin);
+        FillTriangle(cr, margin, margin + 2, w - margin, margin + 2, w / 2, h - margin);
         break;
       case Pointing::kUp:
-        FillTriangle(cr, w / 2, margin, w - margin, h - margin - 2, margin,
-                     h - margin - 2);
+        FillTriangle(cr, w / 2, margin, w - margin, h - margin - 2, margin, h - margin - 2);
         break;
     }
   };
