@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "lesson/LessonState.h"
+#include "storage/ScoreFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Font.h"
 #include "toolkit/Form.h"
@@ -172,6 +174,7 @@ class TFSum : public tk::Form {
 
   FSumServices services_;
   LessonState lesson_;
+  std::optional<storage::ScoreFile> score_file_;  // the chosen pupil's, from the choice on
 };
 
 // The one main window of the run, set before any of its components exists.

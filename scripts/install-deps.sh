@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   valgrind
   libx11-dev
+  dpkg-dev file lintian appstream desktop-file-utils debootstrap
 )
 
 missing=()

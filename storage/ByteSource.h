@@ -1,9 +1,10 @@
 // A stream of bytes pulled one at a time, such as the content of an open file.
-#ifndef STORAGE_BYTESOURCE_H_
-#define STORAGE_BYTESOURCE_H_
+#pragma once
 
 #include <cstdint>
 #include <optional>
+
+namespace storage {
 
 class ByteSource {
  public:
@@ -13,4 +14,4 @@ class ByteSource {
   virtual std::optional<uint8_t> NextByte() = 0;
 };
 
-#endif  // STORAGE_BYTESOURCE_H_
+}  // namespace storage

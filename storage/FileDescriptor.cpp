@@ -6,19 +6,20 @@
 #include <cerrno>
 #include <utility>
 
-FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)) {}
+namespace storage {
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
   if (this != &other) {
-    if (is_open()) close(fd_);
+    if (IsOpen()) close(fd_);
     fd_ = std::exchange(other.fd_, -1);
   }
   return *this;
 }
 
 FileDescriptor::~FileDescriptor() {
-  if (is_open()) close(fd_);
+  if (IsOpen()) close(fd_);
 }
 
 int FileDescriptor::Close() {
@@ -28,3 +29,5 @@ int FileDescriptor::Close() {
   fd_ = -1;
   return result == 0 ? 0 : errno;
 }
+
+}  // namespace storage

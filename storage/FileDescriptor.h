@@ -1,6 +1,7 @@
 // An owned POSIX file descriptor that is closed exactly once.
-#ifndef STORAGE_FILEDESCRIPTOR_H_
-#define STORAGE_FILEDESCRIPTOR_H_
+#pragma once
+
+namespace storage {
 
 class FileDescriptor {
  public:
@@ -14,8 +15,8 @@ class FileDescriptor {
   // failure that is already being reported.
   ~FileDescriptor();
 
-  int get() const { return fd_; }
-  bool is_open() const { return fd_ >= 0; }
+  int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
 
   // Closes the descriptor; returns 0, or the errno value of a failed close.
   int Close();
@@ -24,4 +25,4 @@ class FileDescriptor {
   int fd_;
 };
 
-#endif  // STORAGE_FILEDESCRIPTOR_H_
+}  // namespace storage

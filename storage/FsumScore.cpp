@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "app/USum.h"
-#include "storage/ScoreFile.h"
 
 namespace {
 
@@ -24,9 +23,14 @@ const char* ScoreFileOf(uint8_t pupil) {
 // A file that cannot be opened gives 0; a failed read throws before Score is written, so Score keeps
 // what it held (0, as a pupil is chosen once per run).
 void TFSum::LoadScore() {
-  if (const char* file = ScoreFileOf(lesson_.Pupil)) lesson_.Score = LoadScoreFile(file);
+  const char* file = ScoreFileOf(lesson_.Pupil);
+  if (!file) return;
+  score_file_.emplace(file);
+  lesson_.Score = score_file_->Load();
 }
 
+// A file the run could not read is left as it was: the points of this run are not worth a score
+// that may be stored there.
 void TFSum::SaveScore() {
-  if (const char* file = ScoreFileOf(lesson_.Pupil)) SaveScoreFile(file, lesson_.Score);
+  if (ScoreFileOf(lesson_.Pupil) && score_file_) score_file_->Save(lesson_.Score);
 }

@@ -7,6 +7,7 @@
 
 #include "storage/PathParts.h"
 
+namespace storage {
 namespace {
 
 bool IsFolder(const std::string& path) {
@@ -33,9 +34,7 @@ int MappedCode(int errno_value, const std::string& path) {
   }
 }
 
-std::string NumberedMessage(int code) {
-  return "I/O error " + std::to_string(code);
-}
+std::string NumberedMessage(int code) { return "I/O error " + std::to_string(code); }
 
 }  // namespace
 
@@ -60,18 +59,14 @@ std::string IoErrorMessage(int code) {
   }
 }
 
-int IoErrorCodeFromErrno(int errno_value, const std::string& path) {
-  const int code = MappedCode(errno_value, path);
-  return code != 0 ? code : errno_value;
-}
-
 IoError::IoError(int code) : IoError(code, IoErrorMessage(code)) {}
 
-IoError::IoError(int code, const std::string& message)
-    : std::runtime_error(message), code_(code) {}
+IoError::IoError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
 
 IoError IoError::FromErrno(int errno_value, const std::string& path) {
   const int code = MappedCode(errno_value, path);
   if (code != 0) return IoError(code);
   return IoError(errno_value, NumberedMessage(errno_value));
 }
+
+}  // namespace storage

@@ -1,9 +1,10 @@
 // The error of a failing score-file operation: a numeric code and a message.
-#ifndef STORAGE_IOERROR_H_
-#define STORAGE_IOERROR_H_
+#pragma once
 
 #include <stdexcept>
 #include <string>
+
+namespace storage {
 
 // Codes of our own; the others are numbers of the operating system.
 inline constexpr int kIoFileNotFound = 2;
@@ -18,22 +19,18 @@ inline constexpr int kIoInvalidNumericInput = 106;
 // "I/O error <code>". It has no full stop; the error box adds one.
 std::string IoErrorMessage(int code);
 
-// The code an errno value from an operation on `path` is reported with. ENOENT
-// gives 2 when the folder of `path` exists and 3 when it does not; errors that
-// have no code of their own keep their errno value.
-int IoErrorCodeFromErrno(int errno_value, const std::string& path);
-
 class IoError : public std::runtime_error {
  public:
   // An error with the message that belongs to `code`.
   explicit IoError(int code);
 
-  // The error for a failed system call on `path`. An errno value that is not
+  // The error for a failed system call on `path`. ENOENT gives 2 when the
+  // folder of `path` exists and 3 when it does not. An errno value that is not
   // mapped to one of our codes is shown as "I/O error <errno>" even when its
   // number happens to be one of ours (EIO is 5 on Linux, yet no access error).
   static IoError FromErrno(int errno_value, const std::string& path);
 
-  int code() const { return code_; }
+  int Code() const { return code_; }
 
  private:
   IoError(int code, const std::string& message);
@@ -41,4 +38,4 @@ class IoError : public std::runtime_error {
   int code_;
 };
 
-#endif  // STORAGE_IOERROR_H_
+}  // namespace storage

@@ -1,6 +1,8 @@
 // Splitting a file path into its folder and its name.
 #include "storage/PathParts.h"
 
+namespace storage {
+
 std::string FolderOf(const std::string& path) {
   const std::string::size_type slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -12,3 +14,5 @@ std::string NameOf(const std::string& path) {
   const std::string::size_type slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+}  // namespace storage

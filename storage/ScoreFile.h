@@ -1,18 +1,34 @@
-// Loading a pupil's score from its file and saving it back.
-#ifndef STORAGE_SCOREFILE_H_
-#define STORAGE_SCOREFILE_H_
+// A pupil's score file as one run knows it: read once, and written back only
+// when what it held is known.
+#pragma once
 
 #include <cstdint>
 #include <string>
 
-// The score held by the file at `path`; 0 when the file cannot be opened for
-// whatever reason. Throws IoError when the number is invalid (106) or reading
-// or closing fails. The file is closed in every case.
-int32_t LoadScoreFile(const std::string& path);
+namespace storage {
 
-// Replaces the content of the file at `path` by the written form of `score`.
-// A failure throws IoError and leaves the old score in the file; a file or
-// folder that may not be written gives "File access denied" (5).
+class ScoreFile {
+ public:
+  explicit ScoreFile(std::string path) : path_(std::move(path)) {}
+
+  // The stored score, or 0 (see ReadScoreFile). Throws IoError when the
+  // number is invalid or reading fails.
+  int32_t Load();
+
+  // Writes `score` into the file (see SaveScoreFile) when the last Load found
+  // a score or no file at all. After any other Load, or none, the file is left
+  // exactly as it is: it may hold a score this run never saw.
+  void Save(int32_t score) const;
+
+ private:
+  std::string path_;
+  bool may_replace_ = false;
+};
+
+// Replaces the content of the file at `path` by the written form of `score`
+// (see ReplaceFile). A failure throws IoError and leaves the old score in the
+// file; a file or folder that may not be written gives "File access denied"
+// (5).
 void SaveScoreFile(const std::string& path, int32_t score);
 
-#endif  // STORAGE_SCOREFILE_H_
+}  // namespace storage

@@ -5,6 +5,7 @@
 
 #include "storage/IoError.h"
 
+namespace storage {
 namespace {
 
 constexpr uint8_t kEndOfFileMark = 26;  // Ctrl-Z
@@ -56,8 +57,7 @@ bool SkipBlanks(TextCursor& cursor) {
 
 std::string ReadWord(TextCursor& cursor) {
   std::string word;
-  while (word.size() < kMaxWordLength && cursor.Peek() != TextCursor::kEnd &&
-         !IsBlank(cursor.Peek())) {
+  while (word.size() < kMaxWordLength && cursor.Peek() != TextCursor::kEnd && !IsBlank(cursor.Peek())) {
     word.push_back(static_cast<char>(cursor.Peek()));
     cursor.Advance();
   }
@@ -82,8 +82,7 @@ std::optional<int> HexDigitValue(char c) {
 
 // The digits of a number in `base` up to `limit`, or nothing when they are
 // missing, hold another byte or exceed the limit.
-std::optional<uint64_t> ParseDigits(std::string_view digits, int base,
-                                    uint64_t limit) {
+std::optional<uint64_t> ParseDigits(std::string_view digits, int base, uint64_t limit) {
   if (digits.empty()) return std::nullopt;
   uint64_t value = 0;
   for (char c : digits) {
@@ -117,8 +116,7 @@ std::optional<int32_t> ParseWord(std::string_view word) {
     const uint32_t pattern = static_cast<uint32_t>(*bits);
     return static_cast<int32_t>(negative ? 0u - pattern : pattern);
   }
-  const std::optional<uint64_t> magnitude =
-      ParseDigits(word, 10, negative ? kMaxNegated : kMaxPositive);
+  const std::optional<uint64_t> magnitude = ParseDigits(word, 10, negative ? kMaxNegated : kMaxPositive);
   if (!magnitude) return std::nullopt;
   const int64_t value = static_cast<int64_t>(*magnitude);
   return static_cast<int32_t>(negative ? -value : value);
@@ -155,3 +153,5 @@ int32_t ReadScoreNumber(std::string_view content) {
 }
 
 std::string ScoreText(int32_t score) { return std::to_string(score); }
+
+}  // namespace storage

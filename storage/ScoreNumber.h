@@ -1,12 +1,13 @@
 // The score in a score file: read leniently, written in one exact form.
-#ifndef STORAGE_SCORENUMBER_H_
-#define STORAGE_SCORENUMBER_H_
+#pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "storage/ByteSource.h"
+
+namespace storage {
 
 // Reads the score from the start of a score file and drops the rest of the line
 // it stands on; nothing after that line is pulled from `source`.
@@ -25,4 +26,4 @@ int32_t ReadScoreNumber(std::string_view content);
 // numbers, no blanks and no line end.
 std::string ScoreText(int32_t score);
 
-#endif  // STORAGE_SCORENUMBER_H_
+}  // namespace storage

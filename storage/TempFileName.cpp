@@ -6,10 +6,10 @@
 
 #include "storage/PathParts.h"
 
+namespace storage {
 namespace {
 
-constexpr std::string_view kAlphabet =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::string_view::size_type kUniquePartLength = 6;
 
 // The hidden prefix keeps the temporary file out of the pupil's sight.
@@ -25,10 +25,8 @@ std::string TempPrefixOf(const std::string& path) {
 std::string NewTempFileName(const std::string& path) {
   // Seeded anew for every name: a forked process must not repeat its parent's.
   std::random_device entropy;
-  std::uniform_int_distribution<std::string_view::size_type> pick(
-      0, kAlphabet.size() - 1);
-  std::string name =
-      path.substr(0, path.size() - NameOf(path).size()) + TempPrefixOf(path);
+  std::uniform_int_distribution<std::string_view::size_type> pick(0, kAlphabet.size() - 1);
+  std::string name = path.substr(0, path.size() - NameOf(path).size()) + TempPrefixOf(path);
   for (std::string_view::size_type i = 0; i < kUniquePartLength; ++i) {
     name.push_back(kAlphabet[pick(entropy)]);
   }
@@ -37,12 +35,12 @@ std::string NewTempFileName(const std::string& path) {
 
 bool IsTempFileNameFor(std::string_view entry, const std::string& path) {
   const std::string prefix = TempPrefixOf(path);
-  if (entry.size() != prefix.size() + kUniquePartLength ||
-      !entry.starts_with(prefix)) {
+  if (entry.size() != prefix.size() + kUniquePartLength || !entry.starts_with(prefix)) {
     return false;
   }
   entry.remove_prefix(prefix.size());
-  return std::all_of(entry.begin(), entry.end(), [](char c) {
-    return kAlphabet.find(c) != std::string_view::npos;
-  });
+  return std::all_of(entry.begin(), entry.end(),
+                     [](char c) { return kAlphabet.find(c) != std::string_view::npos; });
 }
+
+}  // namespace storage

@@ -1,9 +1,10 @@
 // Names of the temporary files a save writes beside the file it replaces.
-#ifndef STORAGE_TEMPFILENAME_H_
-#define STORAGE_TEMPFILENAME_H_
+#pragma once
 
 #include <string>
 #include <string_view>
+
+namespace storage {
 
 // A fresh name in the folder of `path`: "." + the file's name + ".tmp-" + six
 // random letters or digits ("dir/.AS.txt.tmp-q3ZfK0" for "dir/AS.txt").
@@ -13,4 +14,4 @@ std::string NewTempFileName(const std::string& path);
 // temporary file of a save of `path`.
 bool IsTempFileNameFor(std::string_view entry, const std::string& path);
 
-#endif  // STORAGE_TEMPFILENAME_H_
+}  // namespace storage

@@ -55,10 +55,16 @@ KeyEvent KeyOf(const SDL_KeyboardEvent& key) {
 
 // SDL wakes its event wait by sending an event to our window over a second connection; when the
 // window is being destroyed at the end of the run, the server may answer that wake-up with BadWindow,
-// which Xlib's default handler turns into an exit with status 1. That one error is harmless.
+// which Xlib's default handler turns into an exit with status 1. That one error is harmless, and so is
+// every error once the window is being taken down: the run has ended and must end with its status.
+//
+// Installed before SDL starts, so that SDL's own handler passes errors on to this one, and SDL puts
+// this one back, not Xlib's default, when it shuts down and closes its connections.
 int (*previous_x_error_handler)(Display*, XErrorEvent*) = nullptr;
+bool shutting_down = false;
 
 int OnXError(Display* display, XErrorEvent* error) {
+  if (shutting_down) return 0;
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   return previous_x_error_handler ? previous_x_error_handler(display, error) : 0;
 }
@@ -102,6 +108,8 @@ SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
   // Without this SDL probes OpenGL for the window surface: hundreds of milliseconds and megabytes.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  shutting_down = false;
+  previous_x_error_handler = XSetErrorHandler(OnXError);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
   }
@@ -118,10 +126,10 @@ SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
     throw std::runtime_error(std::string("cannot read the screen size: ") + SDL_GetError());
   }
   scale_ = std::make_unique<ScreenScale>(layout, Size{mode.w, mode.h});
-  if (driver == "x11") previous_x_error_handler = XSetErrorHandler(OnXError);
 }
 
 SdlPlatform::~SdlPlatform() {
+  shutting_down = true;
   if (window_->layout_frame) SDL_FreeSurface(window_->layout_frame);
   if (window_->window) SDL_DestroyWindow(window_->window);
   SDL_Quit();

@@ -10,3 +10,5 @@ cmake --build "$build" -j2 >/dev/null
 mkdir -p "$root/Sounds"
 "$build/soundgen" "$root/Sounds"
 echo "Wrote $root/Sounds/boing.wav, kuku.wav and Drum1.wav"
+# Whoever changes a sound sees at once how loud it is and how much of it small speakers play.
+bash "$root/tools/measure-sounds.sh"

@@ -1,11 +1,22 @@
 // Starting the program under its own X server and watching its screen.
 #include "tests/e2e/AppSession.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace e2e {
+
+void GiveToUnprivilegedUser(const std::filesystem::path& path) {
+  if (lchown(path.c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0) {
+    throw std::runtime_error("cannot give " + path.string() + " to the unprivileged user");
+  }
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(path))) return;
+  for (const auto& entry : std::filesystem::directory_iterator(path))
+    GiveToUnprivilegedUser(entry.path());
+}
 
 bool ShowsWindowGreen(const Image& screen) {
   const Size size = screen.GetSize();
@@ -27,7 +38,13 @@ AppSession::AppSession(Size screen, const Launch& launch)
       capture_(screen_.Display(), folder_.Path()),
       input_(screen_.Display()) {
   std::filesystem::copy(E2E_SOUNDS_DIR, folder_ / "Sounds", std::filesystem::copy_options::recursive);
-  std::vector<std::string> argv = launch.wrapper;
+  std::vector<std::string> argv;
+  if (launch.unprivileged && geteuid() == 0) {
+    GiveToUnprivilegedUser(folder_.Path());
+    argv = {"setpriv", "--reuid=" + std::to_string(kUnprivilegedUser),
+            "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", "--inh-caps=-all"};
+  }
+  argv.insert(argv.end(), launch.wrapper.begin(), launch.wrapper.end());
   argv.push_back(E2E_PROGRAM_PATH);
   program_ = std::make_unique<ChildProcess>(
       SpawnOptions{.argv = argv,

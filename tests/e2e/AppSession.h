@@ -2,6 +2,8 @@
 // sounds, the program itself, and the hands (xdotool) and eyes (screenshots) to use it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -28,7 +30,16 @@ inline constexpr std::chrono::milliseconds kScreenTimeout = std::chrono::seconds
 struct Launch {
   std::vector<std::string> wrapper = {};  // the tool's words, put before the program's path
   std::chrono::milliseconds start_timeout = kStartTimeout;
+  // Run as kUnprivilegedUser when the tests run as root, whom no file mode stops; the working
+  // folder is then given to that user.
+  bool unprivileged = false;
 };
+
+inline constexpr uid_t kUnprivilegedUser = 65534;
+inline constexpr gid_t kUnprivilegedGroup = 65534;
+
+// Gives `path` and everything in it to kUnprivilegedUser; links themselves, not what they lead to.
+void GiveToUnprivilegedUser(const std::filesystem::path& path);
 
 // What the screen showed when a wait ended, and whether the awaited condition held then.
 struct Observation {

@@ -8,10 +8,10 @@
 
 namespace e2e {
 
-void XInput::Xdotool(std::vector<std::string> arguments) {
+void XInput::Xdotool(std::vector<std::string> arguments, std::chrono::milliseconds timeout) {
   arguments.insert(arguments.begin(), "xdotool");
   const ExitStatus status =
-      RunCommand({.argv = arguments, .environment = {{"DISPLAY", display_}}}, std::chrono::seconds(30));
+      RunCommand({.argv = arguments, .environment = {{"DISPLAY", display_}}}, timeout);
   if (status != ExitStatus{}) throw std::runtime_error("xdotool " + arguments[1] + " failed");
 }
 
@@ -30,5 +30,11 @@ void XInput::Click(Point at) {
 }
 
 void XInput::Tap(const std::string& key) { Xdotool({"key", key}); }
+
+// The server serves the program's drawing between the burst's requests, so a burst of thousands
+// takes its time on a loaded machine.
+void XInput::Burst(const std::vector<std::string>& commands) {
+  Xdotool(commands, std::chrono::minutes(5));
+}
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 // server sees is what a person's hand would give.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ class XInput {
   void Click(Point at);
   // A key by its X keysym name: "Return", "space", "y".
   void Tap(const std::string& key);
+  // xdotool commands with their arguments, all given by one xdotool as fast as it can.
+  void Burst(const std::vector<std::string>& commands);
 
  private:
-  void Xdotool(std::vector<std::string> arguments);
+  void Xdotool(std::vector<std::string> arguments,
+               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
   std::string display_;
 };

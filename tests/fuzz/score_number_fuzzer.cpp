@@ -15,6 +15,11 @@
 
 namespace {
 
+using storage::IoError;
+using storage::kIoInvalidNumericInput;
+using storage::ReadScoreNumber;
+using storage::ScoreText;
+
 constexpr std::string_view::size_type kMaxWordLength = 32;
 
 void Check(bool condition, const char* what) {
@@ -27,7 +32,7 @@ std::optional<int32_t> ReadOrInvalid(std::string_view content) {
   try {
     return ReadScoreNumber(content);
   } catch (const IoError& error) {
-    Check(error.code() == kIoInvalidNumericInput, "an error other than 106");
+    Check(error.Code() == kIoInvalidNumericInput, "an error other than 106");
     return std::nullopt;
   }
 }
@@ -43,8 +48,7 @@ std::optional<std::string_view> FirstWord(std::string_view content) {
   }
   if (start == content.size()) return std::nullopt;
   std::string_view::size_type end = start;
-  while (end < content.size() && end - start < kMaxWordLength &&
-         !is_blank(content[end])) {
+  while (end < content.size() && end - start < kMaxWordLength && !is_blank(content[end])) {
     ++end;
   }
   return content.substr(start, end - start);
@@ -54,15 +58,13 @@ std::optional<std::string_view> FirstWord(std::string_view content) {
 std::optional<std::optional<int32_t>> DecimalValue(std::string_view word) {
   const bool signed_word = word.starts_with('+') || word.starts_with('-');
   const std::string_view digits = word.substr(signed_word ? 1 : 0);
-  if (digits.empty() ||
-      digits.find_first_not_of("0123456789") != std::string_view::npos) {
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
   // from_chars takes a "-" but no "+".
   const std::string_view number = word.starts_with('+') ? digits : word;
   int32_t value = 0;
-  const auto [end, error] =
-      std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error != std::errc() || end != number.data() + number.size()) {
     return std::optional<int32_t>();  // out of range: invalid
   }
@@ -70,8 +72,7 @@ std::optional<std::optional<int32_t>> DecimalValue(std::string_view word) {
 }
 
 bool IsWrittenForm(const std::string& text) {
-  const std::string_view digits =
-      text.starts_with('-') ? std::string_view(text).substr(1) : text;
+  const std::string_view digits = text.starts_with('-') ? std::string_view(text).substr(1) : text;
   return !digits.empty() && digits.size() <= 10 &&
          digits.find_first_not_of("0123456789") == std::string_view::npos &&
          (digits == "0" || digits[0] != '0') && text != "-0";
@@ -86,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<std::string_view> word = FirstWord(content);
   if (!word) Check(score == 0, "a blank file does not read as 0");
   if (word) {
-    if (const std::optional<std::optional<int32_t>> decimal =
-            DecimalValue(*word)) {
+    if (const std::optional<std::optional<int32_t>> decimal = DecimalValue(*word)) {
       Check(*decimal == score, "a decimal word reads as another value");
     }
   }

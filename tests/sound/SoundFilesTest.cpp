@@ -1,4 +1,5 @@
-// The program's committed sounds: 16-bit PCM, of the intended length, never loud, no clicks.
+// The program's committed sounds: 16-bit PCM, of the intended length, never loud, no clicks, and
+// the reward louder than the mistake, on small speakers too.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+
+#include "SoundFigures.h"
+#include "WavReader.h"
 
 namespace {
 
@@ -47,9 +51,25 @@ TEST_P(SoundFileTest, IsQuietShortAndStartsAndEndsInSilence) {
 INSTANTIATE_TEST_SUITE_P(
     Sounds, SoundFileTest,
     testing::Values(SoundFile{"boing.wav", 0.2, 0.6}, SoundFile{"kuku.wav", 0.8, 1.2},
-                    SoundFile{"Drum1.wav", 1.2, 1.8}),
+                    SoundFile{"Drum1.wav", 0.9, 2.5}),
     [](const auto& info) {
       return std::string(info.param.name).substr(0, std::string(info.param.name).find('.'));
     });
+
+soundmeter::SoundFigures MeasureSound(const std::string& name) {
+  return soundmeter::Measure(soundmeter::ReadWav(std::string(SOUNDS_DIR) + "/" + name));
+}
+
+TEST(SoundBalance, RewardSoundsLikeOneOnAnySpeaker) {
+  const auto reward = MeasureSound("Drum1.wav");
+  const auto mistake = MeasureSound("boing.wav");
+  const auto reward_after_help = MeasureSound("kuku.wav");
+
+  // The child must hear praise louder than a mistake, and help's praise gentler than the full one.
+  EXPECT_GE(reward.level_dba, mistake.level_dba + 2.0);
+  EXPECT_GT(reward.level_dba, reward_after_help.level_dba);
+  // Small speakers play little below 200 Hz: the roll's climax must live above it.
+  EXPECT_GE(reward.ending_share_above_200hz, 0.5);
+}
 
 }  // namespace

@@ -26,6 +26,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using storage::IoError;
+using storage::IsTempFileNameFor;
+using storage::SaveScoreFile;
+using storage::ScoreText;
 
 constexpr int kKills = 200;
 constexpr std::chrono::microseconds kLongestRun{4000};
@@ -51,8 +55,7 @@ bool IsWholeScore(const std::string& content) {
 }
 
 // Files beside the score file; each must be a temporary file of a save.
-bool CountTempFiles(const fs::path& folder, const std::string& path,
-                    int& count) {
+bool CountTempFiles(const fs::path& folder, const std::string& path, int& count) {
   count = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
@@ -68,8 +71,7 @@ bool CountTempFiles(const fs::path& folder, const std::string& path,
 
 class CrashRun {
  public:
-  explicit CrashRun(const fs::path& folder)
-      : folder_(folder), path_((folder / "AS.txt").string()) {}
+  explicit CrashRun(const fs::path& folder) : folder_(folder), path_((folder / "AS.txt").string()) {}
 
   // One saver started, watched and killed; false on a fault.
   bool KillOneSaver(std::chrono::microseconds run_time) {
@@ -106,12 +108,11 @@ class CrashRun {
     return IsWholeScore(ReadFile(path_)) || Fault("the last save failed");
   }
 
-  int kills_with_temp_file() const { return kills_with_temp_file_; }
+  int KillsWithTempFile() const { return kills_with_temp_file_; }
 
  private:
   bool Fault(const char* what) {
-    std::fprintf(stderr, "FAIL: %s; file holds \"%s\"\n", what,
-                 ReadFile(path_).c_str());
+    std::fprintf(stderr, "FAIL: %s; file holds \"%s\"\n", what, ReadFile(path_).c_str());
     return false;
   }
 
@@ -133,15 +134,14 @@ int main() {
   SaveScoreFile((folder / "AS.txt").string(), kScores[0]);
 
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<std::chrono::microseconds::rep> run_time(
-      0, kLongestRun.count());
+  std::uniform_int_distribution<std::chrono::microseconds::rep> run_time(0, kLongestRun.count());
   bool passed = true;
   for (int kill = 0; passed && kill < kKills; ++kill) {
     passed = run.KillOneSaver(std::chrono::microseconds(run_time(random)));
   }
   passed = passed && run.SaveOnceMore();
-  std::printf("%d kills, %d left a temporary file: %s\n", kKills,
-              run.kills_with_temp_file(), passed ? "passed" : "FAILED");
+  std::printf("%d kills, %d left a temporary file: %s\n", kKills, run.KillsWithTempFile(),
+              passed ? "passed" : "FAILED");
   fs::remove_all(folder);
   return passed ? 0 : 1;
 }

@@ -5,96 +5,83 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "storage/IoError.h"
 #include "storage/ScoreFile.h"
+#include "tests/support/io_error_expectation.h"
+#include "tests/support/scratch_folder.h"
 
+namespace storage_test {
 namespace {
 
-namespace fs = std::filesystem;
+using storage::SaveScoreFile;
+using storage::ScoreFile;
 
 class ScorePermissionTest : public testing::Test {
  protected:
   void SetUp() override {
     // Root passes every file mode, so these tests would prove nothing.
     ASSERT_NE(geteuid(), 0u) << "run through run_unprivileged.sh";
-    char pattern[] = "permissions-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = fs::absolute(pattern);
-  }
-
-  void TearDown() override {
-    chmod(folder_.c_str(), 0700);
-    fs::remove_all(folder_);
-  }
-
-  static void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-  }
-
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::set<std::string> FolderEntries() const {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
   }
 
   // Saves 99 over the score 17 and expects "File access denied" with the old
   // score and no other file left.
   void ExpectSaveDeniedAndScoreKept() {
-    const std::string path = (folder_ / "AS.txt").string();
-    try {
-      SaveScoreFile(path, 99);
-      ADD_FAILURE() << "no error";
-    } catch (const IoError& error) {
-      EXPECT_EQ(error.code(), 5);
-      EXPECT_STREQ(error.what(), "File access denied");
-    }
-    EXPECT_EQ(ReadFile(path), "17");
-    EXPECT_EQ(FolderEntries(), std::set<std::string>{"AS.txt"});
+    ExpectIoError([&] { SaveScoreFile(path_, 99); }, 5, "File access denied");
+    EXPECT_EQ(ReadFile(path_), "17");
+    EXPECT_EQ(folder_.Entries(), std::set<std::string>{"AS.txt"});
   }
 
-  fs::path folder_;
+  ScratchFolder folder_{std::filesystem::current_path()};
+  std::string path_ = folder_ / "AS.txt";
 };
 
 TEST_F(ScorePermissionTest, ReadOnlyFileIsAccessDeniedAndKept) {
-  WriteFile(folder_ / "AS.txt", "17");
-  ASSERT_EQ(chmod((folder_ / "AS.txt").c_str(), 0444), 0);
+  WriteFile(path_, "17");
+  ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
   ExpectSaveDeniedAndScoreKept();
 }
 
-TEST_F(ScorePermissionTest, ReadOnlyFolderIsAccessDeniedAndFileKept) {
-  WriteFile(folder_ / "AS.txt", "17");
-  ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
+TEST_F(ScorePermissionTest, ReadOnlyFileInReadOnlyFolderIsAccessDeniedAndKept) {
+  WriteFile(path_, "17");
+  ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0555), 0);
   ExpectSaveDeniedAndScoreKept();
+}
+
+// The folder takes no new file, so the file itself is rewritten: longer and
+// shorter scores alike leave exactly their digits.
+TEST_F(ScorePermissionTest, WritableFileInReadOnlyFolderIsRewrittenInPlace) {
+  WriteFile(path_, "17");
+  ASSERT_EQ(chmod(path_.c_str(), 0620), 0);
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0555), 0);
+  for (const auto& [score, bytes] : {std::pair{12345, "12345"}, std::pair{8, "8"}}) {
+    SaveScoreFile(path_, score);
+    EXPECT_EQ(ReadFile(path_), bytes);
+  }
+  EXPECT_EQ(PermissionBits(path_), 0620u);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"AS.txt"});
 }
 
 TEST_F(ScorePermissionTest, NewFileInReadOnlyFolderIsAccessDenied) {
-  ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
-  try {
-    SaveScoreFile((folder_ / "ES.txt").string(), 1);
-    ADD_FAILURE() << "no error";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.code(), 5);
-  }
-  EXPECT_TRUE(FolderEntries().empty());
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0555), 0);
+  ExpectIoError([&] { SaveScoreFile(folder_ / "ES.txt", 1); }, 5);
+  EXPECT_TRUE(folder_.Entries().empty());
 }
 
-// A file that cannot be opened is no failure: the pupil starts at 0.
-TEST_F(ScorePermissionTest, UnreadableFileLoadsAsZero) {
-  WriteFile(folder_ / "AS.txt", "17");
-  ASSERT_EQ(chmod((folder_ / "AS.txt").c_str(), 0), 0);
-  EXPECT_EQ(LoadScoreFile((folder_ / "AS.txt").string()), 0);
+// A file that cannot be opened is no failure: the pupil starts at 0. What it
+// holds is unknown, so the exit leaves it as it is.
+TEST_F(ScorePermissionTest, UnreadableFileLoadsAsZeroAndIsKept) {
+  WriteFile(path_, "17");
+  ASSERT_EQ(chmod(path_.c_str(), 0200), 0);
+  ScoreFile file(path_);
+  EXPECT_EQ(file.Load(), 0);
+  file.Save(99);
+  ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
+  EXPECT_EQ(ReadFile(path_), "17");
 }
 
 }  // namespace
+}  // namespace storage_test

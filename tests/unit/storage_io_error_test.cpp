@@ -8,19 +8,19 @@
 
 namespace {
 
+using storage::IoError;
+
 TEST(IoErrorTest, CarriesTheMessageOfItsCode) {
   struct Case {
     int code;
     const char* message;
   };
   for (const Case& error_case :
-       {Case{2, "File not found"}, Case{3, "Invalid filename"},
-        Case{4, "Too many open files"}, Case{5, "File access denied"},
-        Case{100, "Read beyond end of file"}, Case{101, "Disk full"},
-        Case{106, "Invalid numeric input"}, Case{28, "I/O error 28"},
-        Case{32, "I/O error 32"}}) {
+       {Case{2, "File not found"}, Case{3, "Invalid filename"}, Case{4, "Too many open files"},
+        Case{5, "File access denied"}, Case{100, "Read beyond end of file"}, Case{101, "Disk full"},
+        Case{106, "Invalid numeric input"}, Case{28, "I/O error 28"}, Case{32, "I/O error 32"}}) {
     const IoError error(error_case.code);
-    EXPECT_EQ(error.code(), error_case.code);
+    EXPECT_EQ(error.Code(), error_case.code);
     EXPECT_STREQ(error.what(), error_case.message);
   }
 }
@@ -49,11 +49,8 @@ TEST(IoErrorTest, FromErrnoMapsTheSystemErrors) {
   };
   for (const Case& error_case : cases) {
     SCOPED_TRACE(error_case.message);
-    const IoError error =
-        IoError::FromErrno(error_case.errno_value, error_case.path);
-    EXPECT_EQ(error.code(), error_case.code);
-    EXPECT_EQ(IoErrorCodeFromErrno(error_case.errno_value, error_case.path),
-              error_case.code);
+    const IoError error = IoError::FromErrno(error_case.errno_value, error_case.path);
+    EXPECT_EQ(error.Code(), error_case.code);
     EXPECT_STREQ(error.what(), error_case.message);
   }
 }

@@ -1,86 +1,53 @@
 // Loading and saving score files in a scratch folder.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <set>
 #include <string>
 
-#include "storage/IoError.h"
 #include "storage/ScoreFile.h"
+#include "storage/ScoreFileReader.h"
+#include "tests/support/io_error_expectation.h"
+#include "tests/support/scratch_folder.h"
 
+namespace storage_test {
 namespace {
 
-namespace fs = std::filesystem;
+using storage::ReadScoreFile;
+using storage::SaveScoreFile;
+using storage::ScoreFile;
 
 class ScoreFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "score-file-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    path_ = (folder_ / "AS.txt").string();
-  }
+  int32_t LoadedScore() { return ReadScoreFile(path_).score; }
 
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-  }
-
-  std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::set<std::string> FolderEntries() {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-
-  mode_t PermissionBits(const std::string& path) {
-    struct stat status;
-    EXPECT_EQ(stat(path.c_str(), &status), 0);
-    return status.st_mode & 0777;
-  }
-
-  fs::path folder_;
-  std::string path_;
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "AS.txt";
 };
 
-TEST_F(ScoreFileTest, LoadOfAMissingFileGivesZero) {
-  EXPECT_EQ(LoadScoreFile(path_), 0);
-}
+TEST_F(ScoreFileTest, LoadOfAMissingFileGivesZero) { EXPECT_EQ(LoadedScore(), 0); }
 
 TEST_F(ScoreFileTest, LoadReadsTheFirstWordOnly) {
   WriteFile(path_, "\r\n  -17 points\nsecond line");
-  EXPECT_EQ(LoadScoreFile(path_), -17);
+  EXPECT_EQ(LoadedScore(), -17);
 }
 
 // Blanks and a line longer than one read of the file.
 TEST_F(ScoreFileTest, LoadReadsAcrossBufferBoundaries) {
-  WriteFile(path_, std::string(10000, ' ') + "9" + std::string(10000, '\t') +
-                       "\nrest");
-  EXPECT_EQ(LoadScoreFile(path_), 9);
+  WriteFile(path_, std::string(10000, ' ') + "9" + std::string(10000, '\t') + "\nrest");
+  EXPECT_EQ(LoadedScore(), 9);
 }
 
 TEST_F(ScoreFileTest, LoadOfAnInvalidNumberThrows106) {
   WriteFile(path_, "12a");
-  try {
-    LoadScoreFile(path_);
-    FAIL() << "no error";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.code(), 106);
-  }
+  ExpectIoError([&] { ReadScoreFile(path_); }, 106);
 }
 
 TEST_F(ScoreFileTest, SaveWritesExactlyTheDecimalForm) {
@@ -90,14 +57,13 @@ TEST_F(ScoreFileTest, SaveWritesExactlyTheDecimalForm) {
   };
   // The long old content shows that a save never leaves a tail behind.
   WriteFile(path_, "1234567890123\nold");
-  for (const Case& save_case :
-       {Case{0, "0"}, Case{42, "42"}, Case{-2147483648, "-2147483648"},
-        Case{2147483647, "2147483647"}}) {
+  for (const Case& save_case : {Case{0, "0"}, Case{42, "42"}, Case{-2147483648, "-2147483648"},
+                                Case{2147483647, "2147483647"}}) {
     SaveScoreFile(path_, save_case.score);
     EXPECT_EQ(ReadFile(path_), save_case.bytes);
-    EXPECT_EQ(LoadScoreFile(path_), save_case.score);
+    EXPECT_EQ(LoadedScore(), save_case.score);
   }
-  EXPECT_EQ(FolderEntries(), std::set<std::string>{"AS.txt"});
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"AS.txt"});
 }
 
 TEST_F(ScoreFileTest, SaveCreatesAFileWithTheUsualMode) {
@@ -116,15 +82,8 @@ TEST_F(ScoreFileTest, SaveKeepsThePermissionBitsOfTheOldFile) {
 }
 
 TEST_F(ScoreFileTest, SaveIntoAMissingFolderThrowsInvalidFilename) {
-  const std::string path = (folder_ / "missing" / "AS.txt").string();
-  try {
-    SaveScoreFile(path, 1);
-    FAIL() << "no error";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.code(), 3);
-    EXPECT_STREQ(error.what(), "Invalid filename");
-  }
-  EXPECT_TRUE(FolderEntries().empty());
+  ExpectIoError([&] { SaveScoreFile(folder_ / "missing/AS.txt", 1); }, 3, "Invalid filename");
+  EXPECT_TRUE(folder_.Entries().empty());
 }
 
 // A write that fails (here: the file size limit) keeps the old score whole
@@ -137,32 +96,87 @@ TEST_F(ScoreFileTest, FailedWriteKeepsTheOldScore) {
   no_bytes.rlim_cur = 0;
   const sighandler_t old_handler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &no_bytes), 0);
-  int code = 0;
-  try {
-    SaveScoreFile(path_, 99);
-  } catch (const IoError& error) {
-    code = error.code();
-  }
+  ExpectIoError([&] { SaveScoreFile(path_, 99); }, EFBIG);
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(code, EFBIG);
   EXPECT_EQ(ReadFile(path_), "1234");
-  EXPECT_EQ(FolderEntries(), std::set<std::string>{"AS.txt"});
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"AS.txt"});
 }
 
 // A save that was killed leaves ".<name>.tmp-" and six letters or digits; the
 // next save of the same file removes them and nothing else.
 TEST_F(ScoreFileTest, SaveRemovesTempFilesLeftByKilledSaves) {
-  for (const char* name :
-       {".AS.txt.tmp-abc123", ".AS.txt.tmp-ZZZZZZ", ".ES.txt.tmp-abc123",
-        "AS.txt.tmp-abc123", ".AS.txt.tmp-abc12", "AS.txt.bak"}) {
+  for (const char* name : {".AS.txt.tmp-abc123", ".AS.txt.tmp-ZZZZZZ", ".ES.txt.tmp-abc123",
+                           "AS.txt.tmp-abc123", ".AS.txt.tmp-abc12", "AS.txt.bak"}) {
     WriteFile(folder_ / name, "3");
   }
   SaveScoreFile(path_, 4);
-  EXPECT_EQ(FolderEntries(),
-            (std::set<std::string>{"AS.txt", ".ES.txt.tmp-abc123",
-                                   "AS.txt.tmp-abc123", ".AS.txt.tmp-abc12",
-                                   "AS.txt.bak"}));
+  EXPECT_EQ(folder_.Entries(),
+            (std::set<std::string>{"AS.txt", ".ES.txt.tmp-abc123", "AS.txt.tmp-abc123",
+                                   ".AS.txt.tmp-abc12", "AS.txt.bak"}));
+}
+
+// What stands at the file's place when the pupil is chosen, and what the exit's save leaves there.
+struct GuardCase {
+  const char* name;
+  std::function<void(const std::string& path)> place;
+  int32_t loaded;          // the score the choice gives
+  bool load_throws;        // the choice ends with the error box
+  std::string after_save;  // the file's bytes after saving 99
+};
+
+void PrintTo(const GuardCase& guard_case, std::ostream* out) { *out << guard_case.name; }
+
+class ScoreFileGuardTest : public ScoreFileTest, public testing::WithParamInterface<GuardCase> {};
+
+TEST_P(ScoreFileGuardTest, SavesOnlyOverWhatItRead) {
+  const GuardCase& guard_case = GetParam();
+  guard_case.place(path_);
+  ScoreFile file(path_);
+  if (guard_case.load_throws) {
+    EXPECT_THROW(file.Load(), storage::IoError);
+  } else {
+    EXPECT_EQ(file.Load(), guard_case.loaded);
+  }
+  file.Save(99);
+  EXPECT_EQ(ReadFile(path_), guard_case.after_save);
+}
+
+const std::string kTooLong(64 * 1024 + 1, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatStandsThere, ScoreFileGuardTest,
+    testing::Values(
+        GuardCase{"NoFile", [](const std::string&) {}, 0, false, "99"},
+        GuardCase{"Score", [](const std::string& p) { WriteFile(p, "41"); }, 41, false, "99"},
+        GuardCase{"Blank", [](const std::string& p) { WriteFile(p, " \n"); }, 0, false, "99"},
+        GuardCase{"InvalidNumber", [](const std::string& p) { WriteFile(p, "41abc"); }, 0, true,
+                  "41abc"},
+        GuardCase{"ByteOrderMark",
+                  [](const std::string& p) {
+                    WriteFile(p,
+                              "\xEF\xBB\xBF"
+                              "41");
+                  },
+                  0, true,
+                  "\xEF\xBB\xBF"
+                  "41"},
+        GuardCase{"PastTheReadLimit", [](const std::string& p) { WriteFile(p, kTooLong + "41"); }, 0,
+                  false, kTooLong + "41"}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+
+TEST_F(ScoreFileTest, AFolderInPlaceIsNeitherReadNorReplaced) {
+  ASSERT_TRUE(std::filesystem::create_directory(path_));
+  ScoreFile file(path_);
+  EXPECT_EQ(file.Load(), 0);
+  file.Save(99);
+  EXPECT_TRUE(std::filesystem::is_directory(path_));
+}
+
+TEST_F(ScoreFileTest, SaveWithoutALoadWritesNothing) {
+  ScoreFile(path_).Save(99);
+  EXPECT_TRUE(folder_.Entries().empty());
 }
 
 }  // namespace
+}  // namespace storage_test

@@ -1,7 +1,11 @@
-// A friendly sun with rays, eyes and a smile, 32 × 32 with alpha.
+// A friendly sun with rays, eyes and a smile, drawn on a 32 × 32 grid with alpha.
 #include "icon.h"
 
+#include <cairo-svg.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "cairo_bridge.h"
 
@@ -14,11 +18,9 @@ void Rays(cairo_t* cr, double c) {
   for (int ray = 0; ray < kRays; ++ray) {
     const double angle = ray * 2 * M_PI / kRays;
     const double spread = M_PI / kRays * 0.55;
-    cairo_move_to(cr, c + 10 * std::cos(angle - spread),
-                  c + 10 * std::sin(angle - spread));
+    cairo_move_to(cr, c + 10 * std::cos(angle - spread), c + 10 * std::sin(angle - spread));
     cairo_line_to(cr, c + 15.5 * std::cos(angle), c + 15.5 * std::sin(angle));
-    cairo_line_to(cr, c + 10 * std::cos(angle + spread),
-                  c + 10 * std::sin(angle + spread));
+    cairo_line_to(cr, c + 10 * std::cos(angle + spread), c + 10 * std::sin(angle + spread));
     cairo_close_path(cr);
   }
   SetSourceHex(cr, 0xFF9A10);
@@ -53,15 +55,33 @@ void SunFace(cairo_t* cr, double c) {
   }
 }
 
+void Sun(cairo_t* cr) {
+  const double centre = kIconSize / 2.0;
+  Rays(cr, centre);
+  SunFace(cr, centre);
+}
+
 }  // namespace
 
-Image DrawIcon() {
-  SurfacePtr surface = NewSurface(kIconSize, kIconSize);
+Image DrawIcon(int size) {
+  SurfacePtr surface = NewSurface(size, size);
   ContextPtr cr = NewContext(surface.get());
-  const double centre = kIconSize / 2.0;
-  Rays(cr.get(), centre);
-  SunFace(cr.get(), centre);
+  // At the drawing's own size no transform is set, so the 32-pixel icon stays as it always was.
+  if (size != kIconSize) cairo_scale(cr.get(), double(size) / kIconSize, double(size) / kIconSize);
+  Sun(cr.get());
   return ImageFromSurface(surface.get());
+}
+
+void WriteIconSvg(const std::filesystem::path& path) {
+  SurfacePtr surface(cairo_svg_surface_create(path.c_str(), kIconSize, kIconSize));
+  ContextPtr cr = NewContext(surface.get());
+  Sun(cr.get());
+  cr.reset();
+  cairo_surface_finish(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "picturegen: cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
 }
 
 }  // namespace picturegen

@@ -1,4 +1,5 @@
-// Draws every picture of the window into a folder, and the program icon.
+// Draws every picture of the window into a folder, and the program icon at every size a desktop asks
+// for.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,8 +23,7 @@ Image Draw(const PictureEntry& entry) {
   return ImageFromSurface(surface.get());
 }
 
-void Write(const std::filesystem::path& path, const Image& image,
-           FileFormat format) {
+void Write(const std::filesystem::path& path, const Image& image, FileFormat format) {
   switch (format) {
     case FileFormat::kBaselineJpeg:
       WriteJpeg(path, image, JpegScan::kBaseline);
@@ -37,20 +37,32 @@ void Write(const std::filesystem::path& path, const Image& image,
   }
 }
 
-void WriteIcon(const std::filesystem::path& bmp_path,
-               const std::filesystem::path& png_path) {
-  const Image icon = DrawIcon();
-  WriteBmp32(bmp_path, icon);
-  SurfacePtr surface = SurfaceFromImage(icon);
-  if (cairo_surface_write_to_png(surface.get(), png_path.c_str()) !=
-      CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "picturegen: cannot write %s\n", png_path.c_str());
+void WritePng(const std::filesystem::path& path, const Image& image) {
+  SurfacePtr surface = SurfaceFromImage(image);
+  if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "picturegen: cannot write %s\n", path.c_str());
     std::exit(1);
   }
 }
 
-int Run(const std::filesystem::path& folder,
-        const std::filesystem::path& icon_png) {
+void WriteIcon(const std::filesystem::path& bmp_path, const std::filesystem::path& png_path) {
+  const Image icon = DrawIcon();
+  WriteBmp32(bmp_path, icon);
+  WritePng(png_path, icon);
+}
+
+// The icon theme's other sizes and the scalable drawing; the 32-pixel one is `icon_png` itself.
+void WriteThemeIcons(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const int size : kIconThemeSizes) {
+    if (size == kIconSize) continue;
+    WritePng(folder / ("column-addition-" + std::to_string(size) + ".png"), DrawIcon(size));
+  }
+  WriteIconSvg(folder / "column-addition.svg");
+}
+
+int Run(const std::filesystem::path& folder, const std::filesystem::path& icon_png,
+        const std::filesystem::path& icon_folder) {
   std::filesystem::create_directories(folder);
   // Buttons come before their pressed looks in the catalogue.
   std::map<std::string, Image> drawn;
@@ -67,8 +79,9 @@ int Run(const std::filesystem::path& folder,
     ++count;
   }
   WriteIcon(folder / "icon.bmp", icon_png);
-  std::printf("picturegen: %d pictures and the icon written to %s\n", count,
-              folder.c_str());
+  WriteThemeIcons(icon_folder);
+  std::printf("picturegen: %d pictures and the icon written to %s, the icon's other sizes to %s\n",
+              count, folder.c_str(), icon_folder.c_str());
   return 0;
 }
 
@@ -76,9 +89,9 @@ int Run(const std::filesystem::path& folder,
 }  // namespace picturegen
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PICTURE_FOLDER ICON_PNG\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s PICTURE_FOLDER ICON_PNG ICON_FOLDER\n", argv[0]);
     return 2;
   }
-  return picturegen::Run(argv[1], argv[2]);
+  return picturegen::Run(argv[1], argv[2], argv[3]);
 }

@@ -1,6 +1,5 @@
-// The right-answer sound: a snare roll that speeds up and swells, ending in a round final hit.
-#include <cmath>
-
+// The right-answer sound: a snare roll that speeds up and swells, ending on a tom and a crash.
+#include "DrumVoices.h"
 #include "Sounds.h"
 
 namespace soundgen {
@@ -9,36 +8,8 @@ namespace {
 constexpr double kLength = 1.5;
 constexpr double kRollEnd = 1.0;
 constexpr double kFinalHitAt = 1.05;
-
-// A snare stroke: a burst of muffled noise over a short drum-head tone. The noise is filtered
-// twice so that the strokes patter instead of hissing.
-Signal SnareStroke(Noise& noise, double decay) {
-  Signal stroke(Samples(8.0 * decay));
-  for (double& sample : stroke) sample = noise.Next();
-  LowPass(stroke, 2500.0);
-  LowPass(stroke, 2500.0);
-  for (size_t i = 0; i < stroke.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    const double head = 0.6 * std::sin(2.0 * kPi * 185.0 * t) * std::exp(-t / 0.025);
-    stroke[i] = 3.0 * stroke[i] * std::exp(-t / decay) + head;
-  }
-  ApplyFades(stroke, 0.002, 0.01);
-  return stroke;
-}
-
-// A bass drum: a low tone whose pitch drops as it rings out, which gives the final hit its weight.
-Signal BassHit() {
-  Signal hit(Samples(0.45));
-  double phase = 0.0;
-  for (size_t i = 0; i < hit.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    const double pitch = 52.0 + 43.0 * std::exp(-t / 0.06);
-    phase += 2.0 * kPi * pitch / kSampleRate;
-    hit[i] = std::sin(phase) * std::exp(-t / 0.28);
-  }
-  ApplyFades(hit, 0.003, 0.05);
-  return hit;
-}
+constexpr double kTomGain = 0.5;
+constexpr double kFinalHitGain = 1.8;
 
 // Strokes come faster and louder towards the end of the roll; the two hands alternate, one a
 // little softer, as a real drummer's do.
@@ -53,17 +24,25 @@ void AddRoll(Signal& mix, Noise& noise) {
   }
 }
 
+// The climax: tom and crash struck together. Their joint peaks are rounded off so that the hit can
+// be loud without peaking above the rest.
+Signal FinalHit(Noise& noise) {
+  Signal hit = CrashCymbal(noise);
+  MixAt(hit, TomHit(noise), 0.0, kTomGain);
+  SoftClip(hit, 1.5);
+  return hit;
+}
+
 }  // namespace
 
 Signal MakeDrumRoll() {
   Noise noise;
   Signal out(Samples(kLength), 0.0);
   AddRoll(out, noise);
-  MixAt(out, BassHit(), kFinalHitAt, 1.0);
-  MixAt(out, SnareStroke(noise, 0.12), kFinalHitAt, 0.8);
+  MixAt(out, FinalHit(noise), kFinalHitAt, kFinalHitGain);
   out.resize(Samples(kLength), 0.0);
   ApplyFades(out, 0.003, 0.08);
-  NormaliseToPeak(out, -4.5);
+  NormaliseToPeak(out, -3.5);
   return out;
 }
 

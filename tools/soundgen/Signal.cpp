@@ -44,6 +44,30 @@ void LowPass(Signal& signal, double cutoff_hz) {
   }
 }
 
+void SoftClip(Signal& signal, double drive) {
+  NormaliseToPeak(signal, 0.0);
+  for (double& sample : signal) sample = std::tanh(drive * sample) / std::tanh(drive);
+}
+
+void BandPass(Signal& signal, double centre_hz, double q) {
+  // The common biquad band-pass from the bilinear transform, with its peak gain held at 1.
+  const double omega = 2.0 * kPi * centre_hz / kSampleRate;
+  const double alpha = std::sin(omega) / (2.0 * q);
+  const double a0 = 1.0 + alpha;
+  const double b0 = alpha / a0;
+  const double a1 = -2.0 * std::cos(omega) / a0;
+  const double a2 = (1.0 - alpha) / a0;
+  double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+  for (double& sample : signal) {
+    const double y = b0 * (sample - x2) - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = sample;
+    y2 = y1;
+    y1 = y;
+    sample = y;
+  }
+}
+
 double Noise::Next() {
   // xorshift32: tiny, fast and fully determined by its seed.
   state_ ^= state_ << 13;

@@ -27,6 +27,15 @@ void NormaliseToPeak(Signal& signal, double peak_dbfs);
 // A single-pole low-pass filter; tames the hiss of noise so that drums sound soft, not sharp.
 void LowPass(Signal& signal, double cutoff_hz);
 
+// Rounds off the highest peaks as a drummer's compressor would: the signal is scaled to a peak of 1
+// and bent by tanh(drive * x); a larger drive squeezes the peaks more. Short peaks then no longer
+// set the level of the whole sound.
+void SoftClip(Signal& signal, double drive);
+
+// A two-pole band-pass filter (0 dB at `centre_hz`); `q` sets how narrow the band is. Gives noise
+// a pitch-like colour: a cymbal's shimmer, a drum head's ring.
+void BandPass(Signal& signal, double centre_hz, double q);
+
 // White noise from a fixed-seed generator: every run yields the same samples.
 class Noise {
  public:

@@ -11,7 +11,8 @@ Signal MakeBoing();
 // A soft two-note cuckoo call for an answer found with help: about 1 s.
 Signal MakeCuckoo();
 
-// A short snare roll that swells into a final hit for a right answer: about 1.5 s.
+// A snare roll that swells into a tom and a crash for a right answer, about 1.5 s; the final hit
+// carries above 200 Hz, so that small speakers play the climax too.
 Signal MakeDrumRoll();
 
 }  // namespace soundgen

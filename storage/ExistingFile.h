@@ -1,0 +1,23 @@
+// The file a save is about to replace: what of it the replacement keeps.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+namespace storage {
+
+struct ExistingFile {
+  mode_t permissions;  // the permission bits only
+  uid_t owner;
+  gid_t group;
+};
+
+// The regular file at `path` when this process may write it, or nothing when
+// there is no file yet (a missing folder is left to the caller to report).
+// Throws IoError 5 when something else than a regular file stands there, and
+// the error of opening it for writing when that is refused.
+std::optional<ExistingFile> WritableExistingFile(const std::string& path);
+
+}  // namespace storage

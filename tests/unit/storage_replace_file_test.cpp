@@ -1,0 +1,96 @@
+// Saving through symbolic links, keeping owners, and refusing what is no regular file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "storage/IoError.h"
+#include "storage/ScoreFile.h"
+#include "tests/support/io_error_expectation.h"
+#include "tests/support/scratch_folder.h"
+
+namespace storage_test {
+namespace {
+
+namespace fs = std::filesystem;
+using storage::SaveScoreFile;
+
+class ReplaceFileTest : public testing::Test {
+ protected:
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "AS.txt";
+};
+
+// The link in the working folder, the score in a folder of its own, reached by a relative path.
+TEST_F(ReplaceFileTest, ALinkKeepsPointingAndItsTargetGetsTheScore) {
+  fs::create_directory(folder_.Path() / "scores");
+  WriteFile(folder_.Path() / "scores/girl.txt", "41");
+  fs::create_symlink("scores/girl.txt", path_);
+
+  SaveScoreFile(path_, 42);
+
+  ASSERT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(fs::read_symlink(path_), "scores/girl.txt");
+  EXPECT_EQ(ReadFile(folder_.Path() / "scores/girl.txt"), "42");
+  EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"AS.txt", "scores"}));
+}
+
+TEST_F(ReplaceFileTest, AChainOfLinksLeadsToTheLastOne) {
+  WriteFile(folder_.Path() / "girl.txt", "41");
+  fs::create_symlink(folder_.Path() / "girl.txt", folder_.Path() / "middle");
+  fs::create_symlink("middle", path_);
+
+  SaveScoreFile(path_, 42);
+
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_TRUE(fs::is_symlink(folder_.Path() / "middle"));
+  EXPECT_EQ(ReadFile(folder_.Path() / "girl.txt"), "42");
+}
+
+TEST_F(ReplaceFileTest, ALinkToNothingGetsItsTargetMade) {
+  fs::create_symlink("girl.txt", path_);
+  SaveScoreFile(path_, 7);
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(ReadFile(folder_.Path() / "girl.txt"), "7");
+}
+
+TEST_F(ReplaceFileTest, AnEndlessChainOfLinksFails) {
+  fs::create_symlink("AS.txt", path_);
+  ExpectIoError([&] { SaveScoreFile(path_, 7); }, ELOOP);
+  EXPECT_TRUE(fs::is_symlink(path_));
+}
+
+// A pipe or a device is nothing a save may put a file of its own in place of, nor copy a mode from;
+// the same through a link.
+TEST_F(ReplaceFileTest, NoRegularFileIsRefusedAndLeftAsItIs) {
+  const std::string pipe = folder_ / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0606), 0);
+  fs::create_symlink("pipe", path_);
+  for (const std::string& path : {pipe, path_}) {
+    ExpectIoError([&] { SaveScoreFile(path, 7); }, storage::kIoAccessDenied, "File access denied");
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"AS.txt", "pipe"}));
+}
+
+TEST_F(ReplaceFileTest, TheReplacementKeepsTheOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kOtherUser = 65534;
+  constexpr gid_t kOtherGroup = 65534;
+  WriteFile(path_, "41");
+  ASSERT_EQ(chown(path_.c_str(), kOtherUser, kOtherGroup), 0);
+
+  SaveScoreFile(path_, 42);
+
+  struct stat status;
+  ASSERT_EQ(stat(path_.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, kOtherUser);
+  EXPECT_EQ(status.st_gid, kOtherGroup);
+  EXPECT_EQ(ReadFile(path_), "42");
+}
+
+}  // namespace
+}  // namespace storage_test

@@ -1,0 +1,83 @@
+// Reading whatever stands where a score file should be: only a regular file is read, nothing waits,
+// and reading stops at the limit.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "storage/ScoreFileLimits.h"
+#include "storage/ScoreFileReader.h"
+#include "tests/support/scratch_folder.h"
+
+namespace storage_test {
+namespace {
+
+namespace fs = std::filesystem;
+using storage::ScoreFileFound;
+
+struct ReaderCase {
+  const char* name;
+  std::function<void(const ScratchFolder& folder)> place;  // puts something at "AS.txt"
+  ScoreFileFound found;
+  int32_t score;
+};
+
+void PrintTo(const ReaderCase& reader_case, std::ostream* out) { *out << reader_case.name; }
+
+class ScoreFileReaderTest : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ScoreFileReaderTest, FindsAScoreOrNothingOrSomethingUnreadable) {
+  const ReaderCase& reader_case = GetParam();
+  ScratchFolder folder;
+  reader_case.place(folder);
+  const storage::StoredScore stored = storage::ReadScoreFile(folder / "AS.txt");
+  EXPECT_EQ(stored.found, reader_case.found);
+  EXPECT_EQ(stored.score, reader_case.score);
+}
+
+void Link(const ScratchFolder& folder, const fs::path& target) {
+  fs::create_symlink(target, folder.Path() / "AS.txt");
+}
+
+constexpr std::size_t kLimit = storage::kScoreFileReadLimit;
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatStandsThere, ScoreFileReaderTest,
+    testing::Values(
+        ReaderCase{"NoFile", [](const ScratchFolder&) {}, ScoreFileFound::kNothing, 0},
+        ReaderCase{"Score", [](const ScratchFolder& f) { WriteFile(f / "AS.txt", "41"); },
+                   ScoreFileFound::kScore, 41},
+        ReaderCase{"Folder", [](const ScratchFolder& f) { fs::create_directory(f / "AS.txt"); },
+                   ScoreFileFound::kUnreadable, 0},
+        // Opening a pipe for reading would wait for a writer for ever.
+        ReaderCase{"Pipe", [](const ScratchFolder& f) { mkfifo((f / "AS.txt").c_str(), 0644); },
+                   ScoreFileFound::kUnreadable, 0},
+        // A device that never ends.
+        ReaderCase{"LinkToEndlessDevice", [](const ScratchFolder& f) { Link(f, "/dev/zero"); },
+                   ScoreFileFound::kUnreadable, 0},
+        ReaderCase{"LinkToAScore",
+                   [](const ScratchFolder& f) {
+                     WriteFile(f / "kept.txt", "41");
+                     Link(f, "kept.txt");
+                   },
+                   ScoreFileFound::kScore, 41},
+        ReaderCase{"LinkToNothing", [](const ScratchFolder& f) { Link(f, "gone.txt"); },
+                   ScoreFileFound::kNothing, 0},
+        ReaderCase{"BlanksUpToTheLimit",
+                   [](const ScratchFolder& f) { WriteFile(f / "AS.txt", std::string(kLimit, ' ')); },
+                   ScoreFileFound::kScore, 0},
+        ReaderCase{"BlanksPastTheLimit",
+                   [](const ScratchFolder& f) { WriteFile(f / "AS.txt", std::string(kLimit + 1, ' ')); },
+                   ScoreFileFound::kUnreadable, 0},
+        // Only the number's line is read; what follows it does not count.
+        ReaderCase{"LongFileAfterTheFirstLine",
+                   [](const ScratchFolder& f) {
+                     WriteFile(f / "AS.txt", "41\n" + std::string(2 * kLimit, 'x'));
+                   },
+                   ScoreFileFound::kScore, 41}),
+    [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace storage_test
