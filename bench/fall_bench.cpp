@@ -37,10 +37,10 @@ class PresentWatch : public tk::Platform {
   }
   int64_t NowMs() override { return inner_.NowMs(); }
   uint64_t HighResolutionCounter() override { return inner_.HighResolutionCounter(); }
-  tk::Size LayoutScreenSize() const override { return inner_.LayoutScreenSize(); }
+  const tk::ScreenScale& Scale() const override { return inner_.Scale(); }
   tk::PixelView BeginFrame() override { return inner_.BeginFrame(); }
-  void Present() override {
-    inner_.Present();
+  void Present(std::span<const tk::Rect> device_areas) override {
+    inner_.Present(device_areas);
     last_present_ = SteadyClock::now();
   }
 
@@ -115,8 +115,9 @@ void TypeRightSum(TFSum& window) {
 void ShowWindow(tk::Platform& platform, TFSum& window) {
   while (platform.PollEvent()) {
   }
-  window.Paint(platform.BeginFrame());
-  platform.Present();
+  tk::Canvas canvas(platform.BeginFrame(), platform.Scale());
+  window.Paint(canvas);
+  platform.Present({});
   window.MarkPainted();
 }
 

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace tk {
 
@@ -70,9 +71,15 @@ bool Application::ShowWaitingError() {
 
 bool Application::PaintIfNeeded() {
   if (!form_ || !form_->NeedsPaint()) return false;
-  form_->Paint(platform_.BeginFrame());
+  Canvas canvas(platform_.BeginFrame(), platform_.Scale());
+  form_->Paint(canvas);
+  std::vector<Rect> areas;
+  for (const Rect& area : form_->Dirty().Rects()) {
+    const Rect device = platform_.Scale().ToDevice(area).Intersect(canvas.DeviceBounds());
+    if (!device.Empty()) areas.push_back(device);
+  }
   form_->MarkPainted();
-  platform_.Present();
+  if (!areas.empty()) platform_.Present(areas);
   return true;
 }
 

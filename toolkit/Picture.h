@@ -1,4 +1,5 @@
-// A picture at its own pixel size, top-left on the component's corner, cut off at the component.
+// A picture at its own size, top-left on the component's corner, cut off at the component; on a
+// scaled screen resampled once to the screen's resolution.
 #pragma once
 
 #include "toolkit/Component.h"
@@ -7,14 +8,22 @@ namespace tk {
 
 class Picture : public Component {
  public:
-  Picture(std::string name, Rect bounds, Bitmap picture)
-      : Component(std::move(name), bounds), picture_(std::move(picture)) {}
+  // `master`: the same picture drawn at a higher resolution, if there is one; it is what a scaled
+  // screen is resampled from, so that enlarged pictures stay sharp.
+  Picture(std::string name, Rect bounds, Bitmap picture, Bitmap master = {})
+      : Component(std::move(name), bounds), picture_(std::move(picture)), master_(std::move(master)) {}
 
   // Never stretched or centred; a strip it leaves uncovered shows what lies beneath.
-  void Paint(Canvas& canvas) const override { canvas.DrawBitmap(picture_, {Left(), Top()}, Bounds()); }
+  void Paint(Canvas& canvas) const override;
 
  private:
+  // The picture at the screen's resolution: made on the first paint at a scale, then kept.
+  const Bitmap& AtScale(double factor) const;
+
   Bitmap picture_;
+  Bitmap master_;
+  mutable Bitmap scaled_;
+  mutable double scaled_factor_ = 1.0;
 };
 
 }  // namespace tk

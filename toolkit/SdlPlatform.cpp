@@ -1,4 +1,4 @@
-// SDL events translated in one switch, the window surface, and scaling to screens of any size.
+// SDL events translated in one switch, the window surface, and mouse positions mapped to the layout.
 #include "toolkit/SdlPlatform.h"
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -100,8 +101,8 @@ void SetLegacyWindowName(SDL_Window* window, const std::string& title) {
 
 struct SdlPlatform::Window {
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;       // owned by the window
-  SDL_Surface* layout_frame = nullptr;  // painted in layout pixels when the screen is scaled
+  SDL_Surface* surface = nullptr;  // owned by the window
+  SDL_Surface* frame = nullptr;    // painted instead when the window's pixels are not 32-bit XRGB
 };
 
 SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
@@ -130,7 +131,7 @@ SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
 
 SdlPlatform::~SdlPlatform() {
   shutting_down = true;
-  if (window_->layout_frame) SDL_FreeSurface(window_->layout_frame);
+  if (window_->frame) SDL_FreeSurface(window_->frame);
   if (window_->window) SDL_DestroyWindow(window_->window);
   SDL_Quit();
 }
@@ -153,10 +154,9 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
   SDL_FillRect(window_->surface, nullptr,
                SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
-  if (scale_->Factor() != 1.0 || !IsXrgb(window_->surface)) {
-    const Size frame = scale_->LayoutScreen();
-    window_->layout_frame =
-        SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, SDL_PIXELFORMAT_RGB888);
+  if (!IsXrgb(window_->surface)) {
+    window_->frame =
+        SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGB888);
   }
 }
 
@@ -215,25 +215,31 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
 }
 
 PixelView SdlPlatform::BeginFrame() {
-  SDL_Surface* target = window_->layout_frame ? window_->layout_frame : window_->surface;
+  SDL_Surface* target = window_->frame ? window_->frame : window_->surface;
   SDL_LockSurface(target);
   return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
 }
 
-void SdlPlatform::Present() {
-  SDL_Surface* frame = window_->layout_frame;
-  if (!frame) {
-    SDL_UnlockSurface(window_->surface);
-  } else {
+void SdlPlatform::Present(std::span<const Rect> device_areas) {
+  std::vector<SDL_Rect> areas;
+  areas.reserve(device_areas.size());
+  for (const Rect& area : device_areas) areas.push_back({area.left, area.top, area.width, area.height});
+  if (SDL_Surface* frame = window_->frame) {
     SDL_UnlockSurface(frame);
-    const bool same_format = frame->format->format == window_->surface->format->format;
-    if (scale_->Factor() < 1.0 && same_format) {
-      SDL_SoftStretchLinear(frame, nullptr, window_->surface, nullptr);
-    } else {
-      SDL_BlitScaled(frame, nullptr, window_->surface, nullptr);  // nearest: whole factors stay crisp
+    if (areas.empty()) SDL_BlitSurface(frame, nullptr, window_->surface, nullptr);
+    for (SDL_Rect& area : areas) {
+      SDL_Rect to = area;  // SDL_BlitSurface writes the clipped rectangle back
+      SDL_BlitSurface(frame, &area, window_->surface, &to);
     }
+  } else {
+    SDL_UnlockSurface(window_->surface);
   }
-  SDL_UpdateWindowSurface(window_->window);
+  // Only what changed travels to the screen: a tick of the fall costs the same on every screen.
+  if (areas.empty()) {
+    SDL_UpdateWindowSurface(window_->window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_->window, areas.data(), static_cast<int>(areas.size()));
+  }
 }
 
 }  // namespace tk

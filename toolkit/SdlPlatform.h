@@ -19,9 +19,9 @@ class SdlPlatform : public Platform {
   bool WaitForEvent(std::optional<int64_t> deadline_ms) override;
   int64_t NowMs() override;
   uint64_t HighResolutionCounter() override;
-  Size LayoutScreenSize() const override { return scale_->LayoutScreen(); }
+  const ScreenScale& Scale() const override { return *scale_; }
   PixelView BeginFrame() override;
-  void Present() override;
+  void Present(std::span<const Rect> device_areas) override;
 
  private:
   struct Window;

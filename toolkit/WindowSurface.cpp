@@ -80,13 +80,17 @@ void WindowSurface::FloodFill(int x, int y, Color color, FloodFillMode mode) {
   ReportTouched();
 }
 
-void WindowSurface::ComposeOnto(PixelView target) const {
-  const Rect area = drawn_.Intersect(target.Bounds());
+void WindowSurface::ComposeOnto(Canvas& canvas) const {
+  const Rect area = drawn_.Intersect({0, 0, size_.width, size_.height});
   for (int y = area.top; y < area.Bottom(); ++y) {
-    uint32_t* row = target.Row(y);
-    for (int x = area.left; x < area.Right(); ++x) {
+    // Runs of one colour are filled at once: a line is one fill, not one per pixel.
+    int x = area.left;
+    while (x < area.Right()) {
       const uint32_t pixel = layer_.At(x, y);
-      if (pixel & kDrawn) row[x] = pixel & 0xFFFFFF;
+      int end = x + 1;
+      while (end < area.Right() && layer_.At(end, y) == pixel) ++end;
+      if (pixel & kDrawn) canvas.Fill({x, y, end - x, 1}, Color::FromPixel(pixel));
+      x = end;
     }
   }
 }
