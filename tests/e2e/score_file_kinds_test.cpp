@@ -64,11 +64,6 @@ bool ShowsChestWith(const Image& screen, const std::string& score) {
   return width > 0 && (score.size() == 1 ? width <= kTwoDigitsWide : width > kTwoDigitsWide);
 }
 
-bool ShowsGreenMiddle(const Image& screen) {
-  const Rect middle{kScreen.width / 2 - 20, kScreen.height / 2 - 20, 40, 40};
-  return ShareNear(screen, middle, kWindowGreen, /*tolerance=*/2) == 1.0;
-}
-
 bool ShowsErrorBoxWithoutChest(const Image& screen) {
   return !ShowsGreenMiddle(screen) && ShareNear(screen, kChest, kWindowGreen, /*tolerance=*/2) == 1.0;
 }
