@@ -10,9 +10,17 @@ namespace {
 
 std::span<const uint8_t> FindFile(const std::string& name) {
   for (int i = 0; i < kEmbeddedPictureCount; ++i) {
-    if (name == kEmbeddedPictures[i].name) return {kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size};
+    if (name == kEmbeddedPictures[i].name)
+      return {kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size};
   }
   throw StartupError("picture missing: assets/pictures/" + name);
+}
+
+std::span<const uint8_t> FindMaster(const std::string& name) {
+  for (int i = 0; i < kEmbeddedMasterCount; ++i) {
+    if (name == kEmbeddedMasters[i].name) return {kEmbeddedMasters[i].bytes, kEmbeddedMasters[i].size};
+  }
+  return {};
 }
 
 template <class Decode>
@@ -30,6 +38,19 @@ tk::Bitmap LoadBuiltInPicture(const std::string& name) {
   return Decoded(name, [](std::span<const uint8_t> bytes) { return tk::DecodePicture(bytes); });
 }
 
+tk::Picture::MasterSource BuiltInMaster(const std::string& name) {
+  const std::span<const uint8_t> bytes = FindMaster(name);
+  if (bytes.empty()) return {};
+  return [name, bytes] {
+    try {
+      return tk::DecodePicture(bytes);
+    } catch (const tk::PictureError& error) {
+      throw StartupError("picture unreadable: assets/masters/" + name + ".jpg: " + error.what());
+    }
+  };
+}
+
 tk::Bitmap LoadBuiltInIcon() {
-  return Decoded("icon", [](std::span<const uint8_t> bytes) { return tk::DecodePictureWithAlpha(bytes); });
+  return Decoded("icon",
+                 [](std::span<const uint8_t> bytes) { return tk::DecodePictureWithAlpha(bytes); });
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/Pictures.h"
 #include "app/StoredDescription.h"
 
 TFSum* FSum = nullptr;
@@ -27,7 +28,8 @@ void TFSum::CreateComponents() {
 }
 
 tk::Component* TFSum::Create(const ComponentRow& row, const PictureRow& picture) {
-  auto* created = Add(std::make_unique<tk::Picture>(row.name, row.bounds, services_.pictures(row.name)));
+  auto* created = Add(std::make_unique<tk::Picture>(row.name, row.bounds, services_.pictures(row.name),
+                                                    BuiltInMaster(row.name)));
   this->*picture.slot = created;
   if (picture.mouse_down) created->on_mouse_down = BindMouse(picture.mouse_down);
   if (picture.mouse_up) created->on_mouse_up = BindMouse(picture.mouse_up);

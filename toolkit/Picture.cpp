@@ -22,7 +22,8 @@ const Bitmap& Picture::AtScale(double factor) const {
   if (scaled_.Empty() || scaled_factor_ != factor) {
     // Wide enough to cover the picture's device rectangle wherever the rounding puts its edges.
     const Size size{Scaled(picture_.Width(), factor), Scaled(picture_.Height(), factor)};
-    scaled_ = Resampled(master_.Empty() ? picture_ : master_, size);
+    // The master is decoded for this and let go: only the resampled picture is kept.
+    scaled_ = master_ ? Resampled(master_(), size) : Resampled(picture_, size);
     scaled_factor_ = factor;
   }
   return scaled_;

@@ -8,9 +8,12 @@ namespace tk {
 
 class Picture : public Component {
  public:
-  // `master`: the same picture drawn at a higher resolution, if there is one; it is what a scaled
-  // screen is resampled from, so that enlarged pictures stay sharp.
-  Picture(std::string name, Rect bounds, Bitmap picture, Bitmap master = {})
+  // Gives the same picture drawn at a higher resolution; asked only on a scaled screen.
+  using MasterSource = std::function<Bitmap()>;
+
+  // `master`, if given, is what a scaled screen is resampled from, so that enlarged pictures stay
+  // sharp; without it the picture is resampled from itself.
+  Picture(std::string name, Rect bounds, Bitmap picture, MasterSource master = {})
       : Component(std::move(name), bounds), picture_(std::move(picture)), master_(std::move(master)) {}
 
   // Never stretched or centred; a strip it leaves uncovered shows what lies beneath.
@@ -21,7 +24,7 @@ class Picture : public Component {
   const Bitmap& AtScale(double factor) const;
 
   Bitmap picture_;
-  Bitmap master_;
+  MasterSource master_;
   mutable Bitmap scaled_;
   mutable double scaled_factor_ = 1.0;
 };
