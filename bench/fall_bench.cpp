@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -121,6 +122,13 @@ void ShowWindow(tk::Platform& platform, TFSum& window) {
   window.MarkPainted();
 }
 
+// The CPU time of the whole process so far, its sound thread included.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 double Percentile95(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[static_cast<size_t>(std::ceil(0.95 * values.size())) - 1];
@@ -147,15 +155,18 @@ int main() {
     TypeRightSum(window);
     ShowWindow(platform, window);
     // Plays the drum to its end; the first tick falls due an interval after the loop resumes.
+    const double cpu_before_reward = ProcessCpuMs();
     window.ImVvClick(*window.ImVv);
     watch.StartFall();
     application.RunWhileBusy();
+    const double reward_cpu_ms = ProcessCpuMs() - cpu_before_reward;
 
     const std::vector<double>& ticks = watch.TickMs();
     double sum = 0;
     for (double ms : ticks) sum += ms;
-    std::printf("fall_ms %.2f\nfall_ticks %zu\ntick_mean_ms %.3f\ntick_p95_ms %.3f\n", watch.FallMs(),
-                ticks.size(), sum / ticks.size(), Percentile95(ticks));
+    std::printf(
+        "fall_ms %.2f\nfall_ticks %zu\ntick_mean_ms %.3f\ntick_p95_ms %.3f\nreward_cpu_ms %.1f\n",
+        watch.FallMs(), ticks.size(), sum / ticks.size(), Percentile95(ticks), reward_cpu_ms);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fall_bench: %s\n", error.what());
     return 1;

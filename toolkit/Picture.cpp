@@ -3,14 +3,26 @@
 
 #include <cmath>
 
+#include "toolkit/Backdrop.h"
 #include "toolkit/Resample.h"
 
 namespace tk {
 namespace {
 
+// How far a picture's background may stray from its corner's colour: compression ringing and 16-bit
+// colours stay well within it, the shapes' own colours far outside.
+constexpr int kBackgroundTolerance = 40;
+
 int Scaled(int length, double factor) { return static_cast<int>(std::ceil(length * factor - 1e-9)); }
 
 }  // namespace
+
+void Picture::StandOn(Color window) {
+  stands_on_ = window;
+  PutOnBackdrop(picture_, window, kBackgroundTolerance);
+  scaled_ = Bitmap();
+  Changed();
+}
 
 void Picture::Paint(Canvas& canvas) const {
   const Rect picture_area{Left(), Top(), picture_.Width(), picture_.Height()};
@@ -24,6 +36,7 @@ const Bitmap& Picture::AtScale(double factor) const {
     const Size size{Scaled(picture_.Width(), factor), Scaled(picture_.Height(), factor)};
     // The master is decoded for this and let go: only the resampled picture is kept.
     scaled_ = master_ ? Resampled(master_(), size) : Resampled(picture_, size);
+    if (stands_on_) PutOnBackdrop(scaled_, *stands_on_, kBackgroundTolerance);
     scaled_factor_ = factor;
   }
   return scaled_;

@@ -2,6 +2,8 @@
 // scaled screen resampled once to the screen's resolution.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/Component.h"
 
 namespace tk {
@@ -16,6 +18,10 @@ class Picture : public Component {
   Picture(std::string name, Rect bounds, Bitmap picture, MasterSource master = {})
       : Component(std::move(name), bounds), picture_(std::move(picture)), master_(std::move(master)) {}
 
+  // The picture stands on the window: its own background, found from its border, is painted in the
+  // window's colour exactly, at every scale.
+  void StandOn(Color window);
+
   // Never stretched or centred; a strip it leaves uncovered shows what lies beneath.
   void Paint(Canvas& canvas) const override;
 
@@ -25,6 +31,7 @@ class Picture : public Component {
 
   Bitmap picture_;
   MasterSource master_;
+  std::optional<Color> stands_on_;
   mutable Bitmap scaled_;
   mutable double scaled_factor_ = 1.0;
 };

@@ -39,5 +39,26 @@ TEST_F(ThreeTasksTest, EachRightSumEarnsAPointThatTheExitSaves) {
   EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + kTasks));
 }
 
+// The common screen and a 4K one: the layout enlarged by a real factor, read and played the same way.
+class LargeScreenTaskTest : public ProgramTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(LargeScreenTaskTest, ARightSumEarnsAPointThatTheExitSaves) {
+  AppSession& session = StartProgram(GetParam());
+  session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
+  LessonPlayer player(session);
+  player.ChooseGirl();
+  player.StartFirstTask();
+  player.LearnDigits();
+  const Task task = player.ReadTask();
+  player.TypeSum(task.first + task.second);
+  player.PressEnter();
+  player.WaitForContinue();
+  EXPECT_EQ(player.ExitWithYes(), ExitStatus{});
+  EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LargeScreenTaskTest,
+                         testing::Values(Size{1920, 1080}, Size{3840, 2160}), ScreenName);
+
 }  // namespace
 }  // namespace e2e

@@ -54,6 +54,30 @@ TEST_P(ScaledScreenTest, ATickOfTheFallShowsOnlyWhereTheSmileyWasAndIs) {
             (std::vector<tk::Rect>{scale_.ToDevice(was), scale_.ToDevice(is)}));
 }
 
+// The corners of a picture that stands on the window, where a lighter or darker square would show:
+// the triangles, the pointer and the round smileys leave them to the background.
+TEST_P(ScaledScreenTest, PicturesOnTheWindowShowNoSquareAroundThem) {
+  OpenWorksheet(driver_);
+  StartFirstTask(driver_, 12, 13);
+  driver_.Settle();
+  const tk::Bitmap& frame = driver_.Platform().Frame();
+  int checked = 0;
+  for (const char* name : {"ImT", "ImS11", "ImS1", "ImUp", "ImDwn"}) {
+    const tk::Component& picture = driver_.Get(name);
+    if (!picture.Visible()) continue;
+    ++checked;
+    const tk::Rect area = scale_.ToDevice(picture.Bounds());
+    for (const tk::Point corner :
+         {tk::Point{area.left, area.top}, tk::Point{area.Right() - 2, area.top},
+          tk::Point{area.left, area.Bottom() - 2}, tk::Point{area.Right() - 2, area.Bottom() - 2}}) {
+      for (const tk::Point at : {corner, tk::Point{corner.x + 1, corner.y + 1}}) {
+        EXPECT_EQ(frame.At(at.x, at.y) & 0xFFFFFF, kGreen) << name << " at " << at.x << "," << at.y;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledScreenTest,
                          testing::Values(tk::Size{800, 480}, tk::Size{1366, 768}, tk::Size{1920, 1080},
                                          tk::Size{3840, 2160}),
