@@ -42,6 +42,9 @@ void Application::Dispatch(const Event& event) {
     // The window has no say in being closed: the program ends without questions.
     form_->Close();
   } else if (std::holds_alternative<ExposeEvent>(event)) {
+    // The screen may have changed size: the window then covers it at its new scale.
+    if (form_->GetSize() != platform_.LayoutScreenSize()) form_->Resize(platform_.LayoutScreenSize());
+    if (modal_) modal_->Place(platform_.LayoutScreenSize());
     form_->Invalidate();
   } else {
     Guarded([&] {

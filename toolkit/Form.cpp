@@ -28,6 +28,12 @@ Form::Form(std::string caption, Color background, Size size, FontSource& fonts, 
   Invalidate();
 }
 
+void Form::Resize(Size size) {
+  size_ = size;
+  surface_.Resize(size);
+  Invalidate();
+}
+
 void Form::Adopt(std::unique_ptr<Component> component) {
   component->AttachTo(this);
   // The first component that takes the keyboard focus keeps it: nothing else can take it.

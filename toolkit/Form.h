@@ -24,6 +24,9 @@ class Form : public ComponentOwner {
   Form(std::string caption, Color background, Size size, FontSource& fonts, Clock& clock);
 
   const std::string& Caption() const { return caption_; }
+  Size GetSize() const { return size_; }
+  // The screen changed size: the window covers `size` layout pixels from now on and is painted anew.
+  void Resize(Size size);
   Color Background() const { return background_; }
 
   // Components stack in the order they are added: a later one lies above an earlier one.

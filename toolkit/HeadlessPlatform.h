@@ -27,6 +27,9 @@ class HeadlessPlatform : public Platform {
   PixelView BeginFrame() override;
   void Present(std::span<const Rect> device_areas) override;
 
+  // The screen changes size, as through xrandr; an ExposeEvent tells the window.
+  void ChangeScreen(Size screen, Size layout) { scale_ = ScreenScale(layout, screen); }
+
   // The script.
   void Push(Event event) { queue_.push_back(std::move(event)); }
   // The clock may run on to `limit_ms` while the loop waits for timers.

@@ -105,7 +105,7 @@ struct SdlPlatform::Window {
   SDL_Surface* frame = nullptr;    // painted instead when the window's pixels are not 32-bit XRGB
 };
 
-SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
+SdlPlatform::SdlPlatform(Size layout) : layout_(layout), window_(std::make_unique<Window>()) {
   // Without this SDL probes OpenGL for the window surface: hundreds of milliseconds and megabytes.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -184,13 +184,18 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
   switch (event.type) {
     case SDL_QUIT:
       return QuitEvent{};
+    case SDL_DISPLAYEVENT:
+      FollowScreenSize();
+      return ExposeEvent{};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         window_->surface = SDL_GetWindowSurface(window_->window);
+        MakeFrame();
       }
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        FollowScreenSize();
         return ExposeEvent{};
       }
       return std::nullopt;

@@ -16,6 +16,20 @@ constexpr uint32_t kDrawn = 0xFF000000u;
 WindowSurface::WindowSurface(Size size, Snapshot snapshot, Changed changed)
     : size_(size), snapshot_(std::move(snapshot)), changed_(std::move(changed)) {}
 
+void WindowSurface::Resize(Size size) {
+  if (size == size_) return;
+  if (!layer_.Empty()) {
+    Bitmap resized(size.width, size.height);
+    const Rect kept = drawn_.Intersect({0, 0, size.width, size.height});
+    for (int y = kept.top; y < kept.Bottom(); ++y) {
+      for (int x = kept.left; x < kept.Right(); ++x) resized.Set(x, y, layer_.At(x, y));
+    }
+    layer_ = std::move(resized);
+    drawn_ = kept;
+  }
+  size_ = size;
+}
+
 void WindowSurface::Plot(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return;
   if (layer_.Empty()) layer_ = Bitmap(size_.width, size_.height);

@@ -23,6 +23,9 @@ class WindowSurface {
   using Changed = std::function<void(const Rect& area)>;
   WindowSurface(Size size, Snapshot snapshot, Changed changed);
 
+  // The window's extent changed: what was drawn stays where it is, cut off at the new extent.
+  void Resize(Size size);
+
   void SetPenColor(Color color) { pen_color_ = color; }
   void SetBrushColor(Color color) { brush_color_ = color; }
 

@@ -83,6 +83,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScaledScreenTest,
                                          tk::Size{3840, 2160}),
                          ScreenName);
 
+// The screen grows and shrinks while a sum is being typed: the window follows it at the new scale,
+// and nothing of the lesson is lost.
+TEST(ScreenChangeTest, TheWindowFollowsTheScreenAndKeepsTheLesson) {
+  ScratchFolder folder;
+  WindowDriver driver({1366, 768}, kLayoutExtent);
+  OpenWorksheet(driver);
+  StartFirstTask(driver, 12, 13);
+  TypeSum(driver, 25);
+  for (const tk::Size screen : {tk::Size{3840, 2160}, tk::Size{800, 480}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    driver.Platform().ChangeScreen(screen, kLayoutExtent);
+    driver.Queue(tk::ExposeEvent{});
+    driver.Settle();
+    ASSERT_EQ(driver.Platform().Frame().GetSize(), screen);
+    const tk::Rect units = driver.Platform().Scale().ToDevice(driver.Get("LSuE").Bounds());
+    EXPECT_EQ(driver.PixelAt(units.left, units.top), kSilver);
+    EXPECT_EQ(driver.PixelAt(units.Right() - 1, units.Bottom() - 1), kSilver);
+    EXPECT_EQ(driver.PixelAt(screen.width - 1, screen.height - 1), kGreen);
+    EXPECT_EQ(driver.Window().GetSize(), driver.Platform().LayoutScreenSize());
+  }
+  EXPECT_EQ(driver.GetLabel("LSuE").Caption(), "5");
+  EXPECT_EQ(driver.GetLabel("LSuD").Caption(), "2");
+}
+
 // The 2 × 2 blocks, aligned on the device grid, in `area` whose four pixels are not all the same: a
 // frame enlarged to twice its size has none.
 int BlocksWithDetail(const tk::Bitmap& frame, const tk::Rect& area) {
