@@ -12,11 +12,12 @@ TFSum* FSum = nullptr;
 
 namespace {
 
-// The triangles, the column pointer and the smileys have no frame of their own: they lie on the green.
+// The row pointers, the triangles, the column pointer and the smileys have no frame of their own: they
+// lie on the green.
 bool StandsOnTheWindow(const std::string& name) {
-  static const std::set<std::string> kOnTheWindow = {"ImUp", "ImDwn", "ImT",   "ImS1", "ImS2",
-                                                     "ImS3", "ImS4",  "ImS5",  "ImS6", "ImS7",
-                                                     "ImS8", "ImS9",  "ImS10", "ImS11"};
+  static const std::set<std::string> kOnTheWindow = {"Im1S", "Im2S", "ImSU", "ImUp",  "ImDwn", "ImT",
+                                                     "ImS1", "ImS2", "ImS3", "ImS4",  "ImS5",  "ImS6",
+                                                     "ImS7", "ImS8", "ImS9", "ImS10", "ImS11"};
   return kOnTheWindow.contains(name);
 }
 

@@ -154,10 +154,40 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
   SDL_FillRect(window_->surface, nullptr,
                SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
+  MakeFrame();
+}
+
+void SdlPlatform::MakeFrame() {
+  if (window_->frame) SDL_FreeSurface(window_->frame);
+  window_->frame = nullptr;
   if (!IsXrgb(window_->surface)) {
-    window_->frame =
-        SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGB888);
+    window_->frame = SDL_CreateRGBSurfaceWithFormat(0, window_->surface->w, window_->surface->h, 32,
+                                                    SDL_PIXELFORMAT_RGB888);
   }
+}
+
+Size SdlPlatform::CurrentScreenSize() const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window_->window && SDL_GetWindowWMInfo(window_->window, &info) &&
+      info.subsystem == SDL_SYSWM_X11) {
+    Display* display = info.info.x11.display;
+    XWindowAttributes root;
+    if (XGetWindowAttributes(display, DefaultRootWindow(display), &root)) {
+      return {root.width, root.height};
+    }
+  }
+  return scale_->Screen();
+}
+
+void SdlPlatform::FollowScreenSize() {
+  const Size screen = CurrentScreenSize();
+  if (screen == scale_->Screen() || screen.width <= 0 || screen.height <= 0) return;
+  scale_ = std::make_unique<ScreenScale>(layout_, screen);
+  SDL_SetWindowSize(window_->window, screen.width, screen.height);
+  window_->surface = SDL_GetWindowSurface(window_->window);
+  if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
+  MakeFrame();
 }
 
 std::optional<Event> SdlPlatform::PollEvent() {

@@ -62,7 +62,7 @@ TEST_P(ScaledScreenTest, PicturesOnTheWindowShowNoSquareAroundThem) {
   driver_.Settle();
   const tk::Bitmap& frame = driver_.Platform().Frame();
   int checked = 0;
-  for (const char* name : {"ImT", "ImS11", "ImS1", "ImUp", "ImDwn"}) {
+  for (const char* name : {"Im1S", "Im2S", "ImSU", "ImT", "ImS11", "ImS1", "ImUp", "ImDwn"}) {
     const tk::Component& picture = driver_.Get(name);
     if (!picture.Visible()) continue;
     ++checked;
