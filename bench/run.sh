@@ -167,8 +167,9 @@ stop_x_server
 for size in $sizes; do
   echo "Measuring at $size..." >&2
   start_x_server "$size"
-  "$probe" --runs "$runs" --idle-seconds 0 -- "$program" >"ours-$size.txt"
-  "$probe" --runs "$runs" --idle-seconds 0 -- "$bare" >"bare-$size.txt"
+  # A second of idle after the last start: the probe reads the peak memory then.
+  "$probe" --runs "$runs" --idle-seconds 1 -- "$program" >"ours-$size.txt"
+  "$probe" --runs "$runs" --idle-seconds 1 -- "$bare" >"bare-$size.txt"
   : >"falls-$size.txt"
   for ((run = 0; run < runs; run++)); do "$fall_bench" >>"falls-$size.txt"; done
   echo "$size $(value "ours-$size.txt" first_frame_median_ms) $(value "bare-$size.txt" first_frame_median_ms)" \
