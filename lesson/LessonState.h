@@ -13,11 +13,11 @@ struct LessonState {
   uint8_t S1E = 0;     // digits of the first addend: units, tens, hundreds
   uint8_t S1D = 0;
   uint8_t S1S = 0;
-  uint8_t S2E = 0;     // digits of the second addend
+  uint8_t S2E = 0;  // digits of the second addend
   uint8_t S2D = 0;
   uint8_t S2S = 0;
-  uint8_t CarryD = 0;  // 1: a carry from the units into the tens is pending
-  uint8_t CarryS = 0;  // 1: a carry from the tens into the hundreds is pending
+  uint8_t CarryD = 0;    // 1: a carry from the units into the tens is pending
+  uint8_t CarryS = 0;    // 1: a carry from the tens into the hundreds is pending
   bool FilledS = false;  // a typed digit stands in the sum box of that column
   bool FilledT = false;
   bool FilledDT = false;

@@ -11,13 +11,10 @@ struct Color {
   uint8_t b = 0;
 
   static constexpr Color FromRgb(uint32_t rgb) {
-    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-            static_cast<uint8_t>(rgb)};
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
   }
   static constexpr Color FromPixel(uint32_t pixel) { return FromRgb(pixel & 0xFFFFFF); }
-  constexpr uint32_t ToPixel() const {
-    return (uint32_t{r} << 16) | (uint32_t{g} << 8) | uint32_t{b};
-  }
+  constexpr uint32_t ToPixel() const { return (uint32_t{r} << 16) | (uint32_t{g} << 8) | uint32_t{b}; }
   constexpr bool operator==(const Color&) const = default;
 };
 

@@ -15,8 +15,8 @@ namespace {
 std::optional<std::vector<int16_t>> ConvertToMono16(const SDL_AudioSpec& source, const Uint8* data,
                                                     Uint32 length, int sample_rate) {
   SDL_AudioCVT cvt;
-  const int needs_conversion = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
-                                                 AUDIO_S16SYS, 1, sample_rate);
+  const int needs_conversion =
+      SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, 1, sample_rate);
   if (needs_conversion < 0) return std::nullopt;
   // The conversion works in place and may need more room than the input takes.
   std::vector<Uint8> buffer(static_cast<size_t>(length) * cvt.len_mult);

@@ -35,8 +35,7 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(dir_, ignored);
 }
 
-ScopedWorkingDir::ScopedWorkingDir(const std::string& dir)
-    : previous_(std::filesystem::current_path()) {
+ScopedWorkingDir::ScopedWorkingDir(const std::string& dir) : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);
 }
 
@@ -76,8 +75,7 @@ std::vector<int16_t> ReadCapture(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
-  std::copy_n(bytes.data(), samples.size() * sizeof(int16_t),
-              reinterpret_cast<char*>(samples.data()));
+  std::copy_n(bytes.data(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
   return samples;
 }
 

@@ -10,8 +10,8 @@
 
 #include "storage/IoError.h"
 #include "storage/ScoreFile.h"
-#include "tests/support/io_error_expectation.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/IoErrorExpectation.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace storage_test {
 namespace {

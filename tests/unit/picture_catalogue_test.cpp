@@ -50,7 +50,8 @@ std::vector<CatalogueEntry> Catalogue() {
 
 std::span<const uint8_t> FileOf(const std::string& name) {
   for (int i = 0; i < kEmbeddedPictureCount; ++i) {
-    if (name == kEmbeddedPictures[i].name) return {kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size};
+    if (name == kEmbeddedPictures[i].name)
+      return {kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size};
   }
   return {};
 }
@@ -80,11 +81,11 @@ TEST(PictureCatalogueTest, EveryPictureHasItsSizeAndFormat) {
 
 TEST(PictureCatalogueTest, EveryPressedLookIsTheSameDrawingAtFiftyFiveToSixtyPercent) {
   const std::vector<std::pair<std::string, std::string>> pressed_looks = {
-      {"ImVv", "ImDVv"},   {"ImA", "ImDA"},     {"ImE", "ImDE"},       {"ImSum", "ImDSum"},
-      {"ImMin", "ImDMin"}, {"ImUmn", "ImDUmn"}, {"ImDelen", "ImDDelen"}, {"ImSnd", "ImDSnd"},
-      {"ImHalp", "ImDHelp"}, {"ImZd", "ImDZd"}, {"Ik0", "IkD0"}, {"Ik1", "IkD1"}, {"Ik2", "IkD2"},
-      {"Ik3", "IkD3"}, {"Ik4", "IkD4"}, {"Ik5", "IkD5"}, {"Ik6", "IkD6"}, {"Ik7", "IkD7"},
-      {"Ik8", "IkD8"}, {"Ik9", "IkD9"}};
+      {"ImVv", "ImDVv"},     {"ImA", "ImDA"},     {"ImE", "ImDE"},         {"ImSum", "ImDSum"},
+      {"ImMin", "ImDMin"},   {"ImUmn", "ImDUmn"}, {"ImDelen", "ImDDelen"}, {"ImSnd", "ImDSnd"},
+      {"ImHalp", "ImDHelp"}, {"ImZd", "ImDZd"},   {"Ik0", "IkD0"},         {"Ik1", "IkD1"},
+      {"Ik2", "IkD2"},       {"Ik3", "IkD3"},     {"Ik4", "IkD4"},         {"Ik5", "IkD5"},
+      {"Ik6", "IkD6"},       {"Ik7", "IkD7"},     {"Ik8", "IkD8"},         {"Ik9", "IkD9"}};
   for (const auto& [button, pressed] : pressed_looks) {
     SCOPED_TRACE(pressed);
     const double ratio =

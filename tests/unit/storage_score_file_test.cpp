@@ -14,8 +14,8 @@
 
 #include "storage/ScoreFile.h"
 #include "storage/ScoreFileReader.h"
-#include "tests/support/io_error_expectation.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/IoErrorExpectation.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace storage_test {
 namespace {

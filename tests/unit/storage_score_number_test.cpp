@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "storage/ScoreNumber.h"
-#include "tests/support/io_error_expectation.h"
+#include "tests/support/IoErrorExpectation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "storage/ScoreFileLimits.h"
 #include "storage/ScoreFileReader.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace storage_test {
 namespace {

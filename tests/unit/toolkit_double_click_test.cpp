@@ -34,9 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleClickCase{"SlowPair", {{{10, 10}, 0, false}, {{10, 10}, 501, false}}},
         DoubleClickCase{"SmallMove", {{{10, 10}, 0, false}, {{12, 8}, 100, true}}},
         DoubleClickCase{"TooFar", {{{10, 10}, 0, false}, {{13, 10}, 100, false}}},
-        DoubleClickCase{"ThirdStartsAfresh",
-                        {{{5, 5}, 0, false}, {{5, 5}, 100, true}, {{5, 5}, 200, false},
-                         {{5, 5}, 300, true}}}),
+        DoubleClickCase{
+            "ThirdStartsAfresh",
+            {{{5, 5}, 0, false}, {{5, 5}, 100, true}, {{5, 5}, 200, false}, {{5, 5}, 300, true}}}),
     [](const testing::TestParamInfo<DoubleClickCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -145,22 +145,22 @@ class HitTestTest : public testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTestTest, ThePressReachesTheTopmostVisibleEnabledComponent) {
   WindowDriver driver;
-  for (const char* name : {"Ik2", "Ik3", "Ik0", "ImSnd", "ImVv", "ImZd", "ImContin"}) ReadyKey(driver, name);
+  for (const char* name : {"Ik2", "Ik3", "Ik0", "ImSnd", "ImVv", "ImZd", "ImContin"})
+    ReadyKey(driver, name);
   tk::Component* hit = driver.Window().HitTest(GetParam().at);
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->Name(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Overlaps, HitTestTest,
-    testing::Values(HitCase{"EraseAboveKeyTwo", {980, 519}, "ImSnd"},
-                    HitCase{"EraseAboveKeyThree", {1030, 520}, "ImSnd"},
-                    HitCase{"KeyTwoAboveTheSharedRows", {980, 517}, "Ik2"},
-                    HitCase{"EraseAboveKeyZerosLastColumn", {960, 540}, "ImSnd"},
-                    HitCase{"EnterAboveKeyZerosLowestRow", {930, 576}, "ImVv"},
-                    HitCase{"ContinueAboveTaskButton", {400, 320}, "ImContin"},
-                    HitCase{"ExitButtonAboveAll", {20, 20}, "Button1"}),
-    [](const testing::TestParamInfo<HitCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Overlaps, HitTestTest,
+                         testing::Values(HitCase{"EraseAboveKeyTwo", {980, 519}, "ImSnd"},
+                                         HitCase{"EraseAboveKeyThree", {1030, 520}, "ImSnd"},
+                                         HitCase{"KeyTwoAboveTheSharedRows", {980, 517}, "Ik2"},
+                                         HitCase{"EraseAboveKeyZerosLastColumn", {960, 540}, "ImSnd"},
+                                         HitCase{"EnterAboveKeyZerosLowestRow", {930, 576}, "ImVv"},
+                                         HitCase{"ContinueAboveTaskButton", {400, 320}, "ImContin"},
+                                         HitCase{"ExitButtonAboveAll", {20, 20}, "Button1"}),
+                         [](const testing::TestParamInfo<HitCase>& info) { return info.param.name; });
 
 TEST(InputRulesTest, AClickWhereContinueCoversTheTaskButtonReachesContinueOnly) {
   WindowDriver driver;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/window/lesson_support.h"
+#include "tests/window/LessonSupport.h"
 
 namespace lesson_test {
 namespace {

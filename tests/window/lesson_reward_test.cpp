@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/window/lesson_support.h"
+#include "tests/window/LessonSupport.h"
 
 namespace lesson_test {
 namespace {

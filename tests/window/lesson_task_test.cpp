@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/lesson_support.h"
+#include "tests/window/LessonSupport.h"
 
 namespace lesson_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/USum.h"
+#include "tests/window/LessonSupport.h"
 #include "tests/window/WindowDriver.h"
-#include "tests/window/lesson_support.h"
 
 namespace lesson_test {
 namespace {

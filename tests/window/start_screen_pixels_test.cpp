@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "tests/window/LessonSupport.h"
 #include "tests/window/WindowDriver.h"
-#include "tests/window/lesson_support.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ int Count(WindowDriver& driver, tk::Rect rect, uint32_t colour) {
   driver.Settle();
   int found = 0;
   for (int y = rect.top; y < rect.Bottom(); ++y) {
-    for (int x = rect.left; x < rect.Right(); ++x) found += (driver.Platform().Frame().At(x, y) & 0xFFFFFF) == colour;
+    for (int x = rect.left; x < rect.Right(); ++x)
+      found += (driver.Platform().Frame().At(x, y) & 0xFFFFFF) == colour;
   }
   return found;
 }

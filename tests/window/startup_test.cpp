@@ -9,15 +9,14 @@
 
 namespace {
 
-const std::set<std::string> kVisibleAtStart = {
-    "ImSum", "ImMin", "ImUmn", "ImDelen", "LS1T", "LS1S", "LS1D", "LS1E", "LS2T", "LS2S",
-    "LS2D", "LS2E", "LSuDT", "LSuT", "LSuS", "LSuD", "LSuE", "Button1"};
-const std::set<std::string> kDisabledAtStart = {"Ik0", "Ik1", "Ik2", "Ik3", "Ik4", "Ik5", "Ik6",
-                                                "Ik7", "Ik8", "Ik9", "ImVv", "ImSnd", "ImHalp",
-                                                "Timer1"};
-const std::vector<std::string> kDigitBoxes = {"LS1T", "LS1S", "LS1D", "LS1E", "LS2T",
-                                              "LS2S", "LS2D", "LS2E", "LSuDT", "LSuT",
-                                              "LSuS", "LSuD", "LSuE"};
+const std::set<std::string> kVisibleAtStart = {"ImSum", "ImMin", "ImUmn", "ImDelen", "LS1T", "LS1S",
+                                               "LS1D",  "LS1E",  "LS2T",  "LS2S",    "LS2D", "LS2E",
+                                               "LSuDT", "LSuT",  "LSuS",  "LSuD",    "LSuE", "Button1"};
+const std::set<std::string> kDisabledAtStart = {"Ik0",  "Ik1",   "Ik2",    "Ik3",   "Ik4",
+                                                "Ik5",  "Ik6",   "Ik7",    "Ik8",   "Ik9",
+                                                "ImVv", "ImSnd", "ImHalp", "Timer1"};
+const std::vector<std::string> kDigitBoxes = {"LS1T", "LS1S",  "LS1D", "LS1E", "LS2T", "LS2S", "LS2D",
+                                              "LS2E", "LSuDT", "LSuT", "LSuS", "LSuD", "LSuE"};
 
 TEST(StartupTest, EveryComponentHasItsStoredVisibilityAndEnabledState) {
   WindowDriver driver;
@@ -33,9 +32,9 @@ TEST(StartupTest, ComponentsAreCreatedInDeclarationOrder) {
   WindowDriver driver;
   const auto& components = driver.Window().Components();
   const std::vector<std::pair<size_t, std::string>> landmarks = {
-      {0, "Ik7"},     {9, "Ik0"},     {10, "IkD0"},  {20, "ImVv"},   {26, "ImSum"},
-      {36, "LS1T"},   {49, "LPlus"},  {58, "ImZd"},  {62, "ImContin"}, {65, "ImSunduk"},
-      {66, "LBall"},  {77, "ImS11"},  {78, "LUm"},   {79, "Button1"}, {80, "Timer1"}};
+      {0, "Ik7"},    {9, "Ik0"},    {10, "IkD0"}, {20, "ImVv"},     {26, "ImSum"},
+      {36, "LS1T"},  {49, "LPlus"}, {58, "ImZd"}, {62, "ImContin"}, {65, "ImSunduk"},
+      {66, "LBall"}, {77, "ImS11"}, {78, "LUm"},  {79, "Button1"},  {80, "Timer1"}};
   for (const auto& [index, name] : landmarks) EXPECT_EQ(components[index]->Name(), name);
   EXPECT_EQ(FSum, &driver.Window());
 }

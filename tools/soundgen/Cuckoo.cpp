@@ -18,8 +18,7 @@ Signal PipeNote(double hz, double seconds) {
     const double scoop = 1.0 - 0.03 * std::exp(-t / 0.015);
     const double vibrato = 1.0 + 0.004 * std::sin(2.0 * kPi * 5.5 * t);
     phase += 2.0 * kPi * hz * scoop * vibrato / kSampleRate;
-    const double tone =
-        std::sin(phase) + 0.18 * std::sin(2.0 * phase) + 0.06 * std::sin(3.0 * phase);
+    const double tone = std::sin(phase) + 0.18 * std::sin(2.0 * phase) + 0.06 * std::sin(3.0 * phase);
     note[i] = tone * std::exp(-t / 0.6);
   }
   ApplyFades(note, 0.025, 0.09);

@@ -1,0 +1,174 @@
+// The SDL sound player heard through SDL's "disk" audio driver, and with no usable device.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "tests/sound/AudioFixtures.h"
+#include "toolkit/Sound.h"
+
+namespace sound_test {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr int16_t kHigh = 8000;
+constexpr int16_t kLow = -8000;
+
+// A player on the disk driver with a scratch folder for its fixtures and its capture. The
+// capture is complete only once the player is gone, since SDL writes it while the device is open.
+class DiskPlayerTest : public testing::Test {
+ protected:
+  DiskPlayerTest() { UseDiskAudio(Capture()); }
+
+  std::string Capture() const { return dir_.Path("capture.raw"); }
+  std::string Fixture(const std::string& name, double seconds, int16_t level,
+                      PcmFormat format = {}) const {
+    WriteLevelWav(dir_.Path(name), seconds, level, format);
+    return dir_.Path(name);
+  }
+  std::vector<int16_t> Heard() {
+    player_.reset();
+    return ReadCapture(Capture());
+  }
+
+  ScratchDir dir_;
+  std::unique_ptr<tk::SoundPlayer> player_ = tk::MakeSdlSoundPlayer();
+};
+
+TEST_F(DiskPlayerTest, StartsAudioOnlyWhenASoundIsRequestedAndStopsItWhenGone) {
+  const std::string tone = Fixture("tone.wav", 0.1, kHigh);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  player_->PlayAsync(tone);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  player_.reset();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST_F(DiskPlayerTest, PlayToEndLastsTheSoundAndPlaysAllOfIt) {
+  // The sound is given by a path relative to the working directory, at another rate than the
+  // device's, as the program's own sounds are.
+  constexpr double kSeconds = 0.5;
+  std::filesystem::create_directory(dir_.Path("Sounds"));
+  Fixture("Sounds/tone.wav", kSeconds, kHigh, {.rate = 22050});
+  const ScopedWorkingDir in_scratch(dir_.Path(""));
+
+  const auto start = steady_clock::now();
+  player_->PlayToEnd("Sounds/tone.wav");
+  EXPECT_GE(SecondsSince(start), 0.8 * kSeconds);
+
+  const double heard_seconds = static_cast<double>(CountNear(Heard(), kHigh)) / kDeviceRate;
+  EXPECT_NEAR(heard_seconds, kSeconds, 0.01 * kSeconds);
+}
+
+TEST_F(DiskPlayerTest, PlayAsyncReturnsAtOnceWhileTheSoundPlays) {
+  constexpr double kSeconds = 2.0;
+  const std::string tone = Fixture("tone.wav", kSeconds, kHigh);
+
+  const auto start = steady_clock::now();
+  player_->PlayAsync(tone);
+  EXPECT_LT(SecondsSince(start), 0.5 * kSeconds);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_GT(CountNear(Heard(), kHigh), 0u);
+}
+
+TEST_F(DiskPlayerTest, ANewSoundCutsTheOneStillPlaying) {
+  constexpr double kFirstSeconds = 2.0;
+  constexpr double kSecondSeconds = 0.3;
+  const std::string first = Fixture("first.wav", kFirstSeconds, kHigh);
+  const std::string second = Fixture("second.wav", kSecondSeconds, kLow);
+
+  player_->PlayAsync(first);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  player_->PlayToEnd(second);
+
+  const std::vector<int16_t> heard = Heard();
+  EXPECT_LT(CountNear(heard, kHigh), 0.5 * kFirstSeconds * kDeviceRate);
+  EXPECT_EQ(CountNear(heard, kLow), static_cast<size_t>(kSecondSeconds * kDeviceRate));
+  EXPECT_LE(EndNear(heard, kHigh), FirstNear(heard, kLow));
+}
+
+TEST_F(DiskPlayerTest, ClosesTheDeviceSoonAfterTheSoundAndReopensForTheNext) {
+  // An open device keeps writing silence to the capture; a closed one writes nothing.
+  player_->PlayToEnd(Fixture("first.wav", 0.1, kHigh));
+  EXPECT_TRUE(WaitUntilFileStopsGrowing(Capture(), std::chrono::seconds(5)));
+
+  constexpr double kSecondSeconds = 0.2;
+  player_->PlayToEnd(Fixture("second.wav", kSecondSeconds, kLow));
+  EXPECT_EQ(CountNear(Heard(), kLow), static_cast<size_t>(kSecondSeconds * kDeviceRate));
+}
+
+// A file that cannot be played brings the default sound: something is heard, not silence.
+class UnplayableFileTest : public DiskPlayerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnplayableFileTest, PlaysTheDefaultSoundToItsEnd) {
+  const std::string path = dir_.Path(GetParam());
+  if (std::string(GetParam()) == "empty.wav") std::ofstream{path};
+  if (std::string(GetParam()) == "text.wav") std::ofstream{path} << "RIFF, but not really\n";
+  if (std::string(GetParam()) == "folder.wav") std::filesystem::create_directory(path);
+
+  const auto start = steady_clock::now();
+  player_->PlayToEnd(path);
+  const double waited = SecondsSince(start);
+
+  const double heard = AudibleSeconds(Heard());
+  EXPECT_GT(heard, 0.1);
+  EXPECT_GE(waited, 0.8 * heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnplayableFileTest,
+                         testing::Values("missing.wav", "empty.wav", "text.wav", "folder.wav"),
+                         [](const auto& info) {
+                           return std::filesystem::path(info.param).stem().string();
+                         });
+
+// Ways in which a machine can have no sound: the audio subsystem does not start, or it starts
+// but no device opens.
+struct NoDevice {
+  const char* name;
+  const char* driver;
+  const char* disk_capture;  // for the disk driver; a path that cannot be created
+};
+
+class NoAudioDeviceTest : public testing::TestWithParam<NoDevice> {};
+
+TEST_P(NoAudioDeviceTest, PlayingIsSilentAndReturnsAtOnce) {
+  constexpr double kSeconds = 1.0;
+  const ScratchDir dir;
+  WriteLevelWav(dir.Path("tone.wav"), kSeconds, kHigh);
+  UseAudioDriver(GetParam().driver);
+  if (GetParam().disk_capture != nullptr) UseDiskAudio(GetParam().disk_capture);
+  const auto player = tk::MakeSdlSoundPlayer();
+
+  const auto start = steady_clock::now();
+  player->PlayAsync(dir.Path("tone.wav"));
+  player->PlayToEnd(dir.Path("tone.wav"));
+  player->PlayToEnd(dir.Path("missing.wav"));
+  EXPECT_LT(SecondsSince(start), 0.5 * kSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, NoAudioDeviceTest,
+                         testing::Values(NoDevice{"UnknownDriver", "no-such-driver", nullptr},
+                                         NoDevice{"DeviceDoesNotOpen", "disk",
+                                                  "/nonexistent-folder/capture.raw"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// SDL's dummy driver opens a device that discards what it is given. A hang here fails the run
+// through the test's timeout.
+TEST(NoAudioDevice, PlayingOnTheDummyDriverReturns) {
+  const ScratchDir dir;
+  WriteLevelWav(dir.Path("tone.wav"), 0.2, kHigh);
+  UseAudioDriver("dummy");
+  const auto player = tk::MakeSdlSoundPlayer();
+
+  player->PlayAsync(dir.Path("tone.wav"));
+  player->PlayToEnd(dir.Path("tone.wav"));
+  player->PlayToEnd(dir.Path("missing.wav"));
+}
+
+}  // namespace
+}  // namespace sound_test
