@@ -16,6 +16,13 @@ std::span<const uint8_t> FindFile(const std::string& name) {
   throw StartupError("picture missing: assets/pictures/" + name);
 }
 
+std::span<const uint8_t> FindMaster(const std::string& name) {
+  for (int i = 0; i < kEmbeddedMasterCount; ++i) {
+    if (name == kEmbeddedMasters[i].name) return {kEmbeddedMasters[i].bytes, kEmbeddedMasters[i].size};
+  }
+  return {};
+}
+
 template <class Decode>
 tk::Bitmap Decoded(const std::string& name, Decode decode) {
   try {
@@ -29,6 +36,18 @@ tk::Bitmap Decoded(const std::string& name, Decode decode) {
 
 tk::Bitmap LoadBuiltInPicture(const std::string& name) {
   return Decoded(name, [](std::span<const uint8_t> bytes) { return tk::DecodePicture(bytes); });
+}
+
+tk::Picture::MasterSource BuiltInMaster(const std::string& name) {
+  const std::span<const uint8_t> bytes = FindMaster(name);
+  if (bytes.empty()) return {};
+  return [name, bytes] {
+    try {
+      return tk::DecodePicture(bytes);
+    } catch (const tk::PictureError& error) {
+      throw StartupError("picture unreadable: assets/masters/" + name + ".jpg: " + error.what());
+    }
+  };
 }
 
 tk::Bitmap LoadBuiltInIcon() {

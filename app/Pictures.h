@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/Picture.h"
 
 class StartupError : public std::runtime_error {
  public:
@@ -13,5 +14,8 @@ class StartupError : public std::runtime_error {
 
 // Throws StartupError naming the picture when it is missing or cannot be decoded.
 tk::Bitmap LoadBuiltInPicture(const std::string& name);
+// The picture drawn at three times its size, decoded when asked; none when there is no master. The
+// source throws StartupError naming the master when it cannot be decoded.
+tk::Picture::MasterSource BuiltInMaster(const std::string& name);
 // The program's icon, with its transparency.
 tk::Bitmap LoadBuiltInIcon();

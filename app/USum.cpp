@@ -2,10 +2,26 @@
 #include "app/USum.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
+#include "app/Pictures.h"
 #include "app/StoredDescription.h"
 
 TFSum* FSum = nullptr;
+
+namespace {
+
+// The row pointers, the triangles, the column pointer and the smileys have no frame of their own: they
+// lie on the green.
+bool StandsOnTheWindow(const std::string& name) {
+  static const std::set<std::string> kOnTheWindow = {"Im1S", "Im2S", "ImSU", "ImUp",  "ImDwn", "ImT",
+                                                     "ImS1", "ImS2", "ImS3", "ImS4",  "ImS5",  "ImS6",
+                                                     "ImS7", "ImS8", "ImS9", "ImS10", "ImS11"};
+  return kOnTheWindow.contains(name);
+}
+
+}  // namespace
 
 TFSum::TFSum(FSumServices services)
     : tk::Form(kWindowCaption, tk::colors::kGreen, services.application.GetPlatform().LayoutScreenSize(),
@@ -27,8 +43,10 @@ void TFSum::CreateComponents() {
 }
 
 tk::Component* TFSum::Create(const ComponentRow& row, const PictureRow& picture) {
-  auto* created = Add(std::make_unique<tk::Picture>(row.name, row.bounds, services_.pictures(row.name)));
+  auto* created = Add(std::make_unique<tk::Picture>(row.name, row.bounds, services_.pictures(row.name),
+                                                    BuiltInMaster(row.name)));
   this->*picture.slot = created;
+  if (StandsOnTheWindow(row.name)) created->StandOn(Background());
   if (picture.mouse_down) created->on_mouse_down = BindMouse(picture.mouse_down);
   if (picture.mouse_up) created->on_mouse_up = BindMouse(picture.mouse_up);
   return created;

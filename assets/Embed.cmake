@@ -1,5 +1,10 @@
-# Writes a C++ source holding every file of FILES as a byte array, named after the file's stem.
+# Writes a C++ source holding every file of FILES as a byte array, named after the file's stem, in the
+# table TABLE with its length in COUNT (kEmbeddedPictures and kEmbeddedPictureCount unless given).
 string(REPLACE "|" ";" FILES "${FILES}")
+if(NOT TABLE)
+  set(TABLE kEmbeddedPictures)
+  set(COUNT kEmbeddedPictureCount)
+endif()
 file(WRITE ${OUTPUT} "// Generated from assets/pictures at build time; do not edit.\n#include \"assets/EmbeddedPictures.h\"\n\nnamespace {\n")
 set(table "")
 set(index 0)
@@ -11,4 +16,4 @@ foreach(path IN LISTS FILES)
   string(APPEND table "    {\"${stem}\", kFile${index}, sizeof(kFile${index})},\n")
   math(EXPR index "${index} + 1")
 endforeach()
-file(APPEND ${OUTPUT} "}  // namespace\n\nconst EmbeddedFile kEmbeddedPictures[] = {\n${table}};\nconst int kEmbeddedPictureCount = ${index};\n")
+file(APPEND ${OUTPUT} "}  // namespace\n\nconst EmbeddedFile ${TABLE}[] = {\n${table}};\nconst int ${COUNT} = ${index};\n")

@@ -11,3 +11,6 @@ struct EmbeddedFile {
 
 extern const EmbeddedFile kEmbeddedPictures[];
 extern const int kEmbeddedPictureCount;
+// The same pictures drawn at three times their size, by component name.
+extern const EmbeddedFile kEmbeddedMasters[];
+extern const int kEmbeddedMasterCount;

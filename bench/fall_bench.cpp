@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,10 +38,10 @@ class PresentWatch : public tk::Platform {
   }
   int64_t NowMs() override { return inner_.NowMs(); }
   uint64_t HighResolutionCounter() override { return inner_.HighResolutionCounter(); }
-  tk::Size LayoutScreenSize() const override { return inner_.LayoutScreenSize(); }
+  const tk::ScreenScale& Scale() const override { return inner_.Scale(); }
   tk::PixelView BeginFrame() override { return inner_.BeginFrame(); }
-  void Present() override {
-    inner_.Present();
+  void Present(std::span<const tk::Rect> device_areas) override {
+    inner_.Present(device_areas);
     last_present_ = SteadyClock::now();
   }
 
@@ -115,9 +116,17 @@ void TypeRightSum(TFSum& window) {
 void ShowWindow(tk::Platform& platform, TFSum& window) {
   while (platform.PollEvent()) {
   }
-  window.Paint(platform.BeginFrame());
-  platform.Present();
+  tk::Canvas canvas(platform.BeginFrame(), platform.Scale());
+  window.Paint(canvas);
+  platform.Present({});
   window.MarkPainted();
+}
+
+// The CPU time of the whole process so far, its sound thread included.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 double Percentile95(std::vector<double> values) {
@@ -146,15 +155,18 @@ int main() {
     TypeRightSum(window);
     ShowWindow(platform, window);
     // Plays the drum to its end; the first tick falls due an interval after the loop resumes.
+    const double cpu_before_reward = ProcessCpuMs();
     window.ImVvClick(*window.ImVv);
     watch.StartFall();
     application.RunWhileBusy();
+    const double reward_cpu_ms = ProcessCpuMs() - cpu_before_reward;
 
     const std::vector<double>& ticks = watch.TickMs();
     double sum = 0;
     for (double ms : ticks) sum += ms;
-    std::printf("fall_ms %.2f\nfall_ticks %zu\ntick_mean_ms %.3f\ntick_p95_ms %.3f\n", watch.FallMs(),
-                ticks.size(), sum / ticks.size(), Percentile95(ticks));
+    std::printf(
+        "fall_ms %.2f\nfall_ticks %zu\ntick_mean_ms %.3f\ntick_p95_ms %.3f\nreward_cpu_ms %.1f\n",
+        watch.FallMs(), ticks.size(), sum / ticks.size(), Percentile95(ticks), reward_cpu_ms);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "fall_bench: %s\n", error.what());
     return 1;

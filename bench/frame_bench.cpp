@@ -27,14 +27,16 @@ constexpr int kWarmUpFrames = 10;
 
 Timing TimeFrames(tk::SdlPlatform& platform, const tk::Form& form, int frames) {
   for (int i = 0; i < kWarmUpFrames; ++i) {
-    form.Paint(platform.BeginFrame());
-    platform.Present();
+    tk::Canvas canvas(platform.BeginFrame(), platform.Scale());
+    form.Paint(canvas);
+    platform.Present({});
   }
   std::vector<double> ms;
   for (int i = 0; i < frames; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    form.Paint(platform.BeginFrame());
-    platform.Present();
+    tk::Canvas canvas(platform.BeginFrame(), platform.Scale());
+    form.Paint(canvas);
+    platform.Present({});
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     while (platform.PollEvent()) {

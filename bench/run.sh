@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ (Release; BUILD_DIR names another folder) and runs them under
 # an X server of their own at 1366 × 768, printing each figure beside the bare SDL2 program's and
-# beside its goal.
+# beside its goal; then again on screens of 1920 × 1080, 2560 × 1440 and 3840 × 2160, in one table.
 #
 #   bench/run.sh                   # the pictures in assets/pictures/
 #   PICTURES_DIR=/some/folder bench/run.sh
 #   BUILD_DIR=build-mine bench/run.sh
 #   RUNS=11 IDLE_SECONDS=10 FRAMES=1000 bench/run.sh   # RUNS also counts the smiley's falls
+#   SIZES="1366x768 3840x2160" bench/run.sh              # the screens of the table across sizes
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 runs=${RUNS:-7}
 idle_seconds=${IDLE_SECONDS:-10}
 frames=${FRAMES:-500}
+sizes=${SIZES:-1366x768 1920x1080 2560x1440 3840x2160}
 build=${BUILD_DIR:-build-bench}
 
 bash scripts/install-deps.sh
@@ -46,12 +48,12 @@ trap cleanup EXIT
 # An X server on the first free display from :100 on (where our runs start, spread by process id).
 # A server that loses a race for a number exits; the winner writes its process id into the lock.
 start_x_server() {
-  local i n
+  local size=${1:-1366x768} i n
   for ((i = 0; i < 200; i++)); do
     n=$((100 + ($$ + i) % 200))
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
     # -noreset: no server reset (and refused connections) each time the last client leaves.
-    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1366x768x24 >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -noreset -nolisten tcp -screen 0 "${size}x24" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for ((tries = 0; tries < 300; tries++)); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -68,6 +70,11 @@ start_x_server() {
   done
   echo "bench/run.sh: no free display for Xvfb" >&2
   return 1
+}
+stop_x_server() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
 }
 start_x_server
 
@@ -152,3 +159,41 @@ END {
   for (i = 1; i <= n; i++) printf "  %-28s %7.1f ms\n", order[i], median(times[order[i]])
   printf "  %-28s %7.1f ms\n", "total seen by the probe", total
 }' phases.txt
+
+# The same program on every screen size, each beside a bare window of that size: the cost must not
+# grow with the screen.
+stop_x_server
+: >sizes.txt
+for size in $sizes; do
+  echo "Measuring at $size..." >&2
+  start_x_server "$size"
+  # A second of idle after the last start: the probe reads the peak memory then.
+  "$probe" --runs "$runs" --idle-seconds 1 -- "$program" >"ours-$size.txt"
+  "$probe" --runs "$runs" --idle-seconds 1 -- "$bare" >"bare-$size.txt"
+  : >"falls-$size.txt"
+  for ((run = 0; run < runs; run++)); do "$fall_bench" >>"falls-$size.txt"; done
+  echo "$size $(value "ours-$size.txt" first_frame_median_ms) $(value "bare-$size.txt" first_frame_median_ms)" \
+    "$(median_of "falls-$size.txt" reward_cpu_ms) $(median_of "falls-$size.txt" tick_p95_ms)" \
+    "$(value "ours-$size.txt" peak_rss_kb) $(value "bare-$size.txt" peak_rss_kb)" >>sizes.txt
+  stop_x_server
+done
+
+echo
+echo "Across screen sizes (medians of $runs runs; the reward is the drum and the smiley's fall):"
+awk '
+function verdict(ok) { return ok ? "met" : "MISSED" }
+NR == 1 { base_ratio = $2 / $3; base_cpu = $4 }
+{
+  ratio = $2 / $3
+  lines[NR] = sprintf("%-10s %7.1f / %6.1f ms = %4.2f %-6s %8.0f ms = %4.2f x %-6s %7.3f ms %-6s %6.1f / %6.1f MB %-6s",
+    $1, $2, $3, ratio, verdict(ratio <= base_ratio * 1.05 || NR == 1), $4, $4 / base_cpu,
+    verdict($4 <= 1.5 * base_cpu), $5, verdict($5 <= 0.5), $6 / 1024, $7 / 1024,
+    verdict($6 <= $7 + 15 * 1024))
+}
+END {
+  printf "%-10s %-31s %-25s %-17s %s\n", "screen", "first frame: ours / bare", "reward CPU (x first)",
+    "fall tick p95", "peak memory: ours / bare"
+  printf "%-10s %-31s %-25s %-17s %s\n", "goal", "ratio no worse than the first", "<= 1.5 x the first",
+    "<= 0.5 ms", "<= bare + 15 MB"
+  for (i = 1; i <= NR; i++) print lines[i]
+}' sizes.txt

@@ -50,9 +50,10 @@ int main() {
     TFSum& window = program.Window();
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
     clock.EndPhase("open-window");
-    window.Paint(platform.BeginFrame());
+    tk::Canvas canvas(platform.BeginFrame(), platform.Scale());
+    window.Paint(canvas);
     clock.EndPhase("compose-first-frame");
-    platform.Present();
+    platform.Present({});
     clock.EndPhase("present-first-frame");
     std::fflush(stdout);
     program.App().Attach(window);

@@ -7,9 +7,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libjpeg62-turbo-dev libfontconfig-dev libfreetype-dev
   fonts-wine fonts-dejavu-core
   googletest libgtest-dev
-  libcairo2-dev
+  libcairo2-dev libpixman-1-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils
   valgrind
   libx11-dev
   dpkg-dev file lintian appstream desktop-file-utils debootstrap

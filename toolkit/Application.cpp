@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace tk {
 
@@ -41,6 +42,9 @@ void Application::Dispatch(const Event& event) {
     // The window has no say in being closed: the program ends without questions.
     form_->Close();
   } else if (std::holds_alternative<ExposeEvent>(event)) {
+    // The screen may have changed size: the window then covers it at its new scale.
+    if (form_->GetSize() != platform_.LayoutScreenSize()) form_->Resize(platform_.LayoutScreenSize());
+    if (modal_) modal_->Place(platform_.LayoutScreenSize());
     form_->Invalidate();
   } else {
     Guarded([&] {
@@ -70,9 +74,15 @@ bool Application::ShowWaitingError() {
 
 bool Application::PaintIfNeeded() {
   if (!form_ || !form_->NeedsPaint()) return false;
-  form_->Paint(platform_.BeginFrame());
+  Canvas canvas(platform_.BeginFrame(), platform_.Scale());
+  form_->Paint(canvas);
+  std::vector<Rect> areas;
+  for (const Rect& area : form_->Dirty().Rects()) {
+    const Rect device = platform_.Scale().ToDevice(area).Intersect(canvas.DeviceBounds());
+    if (!device.Empty()) areas.push_back(device);
+  }
   form_->MarkPainted();
-  platform_.Present();
+  if (!areas.empty()) platform_.Present(areas);
   return true;
 }
 

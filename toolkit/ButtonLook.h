@@ -5,8 +5,9 @@
 
 namespace tk {
 
-// Paints face, bevel and caption; returns where the caption went. `focused` adds the default frame
-// and the dotted focus rectangle, `pushed` the sunken look.
+// Paints face, bevel and caption (rendered at the canvas's scale); returns where the caption went, in
+// device pixels. `focused` adds the default frame and the dotted focus rectangle, `pushed` the sunken
+// look.
 Point PaintButtonLook(Canvas& canvas, const Rect& bounds, const Bitmap& caption, bool focused,
                       bool pushed);
 

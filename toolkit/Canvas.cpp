@@ -1,4 +1,4 @@
-// Clipped fills and copies on 32-bit pixels.
+// Clipped fills and copies on 32-bit pixels, placed by the screen's rounding rule.
 #include "toolkit/Canvas.h"
 
 #include <algorithm>
@@ -16,8 +16,22 @@ uint32_t Blend(uint32_t under, Color over, uint32_t alpha) {
 
 }  // namespace
 
-void Canvas::Fill(const Rect& rect, Color color) {
-  const Rect area = Clip(rect);
+Canvas::Canvas(PixelView target)
+    : Canvas(target, ScreenScale::WithFactor(1.0, {target.width, target.height})) {}
+
+Canvas::Canvas(PixelView target, const ScreenScale& scale)
+    : target_(target), scale_(scale), clip_(target.Bounds()) {}
+
+Canvas Canvas::ClippedTo(const Rect& area) const {
+  Canvas clipped = *this;
+  clipped.clip_ = Clip(area);
+  return clipped;
+}
+
+void Canvas::Fill(const Rect& rect, Color color) { FillDevice(scale_.ToDevice(rect), color); }
+
+void Canvas::FillDevice(const Rect& device_rect, Color color) {
+  const Rect area = ClipDevice(device_rect);
   const uint32_t pixel = color.ToPixel();
   for (int y = area.top; y < area.Bottom(); ++y) {
     uint32_t* row = target_.Row(y);
@@ -26,14 +40,20 @@ void Canvas::Fill(const Rect& rect, Color color) {
 }
 
 void Canvas::DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip) {
-  const Rect area = Clip(clip).Intersect({at.x, at.y, bitmap.Width(), bitmap.Height()});
+  const Point device_at = scale_.ToDevice(at);
+  const Rect area = Clip(clip).Intersect({device_at.x, device_at.y, bitmap.Width(), bitmap.Height()});
   for (int y = area.top; y < area.Bottom(); ++y) {
-    const uint32_t* source = bitmap.Data() + static_cast<size_t>(y - at.y) * bitmap.Width();
-    std::copy(source + (area.left - at.x), source + (area.Right() - at.x), target_.Row(y) + area.left);
+    const uint32_t* source = bitmap.Data() + static_cast<size_t>(y - device_at.y) * bitmap.Width();
+    std::copy(source + (area.left - device_at.x), source + (area.Right() - device_at.x),
+              target_.Row(y) + area.left);
   }
 }
 
 void Canvas::DrawCoverage(const Bitmap& coverage, Point at, Color color, const Rect& clip) {
+  DrawCoverageAtDevice(coverage, scale_.ToDevice(at), color, clip);
+}
+
+void Canvas::DrawCoverageAtDevice(const Bitmap& coverage, Point at, Color color, const Rect& clip) {
   const Rect area = Clip(clip).Intersect({at.x, at.y, coverage.Width(), coverage.Height()});
   const uint32_t solid = color.ToPixel();
   for (int y = area.top; y < area.Bottom(); ++y) {

@@ -1,28 +1,46 @@
-// Drawing onto a pixel view: fills, bitmaps and text coverage, everything clipped to the target first.
+// Drawing onto the screen's pixels in layout coordinates: fills, bitmaps and text coverage placed by
+// the screen's rounding rule, everything clipped to the target and to the area being painted.
 #pragma once
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/ScreenScale.h"
 
 namespace tk {
 
 class Canvas {
  public:
-  explicit Canvas(PixelView target) : target_(target) {}
+  // Draws 1:1: the target's pixels are layout pixels.
+  explicit Canvas(PixelView target);
+  // `target` holds device pixels, which `scale` maps the layout onto.
+  Canvas(PixelView target, const ScreenScale& scale);
 
-  PixelView Target() const { return target_; }
+  const ScreenScale& Scale() const { return scale_; }
+  double Factor() const { return scale_.Factor(); }
+  Rect DeviceBounds() const { return target_.Bounds(); }
+  // A canvas that draws only inside `area` (layout pixels) as well.
+  Canvas ClippedTo(const Rect& area) const;
 
+  // Rectangles in layout pixels, covering exactly their device rectangles.
   void Fill(const Rect& rect, Color color);
+  // Outline of a rectangle, one layout pixel wide, inside it.
+  void Frame(const Rect& rect, Color color);
+  void FillDevice(const Rect& device_rect, Color color);
+
+  // Bitmaps are made at the screen's resolution already: only their place is mapped.
   // Copies `bitmap` with its top-left corner at `at`, cut off at `clip`.
   void DrawBitmap(const Bitmap& bitmap, Point at, const Rect& clip);
   // Blends `color` through the coverage in the top byte of `coverage`, cut off at `clip`.
   void DrawCoverage(const Bitmap& coverage, Point at, Color color, const Rect& clip);
-  // Outline of a rectangle, one pixel wide, inside it.
-  void Frame(const Rect& rect, Color color);
+  void DrawCoverageAtDevice(const Bitmap& coverage, Point device_at, Color color, const Rect& clip);
 
  private:
-  Rect Clip(const Rect& rect) const { return rect.Intersect(target_.Bounds()); }
+  // The device pixels that `layout_rect` may paint.
+  Rect Clip(const Rect& layout_rect) const { return ClipDevice(scale_.ToDevice(layout_rect)); }
+  Rect ClipDevice(const Rect& device_rect) const { return device_rect.Intersect(clip_); }
 
   PixelView target_;
+  ScreenScale scale_;
+  Rect clip_;  // device pixels
 };
 
 }  // namespace tk

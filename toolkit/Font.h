@@ -2,6 +2,8 @@
 // and the source that the window is handed to find faces in.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +21,13 @@ struct FontSpec {
   bool bold = false;
   auto operator<=>(const FontSpec&) const = default;
 };
+
+// The same font at `factor` times the size: text drawn at a screen's resolution, not enlarged.
+inline FontSpec ScaledBy(FontSpec spec, double factor) {
+  if (factor == 1.0) return spec;
+  spec.pixel_height = std::max(1, static_cast<int>(std::lround(spec.pixel_height * factor)));
+  return spec;
+}
 
 class Font {
  public:

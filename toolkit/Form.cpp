@@ -19,8 +19,18 @@ Form::Form(std::string caption, Color background, Size size, FontSource& fonts, 
       fonts_(fonts),
       clock_(clock),
       surface_(
-          size, [this](PixelView target) { PaintContent(target); },
+          size,
+          [this](PixelView target) {
+            Canvas canvas(target);
+            PaintContent(canvas, target.Bounds());
+          },
           [this](const Rect& area) { ComponentChanged(area); }) {
+  Invalidate();
+}
+
+void Form::Resize(Size size) {
+  size_ = size;
+  surface_.Resize(size);
   Invalidate();
 }
 
@@ -136,22 +146,24 @@ void Form::CloseModal() {
   modal_ = nullptr;
 }
 
-void Form::PaintContent(PixelView target) const {
-  Canvas canvas(target);
-  canvas.Fill(target.Bounds(), background_);
-  surface_.ComposeOnto(target);
+void Form::PaintContent(Canvas& canvas, const Rect& area) const {
+  canvas.Fill(area, background_);
+  surface_.ComposeOnto(canvas);
   for (const Layer layer : kLayersFromBottom) {
     for (const auto& component : components_) {
-      if (component->StackingLayer() == layer && component->Visible()) component->Paint(canvas);
+      if (component->StackingLayer() == layer && component->Visible() &&
+          !component->Bounds().Intersect(area).Empty()) {
+        component->Paint(canvas);
+      }
     }
   }
 }
 
-void Form::Paint(PixelView target) const {
-  PaintContent(target);
-  if (modal_) {
-    Canvas canvas(target);
-    modal_->Paint(canvas);
+void Form::Paint(Canvas& canvas) const {
+  for (const Rect& area : dirty_.Rects()) {
+    Canvas clipped = canvas.ClippedTo(area);
+    PaintContent(clipped, area);
+    if (modal_ && !modal_->Bounds().Intersect(area).Empty()) modal_->Paint(clipped);
   }
 }
 

@@ -24,6 +24,9 @@ class Form : public ComponentOwner {
   Form(std::string caption, Color background, Size size, FontSource& fonts, Clock& clock);
 
   const std::string& Caption() const { return caption_; }
+  Size GetSize() const { return size_; }
+  // The screen changed size: the window covers `size` layout pixels from now on and is painted anew.
+  void Resize(Size size);
   Color Background() const { return background_; }
 
   // Components stack in the order they are added: a later one lies above an earlier one.
@@ -62,7 +65,8 @@ class Form : public ComponentOwner {
   bool NeedsPaint() const { return !dirty_.Empty(); }
   const DirtyRegion& Dirty() const { return dirty_; }
   void Invalidate() { dirty_.Add({0, 0, size_.width, size_.height}); }
-  void Paint(PixelView target) const;
+  // Paints what changed since the last MarkPainted() onto the canvas, which maps it to the screen.
+  void Paint(Canvas& canvas) const;
   void MarkPainted() { dirty_.Clear(); }
 
   void Close() { closed_ = true; }
@@ -79,7 +83,7 @@ class Form : public ComponentOwner {
   void LeftDown(const MouseEvent& event);
   void LeftUp(const MouseEvent& event);
   // The components and the surface, without the modal box: what the flood fill looks at.
-  void PaintContent(PixelView target) const;
+  void PaintContent(Canvas& canvas, const Rect& area) const;
 
   std::string caption_;
   Color background_;

@@ -22,8 +22,14 @@ bool HeadlessPlatform::WaitForEvent(std::optional<int64_t> deadline_ms) {
 }
 
 PixelView HeadlessPlatform::BeginFrame() {
-  if (frame_.GetSize() != screen_) frame_ = Bitmap(screen_.width, screen_.height);
+  const Size screen = scale_.Screen();
+  if (frame_.GetSize() != screen) frame_ = Bitmap(screen.width, screen.height);
   return frame_.View();
+}
+
+void HeadlessPlatform::Present(std::span<const Rect> device_areas) {
+  ++presented_frames_;
+  last_presented_areas_.assign(device_areas.begin(), device_areas.end());
 }
 
 }  // namespace tk

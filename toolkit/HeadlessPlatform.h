@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "toolkit/Platform.h"
 
@@ -10,7 +11,10 @@ namespace tk {
 
 class HeadlessPlatform : public Platform {
  public:
-  explicit HeadlessPlatform(Size screen = {1366, 768}) : screen_(screen) {}
+  // A screen shown 1:1.
+  explicit HeadlessPlatform(Size screen = {1366, 768}) : scale_(ScreenScale::WithFactor(1.0, screen)) {}
+  // A screen that `layout` is fitted to by the scale rule.
+  HeadlessPlatform(Size screen, Size layout) : scale_(layout, screen) {}
 
   void OpenWindow(const std::string& title, const Bitmap& icon, Color background) override;
   std::optional<Event> PollEvent() override;
@@ -19,9 +23,12 @@ class HeadlessPlatform : public Platform {
   bool WaitForEvent(std::optional<int64_t> deadline_ms) override;
   int64_t NowMs() override { return now_ms_; }
   uint64_t HighResolutionCounter() override { return counter_; }
-  Size LayoutScreenSize() const override { return screen_; }
+  const ScreenScale& Scale() const override { return scale_; }
   PixelView BeginFrame() override;
-  void Present() override { ++presented_frames_; }
+  void Present(std::span<const Rect> device_areas) override;
+
+  // The screen changes size, as through xrandr; an ExposeEvent tells the window.
+  void ChangeScreen(Size screen, Size layout) { scale_ = ScreenScale(layout, screen); }
 
   // The script.
   void Push(Event event) { queue_.push_back(std::move(event)); }
@@ -35,10 +42,12 @@ class HeadlessPlatform : public Platform {
   // What a person would have seen.
   const Bitmap& Frame() const { return frame_; }
   int PresentedFrames() const { return presented_frames_; }
+  // The areas the last frame showed again; empty when it showed the whole frame.
+  const std::vector<Rect>& LastPresentedAreas() const { return last_presented_areas_; }
   bool WindowOpen() const { return window_open_; }
 
  private:
-  Size screen_;
+  ScreenScale scale_;
   std::deque<Event> queue_;
   int64_t now_ms_ = 0;
   int64_t limit_ms_ = 0;
@@ -46,6 +55,7 @@ class HeadlessPlatform : public Platform {
   std::function<bool()> idle_hook_;
   Bitmap frame_;
   int presented_frames_ = 0;
+  std::vector<Rect> last_presented_areas_;
   bool window_open_ = false;
 };
 

@@ -28,9 +28,10 @@ void Label::FitToCaption() {
 
 void Label::Paint(Canvas& canvas) const {
   canvas.Fill(Bounds(), style_.background);
-  if (!rendered_valid_) {
-    rendered_ = GetFont().Render(caption_);
+  if (!rendered_valid_ || rendered_factor_ != canvas.Factor()) {
+    rendered_ = GetFont(canvas.Factor()).Render(caption_);
     rendered_valid_ = true;
+    rendered_factor_ = canvas.Factor();
   }
   canvas.DrawCoverage(rendered_, {Left(), Top()}, style_.text_color, Bounds());
 }

@@ -31,13 +31,17 @@ class Label : public Component {
   void Attached() override { FitToCaption(); }
 
  private:
-  const Font& GetFont() const { return Owner().Fonts().Get(style_.font); }
+  const Font& GetFont(double factor = 1.0) const {
+    return Owner().Fonts().Get(ScaledBy(style_.font, factor));
+  }
   void FitToCaption();
 
   std::string caption_;
   LabelStyle style_;
-  mutable Bitmap rendered_;  // the caption's coverage, made again only when the caption changes
+  // The caption's coverage, made again only when the caption or the screen's scale changes.
+  mutable Bitmap rendered_;
   mutable bool rendered_valid_ = false;
+  mutable double rendered_factor_ = 1.0;
 };
 
 }  // namespace tk

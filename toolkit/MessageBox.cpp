@@ -42,29 +42,40 @@ std::string StripMnemonic(const std::string& caption, size_t* underlined) {
   return caption.substr(0, amp) + caption.substr(amp + 1);
 }
 
-// Fills the pixels of `box` whose centre `inside` accepts, with coverage from 4 × 4 samples.
+// Fills the device pixels of `box` whose centre `inside` accepts (in layout units from the box's
+// corner), with coverage from 4 × 4 samples.
 template <class Inside>
 void FillShape(Canvas& canvas, const Rect& box, Color color, Inside inside) {
-  Bitmap coverage(box.width, box.height);
-  for (int y = 0; y < box.height; ++y) {
-    for (int x = 0; x < box.width; ++x) {
+  const Rect device = canvas.Scale().ToDevice(box);
+  const double factor = canvas.Factor();
+  Bitmap coverage(device.width, device.height);
+  for (int y = 0; y < device.height; ++y) {
+    for (int x = 0; x < device.width; ++x) {
       int hits = 0;
       for (int sy = 0; sy < 4; ++sy) {
-        for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
+        for (int sx = 0; sx < 4; ++sx) {
+          hits += inside((x + (sx + 0.5) / 4) / factor, (y + (sy + 0.5) / 4) / factor);
+        }
       }
       coverage.Set(x, y, static_cast<uint32_t>(hits * 255 / 16) << 24);
     }
   }
-  canvas.DrawCoverage(coverage, {box.left, box.top}, color, box);
+  canvas.DrawCoverageAtDevice(coverage, {device.left, device.top}, color, box);
 }
 
+// `font` is already at the canvas's scale; the text is centred in device pixels.
 void PaintCentredText(Canvas& canvas, const Rect& box, const std::string& text, const Font& font,
                       Color color) {
   const Bitmap rendered = font.Render(text);
-  canvas.DrawCoverage(
-      rendered,
-      {box.left + (box.width - rendered.Width()) / 2, box.top + (box.height - rendered.Height()) / 2},
-      color, box);
+  const Rect device = canvas.Scale().ToDevice(box);
+  canvas.DrawCoverageAtDevice(rendered,
+                              {device.left + (device.width - rendered.Width()) / 2,
+                               device.top + (device.height - rendered.Height()) / 2},
+                              color, box);
+}
+
+const Font& ScreenFont(FontSource& fonts, const Canvas& canvas, FontSpec spec) {
+  return fonts.Get(ScaledBy(spec, canvas.Factor()));
 }
 
 void PaintIcon(Canvas& canvas, Point at, BoxIcon icon, FontSource& fonts) {
@@ -75,11 +86,11 @@ void PaintIcon(Canvas& canvas, Point at, BoxIcon icon, FontSource& fonts) {
       return y > 1 && y < s - 2 && std::abs(x - s / 2) < (y - 1) * 0.56 + 0.5;
     });
     PaintCentredText(canvas, {box.left, box.top + 5, box.width, box.height - 4}, "!",
-                     fonts.Get({22, true}), colors::kBlack);
+                     ScreenFont(fonts, canvas, {22, true}), colors::kBlack);
   } else {
     FillShape(canvas, box, kStopRed,
               [s](double x, double y) { return std::hypot(x - s / 2, y - s / 2) < s / 2 - 0.5; });
-    PaintCentredText(canvas, box, "×", fonts.Get({26, true}), colors::kWhite);
+    PaintCentredText(canvas, box, "×", ScreenFont(fonts, canvas, {26, true}), colors::kWhite);
   }
 }
 
@@ -216,34 +227,42 @@ void MessageBox::KeyDown(const KeyEvent& event) {
 
 void MessageBox::Paint(Canvas& canvas) const {
   FontSource& fonts = Owner().Fonts();
+  const ScreenScale& scale = canvas.Scale();
   const Rect& b = Bounds();
   canvas.Fill(b, kBody);
   canvas.Fill({b.left, b.top, b.width, kTitleHeight}, kTitleBar);
   canvas.Fill({b.left, b.Bottom() - kButtonStrip, b.width, kButtonStrip}, kStrip);
   canvas.Frame(b, kBorder);
-  const Bitmap title = fonts.Get(kTitleFont).Render(title_);
-  canvas.DrawCoverage(title, {b.left + 10, b.top + (kTitleHeight - title.Height()) / 2}, colors::kWhite,
-                      {b.left, b.top, b.width - kCloseBox - 6, kTitleHeight});
+  const Rect title_bar = scale.ToDevice(Rect{b.left, b.top, b.width, kTitleHeight});
+  const Bitmap title = ScreenFont(fonts, canvas, kTitleFont).Render(title_);
+  canvas.DrawCoverageAtDevice(
+      title, {scale.ToDevice(b.left + 10), title_bar.top + (title_bar.height - title.Height()) / 2},
+      colors::kWhite, {b.left, b.top, b.width - kCloseBox - 6, kTitleHeight});
   const Rect close = CloseBoxBounds();
   if (pressed_ == kCloseBoxIndex) canvas.Fill(close, Color::FromRgb(0xC42B1C));
-  PaintCentredText(canvas, close, "×", fonts.Get({18, false}), colors::kWhite);
+  PaintCentredText(canvas, close, "×", ScreenFont(fonts, canvas, {18, false}), colors::kWhite);
 
   const int body_top = b.top + kTitleHeight + kMargin;
   PaintIcon(canvas, {b.left + kMargin, body_top}, icon_, fonts);
-  const Bitmap text = fonts.Get(kTextFont).Render(text_);
-  const int text_top = body_top + std::max(0, (kIconSize - text.Height()) / 2);
-  canvas.DrawCoverage(text, {b.left + kMargin + kIconSize + kIconGap, text_top}, colors::kBlack, b);
+  const Bitmap text = ScreenFont(fonts, canvas, kTextFont).Render(text_);
+  const Rect icon = scale.ToDevice(Rect{b.left + kMargin, body_top, kIconSize, kIconSize});
+  const int text_top = icon.top + std::max(0, (icon.height - text.Height()) / 2);
+  canvas.DrawCoverageAtDevice(text, {scale.ToDevice(b.left + kMargin + kIconSize + kIconGap), text_top},
+                              colors::kBlack, b);
 
+  const Font& button_font = ScreenFont(fonts, canvas, kButtonFont);
+  const int underline = std::max(1, static_cast<int>(std::lround(canvas.Factor())));
   for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
     size_t underlined = std::string::npos;
     const std::string caption = StripMnemonic(buttons_[i].caption, &underlined);
-    const Font& font = fonts.Get(kButtonFont);
-    const Point at =
-        PaintButtonLook(canvas, ButtonBounds(i), font.Render(caption), i == focused_, i == pressed_);
+    const Point at = PaintButtonLook(canvas, ButtonBounds(i), button_font.Render(caption), i == focused_,
+                                     i == pressed_);
     if (underlined != std::string::npos) {
-      const int from = font.Measure(caption.substr(0, underlined)).width;
-      const int to = font.Measure(caption.substr(0, underlined + 1)).width;
-      canvas.Fill({at.x + from, at.y + font.LineHeight() - 2, to - from, 1}, colors::kWindowText);
+      const int from = button_font.Measure(caption.substr(0, underlined)).width;
+      const int to = button_font.Measure(caption.substr(0, underlined + 1)).width;
+      canvas.FillDevice(
+          {at.x + from, at.y + button_font.LineHeight() - 2 * underline, to - from, underline},
+          colors::kWindowText);
     }
   }
 }

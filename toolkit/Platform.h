@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Event.h"
+#include "toolkit/ScreenScale.h"
 
 namespace tk {
 
@@ -26,11 +28,14 @@ class Platform : public Clock {
   // A fine-grained counter for seeding, where the system has one.
   virtual uint64_t HighResolutionCounter() = 0;
 
+  // How the layout is mapped onto the screen.
+  virtual const ScreenScale& Scale() const = 0;
   // The screen in layout pixels: the part of the layout that can be seen.
-  virtual Size LayoutScreenSize() const = 0;
-  // A frame to paint in layout pixels, covering LayoutScreenSize(); shown by Present().
+  Size LayoutScreenSize() const { return Scale().LayoutScreen(); }
+  // A frame to paint in the screen's own pixels, covering the screen; shown by Present().
   virtual PixelView BeginFrame() = 0;
-  virtual void Present() = 0;
+  // Shows the areas of the frame (device pixels) that were painted again; none: the whole frame.
+  virtual void Present(std::span<const Rect> device_areas) = 0;
 };
 
 }  // namespace tk

@@ -77,7 +77,10 @@ void PushButton::CancelPress() {
 }
 
 void PushButton::Paint(Canvas& canvas) const {
-  if (rendered_.Empty()) rendered_ = Owner().Fonts().Get(font_).Render(caption_);
+  if (rendered_.Empty() || rendered_factor_ != canvas.Factor()) {
+    rendered_ = Owner().Fonts().Get(ScaledBy(font_, canvas.Factor())).Render(caption_);
+    rendered_factor_ = canvas.Factor();
+  }
   PaintButtonLook(canvas, Bounds(), rendered_, Focused(), pushed_);
 }
 
@@ -96,10 +99,12 @@ Point PaintButtonLook(Canvas& canvas, const Rect& outer, const Bitmap& caption, 
     Bevel(canvas, bevel, colors::kButtonHighlight, colors::kButtonDarkShadow);
     Bevel(canvas, Inset(bevel, 1), colors::kButtonFace, colors::kButtonShadow);
   }
-  const int shift = pushed ? 1 : 0;
-  const Point at{outer.left + (outer.width - caption.Width()) / 2 + shift,
-                 outer.top + (outer.height - caption.Height()) / 2 + shift};
-  canvas.DrawCoverage(caption, at, colors::kWindowText, Inset(bevel, 1));
+  // The caption is centred in device pixels: it was rendered at the screen's resolution.
+  const Rect device = canvas.Scale().ToDevice(outer);
+  const int shift = pushed ? canvas.Scale().ToDevice(outer.left + 1) - device.left : 0;
+  const Point at{device.left + (device.width - caption.Width()) / 2 + shift,
+                 device.top + (device.height - caption.Height()) / 2 + shift};
+  canvas.DrawCoverageAtDevice(caption, at, colors::kWindowText, Inset(bevel, 1));
   if (focused) DottedFrame(canvas, Inset(bevel, 2), colors::kWindowText);
   return at;
 }

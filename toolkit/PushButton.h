@@ -37,7 +37,8 @@ class PushButton : public Component {
   FontSpec font_;
   bool pushed_ = false;
   bool space_held_ = false;
-  mutable Bitmap rendered_;
+  mutable Bitmap rendered_;  // the caption at the scale it was last painted at
+  mutable double rendered_factor_ = 1.0;
 };
 
 }  // namespace tk

@@ -1,4 +1,4 @@
-// SDL events translated in one switch, the window surface, and scaling to screens of any size.
+// SDL events translated in one switch, the window surface, and mouse positions mapped to the layout.
 #include "toolkit/SdlPlatform.h"
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -100,11 +101,11 @@ void SetLegacyWindowName(SDL_Window* window, const std::string& title) {
 
 struct SdlPlatform::Window {
   SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;       // owned by the window
-  SDL_Surface* layout_frame = nullptr;  // painted in layout pixels when the screen is scaled
+  SDL_Surface* surface = nullptr;  // owned by the window
+  SDL_Surface* frame = nullptr;    // painted instead when the window's pixels are not 32-bit XRGB
 };
 
-SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
+SdlPlatform::SdlPlatform(Size layout) : layout_(layout), window_(std::make_unique<Window>()) {
   // Without this SDL probes OpenGL for the window surface: hundreds of milliseconds and megabytes.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -130,7 +131,7 @@ SdlPlatform::SdlPlatform(Size layout) : window_(std::make_unique<Window>()) {
 
 SdlPlatform::~SdlPlatform() {
   shutting_down = true;
-  if (window_->layout_frame) SDL_FreeSurface(window_->layout_frame);
+  if (window_->frame) SDL_FreeSurface(window_->frame);
   if (window_->window) SDL_DestroyWindow(window_->window);
   SDL_Quit();
 }
@@ -153,11 +154,40 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
   SDL_FillRect(window_->surface, nullptr,
                SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
-  if (scale_->Factor() != 1.0 || !IsXrgb(window_->surface)) {
-    const Size frame = scale_->LayoutScreen();
-    window_->layout_frame =
-        SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 32, SDL_PIXELFORMAT_RGB888);
+  MakeFrame();
+}
+
+void SdlPlatform::MakeFrame() {
+  if (window_->frame) SDL_FreeSurface(window_->frame);
+  window_->frame = nullptr;
+  if (!IsXrgb(window_->surface)) {
+    window_->frame = SDL_CreateRGBSurfaceWithFormat(0, window_->surface->w, window_->surface->h, 32,
+                                                    SDL_PIXELFORMAT_RGB888);
   }
+}
+
+Size SdlPlatform::CurrentScreenSize() const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window_->window && SDL_GetWindowWMInfo(window_->window, &info) &&
+      info.subsystem == SDL_SYSWM_X11) {
+    Display* display = info.info.x11.display;
+    XWindowAttributes root;
+    if (XGetWindowAttributes(display, DefaultRootWindow(display), &root)) {
+      return {root.width, root.height};
+    }
+  }
+  return scale_->Screen();
+}
+
+void SdlPlatform::FollowScreenSize() {
+  const Size screen = CurrentScreenSize();
+  if (screen == scale_->Screen() || screen.width <= 0 || screen.height <= 0) return;
+  scale_ = std::make_unique<ScreenScale>(layout_, screen);
+  SDL_SetWindowSize(window_->window, screen.width, screen.height);
+  window_->surface = SDL_GetWindowSurface(window_->window);
+  if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
+  MakeFrame();
 }
 
 std::optional<Event> SdlPlatform::PollEvent() {
@@ -184,13 +214,18 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
   switch (event.type) {
     case SDL_QUIT:
       return QuitEvent{};
+    case SDL_DISPLAYEVENT:
+      FollowScreenSize();
+      return ExposeEvent{};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         window_->surface = SDL_GetWindowSurface(window_->window);
+        MakeFrame();
       }
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        FollowScreenSize();
         return ExposeEvent{};
       }
       return std::nullopt;
@@ -215,25 +250,31 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
 }
 
 PixelView SdlPlatform::BeginFrame() {
-  SDL_Surface* target = window_->layout_frame ? window_->layout_frame : window_->surface;
+  SDL_Surface* target = window_->frame ? window_->frame : window_->surface;
   SDL_LockSurface(target);
   return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
 }
 
-void SdlPlatform::Present() {
-  SDL_Surface* frame = window_->layout_frame;
-  if (!frame) {
-    SDL_UnlockSurface(window_->surface);
-  } else {
+void SdlPlatform::Present(std::span<const Rect> device_areas) {
+  std::vector<SDL_Rect> areas;
+  areas.reserve(device_areas.size());
+  for (const Rect& area : device_areas) areas.push_back({area.left, area.top, area.width, area.height});
+  if (SDL_Surface* frame = window_->frame) {
     SDL_UnlockSurface(frame);
-    const bool same_format = frame->format->format == window_->surface->format->format;
-    if (scale_->Factor() < 1.0 && same_format) {
-      SDL_SoftStretchLinear(frame, nullptr, window_->surface, nullptr);
-    } else {
-      SDL_BlitScaled(frame, nullptr, window_->surface, nullptr);  // nearest: whole factors stay crisp
+    if (areas.empty()) SDL_BlitSurface(frame, nullptr, window_->surface, nullptr);
+    for (SDL_Rect& area : areas) {
+      SDL_Rect to = area;  // SDL_BlitSurface writes the clipped rectangle back
+      SDL_BlitSurface(frame, &area, window_->surface, &to);
     }
+  } else {
+    SDL_UnlockSurface(window_->surface);
   }
-  SDL_UpdateWindowSurface(window_->window);
+  // Only what changed travels to the screen: a tick of the fall costs the same on every screen.
+  if (areas.empty()) {
+    SDL_UpdateWindowSurface(window_->window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_->window, areas.data(), static_cast<int>(areas.size()));
+  }
 }
 
 }  // namespace tk

@@ -19,14 +19,21 @@ class SdlPlatform : public Platform {
   bool WaitForEvent(std::optional<int64_t> deadline_ms) override;
   int64_t NowMs() override;
   uint64_t HighResolutionCounter() override;
-  Size LayoutScreenSize() const override { return scale_->LayoutScreen(); }
+  const ScreenScale& Scale() const override { return *scale_; }
   PixelView BeginFrame() override;
-  void Present() override;
+  void Present(std::span<const Rect> device_areas) override;
 
  private:
   struct Window;
   std::optional<Event> Translate(const void* sdl_event);
+  // The screen's size now: the X root window's where there is one, since SDL keeps the size it found at
+  // start when the screen is resized under it.
+  Size CurrentScreenSize() const;
+  // Follows a screen that changed size: the window covers it again, at the scale for its size.
+  void FollowScreenSize();
+  void MakeFrame();
 
+  Size layout_;
   std::unique_ptr<ScreenScale> scale_;
   std::unique_ptr<Window> window_;
 };

@@ -16,6 +16,20 @@ constexpr uint32_t kDrawn = 0xFF000000u;
 WindowSurface::WindowSurface(Size size, Snapshot snapshot, Changed changed)
     : size_(size), snapshot_(std::move(snapshot)), changed_(std::move(changed)) {}
 
+void WindowSurface::Resize(Size size) {
+  if (size == size_) return;
+  if (!layer_.Empty()) {
+    Bitmap resized(size.width, size.height);
+    const Rect kept = drawn_.Intersect({0, 0, size.width, size.height});
+    for (int y = kept.top; y < kept.Bottom(); ++y) {
+      for (int x = kept.left; x < kept.Right(); ++x) resized.Set(x, y, layer_.At(x, y));
+    }
+    layer_ = std::move(resized);
+    drawn_ = kept;
+  }
+  size_ = size;
+}
+
 void WindowSurface::Plot(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return;
   if (layer_.Empty()) layer_ = Bitmap(size_.width, size_.height);
@@ -80,13 +94,17 @@ void WindowSurface::FloodFill(int x, int y, Color color, FloodFillMode mode) {
   ReportTouched();
 }
 
-void WindowSurface::ComposeOnto(PixelView target) const {
-  const Rect area = drawn_.Intersect(target.Bounds());
+void WindowSurface::ComposeOnto(Canvas& canvas) const {
+  const Rect area = drawn_.Intersect({0, 0, size_.width, size_.height});
   for (int y = area.top; y < area.Bottom(); ++y) {
-    uint32_t* row = target.Row(y);
-    for (int x = area.left; x < area.Right(); ++x) {
+    // Runs of one colour are filled at once: a line is one fill, not one per pixel.
+    int x = area.left;
+    while (x < area.Right()) {
       const uint32_t pixel = layer_.At(x, y);
-      if (pixel & kDrawn) row[x] = pixel & 0xFFFFFF;
+      int end = x + 1;
+      while (end < area.Right() && layer_.At(end, y) == pixel) ++end;
+      if (pixel & kDrawn) canvas.Fill({x, y, end - x, 1}, Color::FromPixel(pixel));
+      x = end;
     }
   }
 }

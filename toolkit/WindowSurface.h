@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "toolkit/Bitmap.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/DirtyRegion.h"
 
 namespace tk {
@@ -15,11 +16,15 @@ enum class FloodFillMode {
 
 class WindowSurface {
  public:
-  // `snapshot` paints what the window shows now, for the flood fill to look at.
+  // The surface keeps its drawing in layout pixels. `snapshot` paints what the window shows now, 1:1
+  // into a bitmap of layout pixels, for the flood fill to look at.
   using Snapshot = std::function<void(PixelView)>;
   // `changed` is told the area that each drawing touched.
   using Changed = std::function<void(const Rect& area)>;
   WindowSurface(Size size, Snapshot snapshot, Changed changed);
+
+  // The window's extent changed: what was drawn stays where it is, cut off at the new extent.
+  void Resize(Size size);
 
   void SetPenColor(Color color) { pen_color_ = color; }
   void SetBrushColor(Color color) { brush_color_ = color; }
@@ -29,8 +34,8 @@ class WindowSurface {
   void LineTo(int x, int y);
   void FloodFill(int x, int y, Color color, FloodFillMode mode);
 
-  // Lays what has been drawn over `target` (whose top-left is the window's).
-  void ComposeOnto(PixelView target) const;
+  // Lays what has been drawn over the canvas, each drawn pixel on its device rectangle.
+  void ComposeOnto(Canvas& canvas) const;
 
  private:
   void Plot(int x, int y, Color color);

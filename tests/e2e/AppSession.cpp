@@ -106,4 +106,14 @@ void AppSession::PressOn(const Component& component) {
 
 void AppSession::ClickOn(const Component& component) { input_.Click(ScreenCentreOf(component)); }
 
+void AppSession::ShrinkScreen(Size size) {
+  // Xvfb's one output cannot take another mode; with it off, the screen takes any smaller size.
+  const std::string fb = std::to_string(size.width) + "x" + std::to_string(size.height);
+  const ExitStatus status = RunCommand({.argv = {"xrandr", "--output", "screen", "--off", "--fb", fb},
+                                        .environment = {{"DISPLAY", Display()}}},
+                                       std::chrono::seconds(10));
+  if (status != ExitStatus{}) throw std::runtime_error("xrandr could not make the screen " + fb);
+  mapping_ = ScreenMapping(size);
+}
+
 }  // namespace e2e

@@ -64,6 +64,10 @@ class AppSession {
   void WriteWorkingFile(const std::string& name, const std::string& content) const;
   const std::filesystem::path& LatestScreenshot() const { return capture_.LatestFile(); }
 
+  // Shrinks the X server's screen while the program runs, as a change of resolution would (the
+  // server cannot grow past the size it started with).
+  void ShrinkScreen(Size size);
+
   Image Screenshot() { return capture_.Take(); }
   // Takes screenshots until `condition` holds for one, or the timeout passes. Throws when the
   // program has ended meanwhile, so that a crash shows at once and with its output.

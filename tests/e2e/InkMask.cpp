@@ -40,14 +40,26 @@ bool InkMask::SameSize(const InkMask& other) const {
 bool InkMask::operator==(const InkMask& other) const { return SameSize(other) && ink_ == other.ink_; }
 
 double InkMask::Overlap(const InkMask& other) const {
-  if (!SameSize(other)) return 0;
+  if (!NearlySameSize(other)) return 0;
+  // Compared from the top-left corner, where the caption starts, over the part both boxes cover.
+  const int width = std::min(size_.width, other.size_.width);
+  const int height = std::min(size_.height, other.size_.height);
   int both = 0;
   int either = 0;
-  for (size_t i = 0; i < ink_.size(); ++i) {
-    both += ink_[i] && other.ink_[i];
-    either += ink_[i] || other.ink_[i];
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool mine = ink_[static_cast<size_t>(y) * size_.width + x];
+      const bool theirs = other.ink_[static_cast<size_t>(y) * other.size_.width + x];
+      both += mine && theirs;
+      either += mine || theirs;
+    }
   }
   return either == 0 ? 1.0 : static_cast<double>(both) / either;
+}
+
+bool InkMask::NearlySameSize(const InkMask& other) const {
+  return std::abs(size_.width - other.size_.width) <= 1 &&
+         std::abs(size_.height - other.size_.height) <= 1;
 }
 
 }  // namespace e2e

@@ -18,12 +18,14 @@ class InkMask {
   bool Empty() const { return inked_ == 0; }
   int InkedPixels() const { return inked_; }
   // Shared ink over the ink of either (intersection over union): 1 for the same shape, 0 for
-  // shapes that do not touch. Masks of different sizes share nothing.
+  // shapes that do not touch. On a screen enlarged by a real factor, boxes of one layout size may
+  // differ by a pixel; masks that differ by more share nothing.
   double Overlap(const InkMask& other) const;
   bool operator==(const InkMask& other) const;
 
  private:
   bool SameSize(const InkMask& other) const;
+  bool NearlySameSize(const InkMask& other) const;
 
   Size size_;
   std::vector<bool> ink_;

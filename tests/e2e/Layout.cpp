@@ -17,18 +17,16 @@ std::vector<Component> StartScreenComponents() {
 ScreenMapping::ScreenMapping(Size screen) : screen_(screen) {
   const double fit = std::min(static_cast<double>(screen.width) / kLayoutExtent.width,
                               static_cast<double>(screen.height) / kLayoutExtent.height);
-  if (fit < 1.0) {
-    factor_ = fit;
-  } else if (fit >= 2.0) {
-    factor_ = std::floor(fit);
-  }
+  // Shrunk to fit, 1:1 up to 1.25, and the real factor that fits beyond.
+  if (fit < 1.0 || fit >= 1.25) factor_ = fit;
 }
 
 Rect ScreenMapping::ToScreen(Rect layout) const {
-  const int left = static_cast<int>(std::floor(layout.left * factor_));
-  const int top = static_cast<int>(std::floor(layout.top * factor_));
-  const int right = static_cast<int>(std::ceil(layout.Right() * factor_));
-  const int bottom = static_cast<int>(std::ceil(layout.Bottom() * factor_));
+  // Every edge lands on the nearest device edge.
+  const int left = static_cast<int>(std::lround(layout.left * factor_));
+  const int top = static_cast<int>(std::lround(layout.top * factor_));
+  const int right = static_cast<int>(std::lround(layout.Right() * factor_));
+  const int bottom = static_cast<int>(std::lround(layout.Bottom() * factor_));
   return {left, top, right - left, bottom - top};
 }
 

@@ -1,5 +1,5 @@
 // The main window's fixed layout as the tests expect to see it, and how it lands on a screen:
-// shrunk to fit a small screen, 1:1, or enlarged by a whole factor; always from the top-left
+// shrunk to fit a small screen, 1:1, or enlarged by the factor that fits; always from the top-left
 // corner.
 #pragma once
 
@@ -81,7 +81,7 @@ class ScreenMapping {
 
   double Factor() const { return factor_; }
   Size Screen() const { return screen_; }
-  // The screen pixels that a layout rectangle touches, partly covered ones included.
+  // The screen pixels that a layout rectangle covers: each edge on the nearest device edge.
   Rect ToScreen(Rect layout) const;
   Point ToScreen(Point layout) const;
 

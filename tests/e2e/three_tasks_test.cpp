@@ -39,5 +39,50 @@ TEST_F(ThreeTasksTest, EachRightSumEarnsAPointThatTheExitSaves) {
   EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + kTasks));
 }
 
+// The common screen and a 4K one: the layout enlarged by a real factor, read and played the same way.
+class LargeScreenTaskTest : public ProgramTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(LargeScreenTaskTest, ARightSumEarnsAPointThatTheExitSaves) {
+  AppSession& session = StartProgram(GetParam());
+  session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
+  LessonPlayer player(session);
+  player.ChooseGirl();
+  player.StartFirstTask();
+  player.LearnDigits();
+  const Task task = player.ReadTask();
+  player.TypeSum(task.first + task.second);
+  player.PressEnter();
+  player.WaitForContinue();
+  EXPECT_EQ(player.ExitWithYes(), ExitStatus{});
+  EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LargeScreenTaskTest,
+                         testing::Values(Size{1920, 1080}, Size{3840, 2160}), ScreenName);
+
+// The screen shrinks from 4K to the common size after the pupil is chosen: the window follows it, the
+// choice is kept, and the task is played on the new screen.
+TEST_F(ThreeTasksTest, AScreenThatShrinksWhileTheProgramRunsKeepsTheLesson) {
+  AppSession& session = StartProgram({3840, 2160});
+  session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
+  LessonPlayer player(session);
+  player.ChooseGirl();
+  session.ShrinkScreen({1920, 1080});
+  ASSERT_TRUE(session
+                  .WaitForScreen([](const Image& screen) {
+                    return screen.GetSize().width == 1920 && screen.GetSize().height == 1080 &&
+                           ShowsWindowGreen(screen);
+                  })
+                  .held);
+  player.StartFirstTask();
+  player.LearnDigits();
+  const Task task = player.ReadTask();
+  player.TypeSum(task.first + task.second);
+  player.PressEnter();
+  player.WaitForContinue();
+  EXPECT_EQ(player.ExitWithYes(), ExitStatus{});
+  EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + 1));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -15,14 +15,16 @@ struct SurfaceFixture {
   int changes = 0;
   tk::WindowSurface surface{size,
                             [this](tk::PixelView view) {
-                              tk::Canvas(view).Fill(view.Bounds(), kGround);
-                              surface.ComposeOnto(view);
+                              tk::Canvas canvas(view);
+                              canvas.Fill(view.Bounds(), kGround);
+                              surface.ComposeOnto(canvas);
                             },
                             [this](const tk::Rect&) { ++changes; }};
 
   tk::Bitmap Shown() {
     tk::Bitmap shown(size.width, size.height, kGround.ToPixel());
-    surface.ComposeOnto(shown.View());
+    tk::Canvas canvas(shown.View());
+    surface.ComposeOnto(canvas);
     return shown;
   }
 };

@@ -17,7 +17,11 @@ tk::FontLibrary& SharedFonts() {
 
 }  // namespace
 
-WindowDriver::WindowDriver(tk::Size screen) : platform_(screen) {
+WindowDriver::WindowDriver(tk::Size screen) : platform_(screen) { Start(); }
+
+WindowDriver::WindowDriver(tk::Size screen, tk::Size layout) : platform_(screen, layout) { Start(); }
+
+void WindowDriver::Start() {
   window_ = std::make_unique<TFSum>(
       FSumServices{application_, SharedFonts(), sound_, random_, LoadBuiltInPicture});
   application_.Attach(*window_);

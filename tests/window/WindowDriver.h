@@ -11,7 +11,10 @@
 
 class WindowDriver {
  public:
+  // A screen shown 1:1.
   explicit WindowDriver(tk::Size screen = {1366, 768});
+  // A screen that the window's layout is fitted to by the scale rule; input stays in layout pixels.
+  WindowDriver(tk::Size screen, tk::Size layout);
 
   TFSum& Window() { return *window_; }
   LessonState& Lesson() { return window_->Lesson(); }
@@ -50,6 +53,7 @@ class WindowDriver {
   uint32_t PixelAt(int x, int y);
 
  private:
+  void Start();
   tk::MouseEvent Mouse(tk::MouseEvent::Kind kind, tk::Point at, tk::MouseButton button);
 
   tk::HeadlessPlatform platform_;

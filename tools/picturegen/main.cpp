@@ -16,11 +16,32 @@
 namespace picturegen {
 namespace {
 
-Image Draw(const PictureEntry& entry) {
-  SurfacePtr surface = NewSurface(entry.width, entry.height);
+// The pictures are also drawn at this many times their size, from the same drawing code: the program
+// resamples these masters for large screens, so enlarged pictures stay sharp.
+constexpr int kMasterScale = 3;
+
+Image Draw(const PictureEntry& entry, int scale = 1) {
+  SurfacePtr surface = NewSurface(entry.width * scale, entry.height * scale);
   ContextPtr cr = NewContext(surface.get());
+  cairo_scale(cr.get(), scale, scale);
   entry.draw(cr.get(), entry.width, entry.height);
   return ImageFromSurface(surface.get());
+}
+
+// Every picture at kMasterScale, as baseline JPEG: it keeps the program small and decodes fast.
+void WriteMasters(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::map<std::string, Image> drawn;
+  for (const PictureEntry& entry : Catalogue()) {
+    Image image;
+    if (entry.draw) {
+      image = Draw(entry, kMasterScale);
+      drawn[entry.name] = image;
+    } else {
+      image = PressedLook(drawn.at(entry.pressed_look_of));
+    }
+    WriteJpeg(folder / (entry.name + ".jpg"), image, JpegScan::kBaseline);
+  }
 }
 
 void Write(const std::filesystem::path& path, const Image& image, FileFormat format) {
@@ -62,7 +83,7 @@ void WriteThemeIcons(const std::filesystem::path& folder) {
 }
 
 int Run(const std::filesystem::path& folder, const std::filesystem::path& icon_png,
-        const std::filesystem::path& icon_folder) {
+        const std::filesystem::path& icon_folder, const std::filesystem::path& master_folder) {
   std::filesystem::create_directories(folder);
   // Buttons come before their pressed looks in the catalogue.
   std::map<std::string, Image> drawn;
@@ -80,8 +101,11 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& icon_p
   }
   WriteIcon(folder / "icon.bmp", icon_png);
   WriteThemeIcons(icon_folder);
-  std::printf("picturegen: %d pictures and the icon written to %s, the icon's other sizes to %s\n",
-              count, folder.c_str(), icon_folder.c_str());
+  WriteMasters(master_folder);
+  std::printf(
+      "picturegen: %d pictures and the icon written to %s, the icon's other sizes to %s, masters to "
+      "%s\n",
+      count, folder.c_str(), icon_folder.c_str(), master_folder.c_str());
   return 0;
 }
 
@@ -89,9 +113,9 @@ int Run(const std::filesystem::path& folder, const std::filesystem::path& icon_p
 }  // namespace picturegen
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s PICTURE_FOLDER ICON_PNG ICON_FOLDER\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s PICTURE_FOLDER ICON_PNG ICON_FOLDER MASTER_FOLDER\n", argv[0]);
     return 2;
   }
-  return picturegen::Run(argv[1], argv[2], argv[3]);
+  return picturegen::Run(argv[1], argv[2], argv[3], argv[4]);
 }
