@@ -119,6 +119,14 @@ void LessonPlayer::WaitForContinue() {
         "continue button after the smiley's fall", patience_ + kDrumAndFall);
 }
 
+Task LessonPlayer::SolveTask() {
+  const Task task = ReadTask();
+  TypeSum(task.first + task.second);
+  PressEnter();
+  WaitForContinue();
+  return task;
+}
+
 void LessonPlayer::Continue() {
   session_.ClickOn(kImContin);
   Await([this](const Image& screen) { return ShowsNewTask(screen); }, "next task", patience_);

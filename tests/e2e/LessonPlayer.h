@@ -38,6 +38,8 @@ class LessonPlayer {
   void PressEnter() { session_.ClickOn(kImVv); }
   // Returns once the smiley has fallen and the continue button shows.
   void WaitForContinue();
+  // Reads the task on the screen, types its sum, presses Enter and waits for the continue button.
+  Task SolveTask();
   // The continue button; returns once the next task shows.
   void Continue();
   // Enter, then Yes to the exit question; returns how the program ended.

@@ -32,10 +32,7 @@ TEST_F(MemcheckTest, OneTaskFromStartToExitHasNoMemoryErrors) {
   player.ChooseGirl();
   player.StartFirstTask();
   player.LearnDigits();
-  const Task task = player.ReadTask();
-  player.TypeSum(task.first + task.second);
-  player.PressEnter();
-  player.WaitForContinue();
+  player.SolveTask();
 
   EXPECT_EQ(player.ExitWithYes(), ExitStatus{}) << "memcheck's report is in the program's output";
   // Proof that memcheck did watch the run, and found nothing.

@@ -26,12 +26,8 @@ TEST_F(ThreeTasksTest, EachRightSumEarnsAPointThatTheExitSaves) {
   player.LearnDigits();
 
   for (int task_number = 1; task_number <= kTasks; ++task_number) {
-    const Task task = player.ReadTask();
-    SCOPED_TRACE("task " + std::to_string(task_number) + ": " + std::to_string(task.first) + " + " +
-                 std::to_string(task.second));
-    player.TypeSum(task.first + task.second);
-    player.PressEnter();
-    player.WaitForContinue();
+    SCOPED_TRACE("task " + std::to_string(task_number));
+    player.SolveTask();
     player.Continue();
   }
 
@@ -49,10 +45,7 @@ TEST_P(LargeScreenTaskTest, ARightSumEarnsAPointThatTheExitSaves) {
   player.ChooseGirl();
   player.StartFirstTask();
   player.LearnDigits();
-  const Task task = player.ReadTask();
-  player.TypeSum(task.first + task.second);
-  player.PressEnter();
-  player.WaitForContinue();
+  player.SolveTask();
   EXPECT_EQ(player.ExitWithYes(), ExitStatus{});
   EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + 1));
 }
@@ -76,10 +69,7 @@ TEST_F(ThreeTasksTest, AScreenThatShrinksWhileTheProgramRunsKeepsTheLesson) {
                   .held);
   player.StartFirstTask();
   player.LearnDigits();
-  const Task task = player.ReadTask();
-  player.TypeSum(task.first + task.second);
-  player.PressEnter();
-  player.WaitForContinue();
+  player.SolveTask();
   EXPECT_EQ(player.ExitWithYes(), ExitStatus{});
   EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + 1));
 }

@@ -19,11 +19,8 @@ void PlayOneTaskAndLeave() {
   player.ChooseGirl();
   player.StartFirstTask();
   player.LearnDigits();
-  const e2e::Task task = player.ReadTask();
-  std::printf("fresh root: solving %d + %d\n", task.first, task.second);
-  player.TypeSum(task.first + task.second);
-  player.PressEnter();
-  player.WaitForContinue();
+  const e2e::Task task = player.SolveTask();
+  std::printf("fresh root: solved %d + %d\n", task.first, task.second);
   const e2e::ExitStatus status = player.ExitWithYes();
   if (status != e2e::ExitStatus{}) {
     throw std::runtime_error("the program ended with status " + std::to_string(status.code) +

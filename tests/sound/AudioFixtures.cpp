@@ -122,4 +122,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+std::string PcmFormatName(const testing::TestParamInfo<PcmFormat>& info) {
+  const PcmFormat& format = info.param;
+  return std::to_string(format.rate) + "Hz" + std::to_string(format.channels) + "Channels" +
+         std::to_string(format.bits) + "Bits";
+}
+
 }  // namespace sound_test

@@ -2,6 +2,8 @@
 // "disk" driver captured.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -42,6 +44,9 @@ struct PcmFormat {
   int channels = 1;
   int bits = 16;
 };
+
+// A test name for a parameter of PcmFormat, such as 22050Hz1Channels16Bits.
+std::string PcmFormatName(const testing::TestParamInfo<PcmFormat>& info);
 
 // Writes a PCM WAV that holds one constant level for `seconds`. Conversion keeps a constant level
 // as it is, so the capture shows where and how long each fixture played.

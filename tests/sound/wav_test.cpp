@@ -31,11 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, WavFormatTest,
                                          PcmFormat{.rate = 22050, .channels = 1, .bits = 16},
                                          PcmFormat{.rate = 48000, .channels = 2, .bits = 16},
                                          PcmFormat{.rate = 11025, .channels = 1, .bits = 8}),
-                         [](const auto& info) {
-                           const PcmFormat& format = info.param;
-                           return std::to_string(format.rate) + "Hz" + std::to_string(format.channels) +
-                                  "Channels" + std::to_string(format.bits) + "Bits";
-                         });
+                         PcmFormatName);
 
 TEST(WavFile, MissingOrMalformedGivesNothing) {
   const ScratchDir dir;
