@@ -78,4 +78,15 @@ bool ShowsGreenMiddle(const Image& screen) {
   return ShareNear(screen, middle, kWindowGreen, /*tolerance=*/2) == 1.0;
 }
 
+std::pair<int, int> ColumnsWith(const Image& screen, Rect region, Rgb colour) {
+  int first = region.Right();
+  int last = region.left - 1;
+  for (int x = region.left; x < region.Right(); ++x) {
+    if (CountNear(screen, {x, region.top, 1, region.height}, colour, /*tolerance=*/40) == 0) continue;
+    first = std::min(first, x);
+    last = x;
+  }
+  return {first, last};
+}
+
 }  // namespace e2e

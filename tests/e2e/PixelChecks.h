@@ -1,6 +1,7 @@
 // Measures over screenshot regions: colour closeness, brightness, and where a colour is missing.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/Geometry.h"
@@ -21,6 +22,8 @@ int CountNear(const Image& image, Rect region, Rgb colour, int tolerance);
 // The middle of the screen, where the exit question opens, shows only the window's green: the
 // lesson puts nothing there.
 bool ShowsGreenMiddle(const Image& screen);
+// The first and the last column inside `region` that hold ink of `colour`; first > last when none does.
+std::pair<int, int> ColumnsWith(const Image& screen, Rect region, Rgb colour);
 
 bool CoversBackground(const Image& image, Rect region, Rgb background);
 

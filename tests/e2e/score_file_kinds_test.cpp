@@ -48,14 +48,7 @@ void Write(const fs::path& path, const std::string& content) {
 
 // Red ink in the score label, from its first to its last column; 0 when there is none.
 int ScoreInkWidth(const Image& screen) {
-  const Rect region = kScoreLabel.Inset(-8);
-  int first = region.Right();
-  int last = region.left - 1;
-  for (int x = region.left; x < region.Right(); ++x) {
-    if (CountNear(screen, {x, region.top, 1, region.height}, kRed, /*tolerance=*/40) == 0) continue;
-    first = std::min(first, x);
-    last = x;
-  }
+  const auto [first, last] = ColumnsWith(screen, kScoreLabel.Inset(-8), kRed);
   return last < first ? 0 : last - first + 1;
 }
 

@@ -21,18 +21,6 @@ constexpr Rect kScoreLabel{1273, 646, 52, 33};
 constexpr Rect kScoreLeadingBlank{1273, 650, 5, 24};
 constexpr Rgb kButtonShadowGrey = Rgb::FromHex(0xA0A0A0);
 
-// The columns, from the first to the last, that hold ink of `colour` inside `region`.
-std::pair<int, int> ColumnsWith(const Image& screen, Rect region, Rgb colour) {
-  int first = region.Right();
-  int last = region.left - 1;
-  for (int x = region.left; x < region.Right(); ++x) {
-    if (CountNear(screen, {x, region.top, 1, region.height}, colour, /*tolerance=*/40) == 0) continue;
-    first = std::min(first, x);
-    last = x;
-  }
-  return {first, last};
-}
-
 class ScoreOnChestTest : public ProgramTest {};
 
 TEST_F(ScoreOnChestTest, ShowsTheKeptScoreAndATaskThenSavesTheScoreUnchanged) {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Spectrum.h"
+#include "FourierTransform.h"
 
 namespace soundmeter {
 namespace {

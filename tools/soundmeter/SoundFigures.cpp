@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "AWeighting.h"
-#include "Spectrum.h"
+#include "FourierTransform.h"
 
 namespace soundmeter {
 namespace {

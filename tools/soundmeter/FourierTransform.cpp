@@ -1,5 +1,5 @@
 // An iterative radix-2 FFT: small, exact enough for measuring, and free of outside libraries.
-#include "Spectrum.h"
+#include "FourierTransform.h"
 
 #include <algorithm>
 #include <cmath>
