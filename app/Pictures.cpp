@@ -5,6 +5,7 @@
 
 #include "assets/EmbeddedPictures.h"
 #include "toolkit/PictureDecoder.h"
+#include "toolkit/Resample.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ tk::Bitmap LoadBuiltInPicture(const std::string& name) {
   return Decoded(name, [](std::span<const uint8_t> bytes) { return tk::DecodePicture(bytes); });
 }
 
-tk::Picture::MasterSource BuiltInMaster(const std::string& name) {
+tk::Picture::ScaledSource BuiltInScaled(const std::string& name) {
   const std::span<const uint8_t> bytes = FindMaster(name);
   if (bytes.empty()) return {};
-  return [name, bytes] {
+  return [name, bytes](tk::Size size) {
     try {
-      return tk::DecodePicture(bytes);
+      return tk::Resampled(tk::DecodePicture(bytes), size);
     } catch (const tk::PictureError& error) {
       throw StartupError("picture unreadable: assets/masters/" + name + ".jpg: " + error.what());
     }

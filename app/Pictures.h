@@ -14,8 +14,9 @@ class StartupError : public std::runtime_error {
 
 // Throws StartupError naming the picture when it is missing or cannot be decoded.
 tk::Bitmap LoadBuiltInPicture(const std::string& name);
-// The picture drawn at three times its size, decoded when asked; none when there is no master. The
-// source throws StartupError naming the master when it cannot be decoded.
-tk::Picture::MasterSource BuiltInMaster(const std::string& name);
+// The picture resampled from its drawing at three times its size, which is decoded when asked and
+// let go; none when there is no such drawing. The source throws StartupError naming the drawing when
+// it cannot be decoded.
+tk::Picture::ScaledSource BuiltInScaled(const std::string& name);
 // The program's icon, with its transparency.
 tk::Bitmap LoadBuiltInIcon();

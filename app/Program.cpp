@@ -14,12 +14,22 @@ Program::Program(const StepDone& step_done) {
   done("waiting-for-fonts-and-pictures");
   application_ = std::make_unique<tk::Application>(*platform_);
   sound_ = tk::MakeSdlSoundPlayer();
-  window_ = std::make_unique<TFSum>(
-      FSumServices{*application_, fonts_, *sound_, random_, preload_->Pictures()});
+  window_ = std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_,
+                                                 preload_->Pictures(), preload_->ScaledPictures()});
+  // The window is made: from here until the window opens, only the preload uses the fonts.
+  preload_->PrepareScale(platform_->Scale().Factor());
   done("main-window-and-pictures");
 }
 
 // The window goes before the platform and the fonts it uses.
 Program::~Program() = default;
 
-void Program::Run() { application_->Run(*window_, LoadBuiltInIcon()); }
+void Program::OpenWindow() {
+  application_->Open(*window_, LoadBuiltInIcon());
+  preload_->Finish();
+}
+
+void Program::Run() {
+  OpenWindow();
+  application_->Run();
+}

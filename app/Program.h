@@ -1,5 +1,6 @@
 // The program's parts, made in the order that brings the first frame soonest: the fonts and pictures
-// are prepared on a second thread while the display is being set up.
+// are prepared on a second thread while the display is being set up, and made ready for the screen's
+// scale while the window is being opened.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,8 @@ class Program {
   tk::Application& App() { return *application_; }
   TFSum& Window() { return *window_; }
 
+  // Opens the window, with everything its first frame needs ready.
+  void OpenWindow();
   // Opens the window and serves it until it closes.
   void Run();
 

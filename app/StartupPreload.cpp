@@ -1,4 +1,4 @@
-// Opening the window's fonts and decoding every built-in picture on a thread of its own.
+// Opening the window's fonts and decoding and resampling its built-in pictures on a thread of its own.
 #include "app/StartupPreload.h"
 
 #include <variant>
@@ -8,30 +8,52 @@
 #include "assets/EmbeddedPictures.h"
 #include "toolkit/ThreadEnd.h"
 
-StartupPreload::StartupPreload(tk::FontSource& fonts) : fonts_(fonts), worker_([this] { Work(); }) {}
+namespace {
 
-StartupPreload::~StartupPreload() {
+// The fonts the window's components are drawn in.
+std::vector<tk::FontSpec> WindowFonts() {
+  std::vector<tk::FontSpec> fonts{kWindowFont};
+  for (const ComponentRow& row : StoredDescription()) {
+    if (const auto* label = std::get_if<LabelRow>(&row.kind)) fonts.push_back(label->style.font);
+  }
+  return fonts;
+}
+
+}  // namespace
+
+StartupPreload::StartupPreload(tk::FontSource& fonts) : fonts_(fonts) {
+  StartWorker([this] { Preload(); });
+}
+
+StartupPreload::~StartupPreload() { WaitForWorker(); }
+
+void StartupPreload::StartWorker(std::function<void()> work) {
+  worker_ = std::thread([this, work = std::move(work)] {
+    try {
+      work();
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+    tk::EndToolkitUseOnThisThread();
+  });
+}
+
+void StartupPreload::WaitForWorker() {
   if (worker_.joinable()) worker_.join();
 }
 
-void StartupPreload::Work() {
-  try {
-    fonts_.Get(kWindowFont);
-    for (const ComponentRow& row : StoredDescription()) {
-      if (const auto* label = std::get_if<LabelRow>(&row.kind)) fonts_.Get(label->style.font);
-    }
-    for (int i = 0; i < kEmbeddedPictureCount; ++i) {
-      const std::string name = kEmbeddedPictures[i].name;
-      pictures_.emplace(name, LoadBuiltInPicture(name));
-    }
-  } catch (...) {
-    failure_ = std::current_exception();
+void StartupPreload::Preload() {
+  for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(font);
+  for (int i = 0; i < kEmbeddedPictureCount; ++i) {
+    const std::string name = kEmbeddedPictures[i].name;
+    tk::Bitmap picture = LoadBuiltInPicture(name);
+    picture_sizes_.emplace(name, picture.GetSize());
+    pictures_.emplace(name, std::move(picture));
   }
-  tk::EndToolkitUseOnThisThread();
 }
 
 void StartupPreload::Finish() {
-  if (worker_.joinable()) worker_.join();
+  WaitForWorker();
   if (failure_) std::rethrow_exception(failure_);
 }
 
@@ -40,5 +62,35 @@ PictureSource StartupPreload::Pictures() {
   return [this](const std::string& name) {
     auto decoded = pictures_.extract(name);
     return decoded ? std::move(decoded.mapped()) : LoadBuiltInPicture(name);
+  };
+}
+
+void StartupPreload::PrepareScale(double factor) {
+  WaitForWorker();
+  if (factor == 1.0 || failure_) return;
+  StartWorker([this, factor] { PrepareScaled(factor); });
+}
+
+void StartupPreload::PrepareScaled(double factor) {
+  for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(tk::ScaledBy(font, factor));
+  // Only the pictures shown at the start: the others are resampled when they first appear.
+  for (const ComponentRow& row : StoredDescription()) {
+    const auto size = picture_sizes_.find(row.name);
+    if (!row.visible || size == picture_sizes_.end()) continue;
+    if (const tk::Picture::ScaledSource scaled = BuiltInScaled(row.name)) {
+      scaled_pictures_.emplace(row.name, scaled(tk::Picture::ScaledSize(size->second, factor)));
+    }
+  }
+}
+
+ScaledPictureSource StartupPreload::ScaledPictures() {
+  return [this](const std::string& name) -> tk::Picture::ScaledSource {
+    tk::Picture::ScaledSource built_in = BuiltInScaled(name);
+    if (!built_in) return {};
+    return [this, name, built_in](tk::Size size) {
+      auto prepared = scaled_pictures_.extract(name);
+      if (prepared && prepared.mapped().GetSize() == size) return std::move(prepared.mapped());
+      return built_in(size);
+    };
   };
 }

@@ -44,7 +44,7 @@ void TFSum::CreateComponents() {
 
 tk::Component* TFSum::Create(const ComponentRow& row, const PictureRow& picture) {
   auto* created = Add(std::make_unique<tk::Picture>(row.name, row.bounds, services_.pictures(row.name),
-                                                    BuiltInMaster(row.name)));
+                                                    services_.scaled_pictures(row.name)));
   this->*picture.slot = created;
   if (StandsOnTheWindow(row.name)) created->StandOn(Background());
   if (picture.mouse_down) created->on_mouse_down = BindMouse(picture.mouse_down);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Pictures.h"
 #include "lesson/LessonState.h"
 #include "storage/ScoreFile.h"
 #include "toolkit/Application.h"
@@ -30,6 +31,8 @@ struct TimerRow;
 
 // Gives the decoded picture of a picture component by its name; throws when it has none.
 using PictureSource = std::function<tk::Bitmap(const std::string& component_name)>;
+// Gives how a picture component's picture is drawn on a scaled screen, by its name.
+using ScaledPictureSource = std::function<tk::Picture::ScaledSource(const std::string& component_name)>;
 
 // What the window needs from outside: the loop that runs it, fonts, sound, chance and its pictures.
 struct FSumServices {
@@ -38,6 +41,7 @@ struct FSumServices {
   tk::SoundPlayer& sound;
   tk::RandomSource& random;
   PictureSource pictures;
+  ScaledPictureSource scaled_pictures = BuiltInScaled;
 };
 
 class TFSum : public tk::Form {

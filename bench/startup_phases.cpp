@@ -1,14 +1,14 @@
 // Where the program's time to its first frame goes, phase by phase, measured inside its own
 // start-up: loading (from the spawn, when started by startup_probe), SDL's video start (with the fonts
-// and pictures prepared beside it), the main window, opening the window, composing the first frame and
-// presenting it. Prints "phase_ms <name> <ms>" lines, then serves the window until it is asked to quit.
+// and pictures prepared beside it), the main window, opening the window (with the fonts and pictures
+// made ready for the screen's scale beside it), composing the first frame and presenting it. Prints
+// "phase_ms <name> <ms>" lines, then serves the window until it is asked to quit.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
-#include "app/Pictures.h"
 #include "app/Program.h"
 
 namespace {
@@ -48,7 +48,7 @@ int main() {
     Program program([&clock](const char* step) { clock.EndPhase(step); });
     tk::SdlPlatform& platform = program.Platform();
     TFSum& window = program.Window();
-    platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
+    program.OpenWindow();
     clock.EndPhase("open-window");
     tk::Canvas canvas(platform.BeginFrame(), platform.Scale());
     window.Paint(canvas);
@@ -56,7 +56,6 @@ int main() {
     platform.Present({});
     clock.EndPhase("present-first-frame");
     std::fflush(stdout);
-    program.App().Attach(window);
     program.App().RunWhileBusy();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_phases: %s\n", error.what());

@@ -8,10 +8,14 @@
 
 namespace tk {
 
-void Application::Run(Form& form, const Bitmap& icon) {
+void Application::Open(Form& form, const Bitmap& icon) {
   Attach(form);
   platform_.OpenWindow(form.Caption(), icon, form.Background());
-  RunLoop([&form] { return form.Closed(); });
+}
+
+void Application::Run() {
+  assert(form_);
+  RunLoop([this] { return form_->Closed(); });
   // Errors still waiting when the window closed are not lost without a word.
   for (const std::string& message : waiting_errors_) {
     std::fprintf(stderr, "%s\n", WithFullStop(message).c_str());

@@ -18,8 +18,10 @@ class Application {
 
   Platform& GetPlatform() { return platform_; }
 
-  // Shows the form and runs the loop until the form closes.
-  void Run(Form& form, const Bitmap& icon);
+  // Shows the form's window; Run() then serves it.
+  void Open(Form& form, const Bitmap& icon);
+  // Runs the loop until the opened form closes.
+  void Run();
   // Serves `form` without opening a window, and runs the loop while the platform has something
   // to deliver: for tests on a scripted platform.
   void Attach(Form& form) { form_ = &form; }

@@ -17,6 +17,10 @@ int Scaled(int length, double factor) { return static_cast<int>(std::ceil(length
 
 }  // namespace
 
+Size Picture::ScaledSize(Size size, double factor) {
+  return {Scaled(size.width, factor), Scaled(size.height, factor)};
+}
+
 void Picture::StandOn(Color window) {
   stands_on_ = window;
   PutOnBackdrop(picture_, window, kBackgroundTolerance);
@@ -32,10 +36,8 @@ void Picture::Paint(Canvas& canvas) const {
 const Bitmap& Picture::AtScale(double factor) const {
   if (factor == 1.0) return picture_;
   if (scaled_.Empty() || scaled_factor_ != factor) {
-    // Wide enough to cover the picture's device rectangle wherever the rounding puts its edges.
-    const Size size{Scaled(picture_.Width(), factor), Scaled(picture_.Height(), factor)};
-    // The master is decoded for this and let go: only the resampled picture is kept.
-    scaled_ = master_ ? Resampled(master_(), size) : Resampled(picture_, size);
+    const Size size = ScaledSize(picture_.GetSize(), factor);
+    scaled_ = scaled_source_ ? scaled_source_(size) : Resampled(picture_, size);
     if (stands_on_) PutOnBackdrop(scaled_, *stands_on_, kBackgroundTolerance);
     scaled_factor_ = factor;
   }

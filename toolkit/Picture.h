@@ -10,13 +10,19 @@ namespace tk {
 
 class Picture : public Component {
  public:
-  // Gives the same picture drawn at a higher resolution; asked only on a scaled screen.
-  using MasterSource = std::function<Bitmap()>;
+  // Gives the same picture at a device size, made from a drawing at a higher resolution so that
+  // enlarged pictures stay sharp; asked only on a scaled screen.
+  using ScaledSource = std::function<Bitmap(Size device_size)>;
 
-  // `master`, if given, is what a scaled screen is resampled from, so that enlarged pictures stay
-  // sharp; without it the picture is resampled from itself.
-  Picture(std::string name, Rect bounds, Bitmap picture, MasterSource master = {})
-      : Component(std::move(name), bounds), picture_(std::move(picture)), master_(std::move(master)) {}
+  // Without `scaled`, a scaled screen shows the picture resampled from itself.
+  Picture(std::string name, Rect bounds, Bitmap picture, ScaledSource scaled = {})
+      : Component(std::move(name), bounds),
+        picture_(std::move(picture)),
+        scaled_source_(std::move(scaled)) {}
+
+  // The device size a picture of `size` is drawn at on a screen of `factor`: wide enough to cover
+  // its device rectangle wherever the rounding puts its edges.
+  static Size ScaledSize(Size size, double factor);
 
   // The picture stands on the window: its own background, found from its border, is painted in the
   // window's colour exactly, at every scale.
@@ -30,7 +36,7 @@ class Picture : public Component {
   const Bitmap& AtScale(double factor) const;
 
   Bitmap picture_;
-  MasterSource master_;
+  ScaledSource scaled_source_;
   std::optional<Color> stands_on_;
   mutable Bitmap scaled_;
   mutable double scaled_factor_ = 1.0;
