@@ -62,7 +62,8 @@ void AppSession::WaitForWindow(std::chrono::milliseconds timeout) {
   const Observation shown = WaitForScreen(ShowsWindowGreen, timeout);
   if (!shown.held) {
     throw std::runtime_error("the window did not show within " + std::to_string(timeout.count()) +
-                             " ms; program output:\n" + ProgramOutput());
+                             " ms; its threads:\n" + program_->ThreadStates() + "program output:\n" +
+                             ProgramOutput());
   }
 }
 

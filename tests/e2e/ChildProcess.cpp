@@ -9,6 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "tests/e2e/Polling.h"
@@ -119,6 +122,28 @@ ExitStatus RunCommand(const SpawnOptions& options, std::chrono::milliseconds tim
   command.Terminate(std::chrono::seconds(1));
   throw std::runtime_error(options.argv[0] + " did not finish within " +
                            std::to_string(timeout.count()) + " ms");
+}
+
+std::string ChildProcess::ThreadStates() const {
+  const auto first_line = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+  };
+  std::ostringstream states;
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    const std::string stat = first_line(task.path() / "stat");
+    // The state follows the name, which is in parentheses and may hold blanks.
+    const size_t name_end = stat.rfind(')');
+    const std::string state = name_end == std::string::npos ? "?" : stat.substr(name_end + 2, 1);
+    states << "  thread " << task.path().filename().string() << " (" << first_line(task.path() / "comm")
+           << ") state " << state << ", waits in " << first_line(task.path() / "wchan") << ", syscall "
+           << first_line(task.path() / "syscall") << "\n";
+  }
+  return states.str();
 }
 
 }  // namespace e2e

@@ -45,6 +45,9 @@ class ChildProcess {
   // Asks the process to end (SIGTERM), then forces it (SIGKILL) if it has not ended within
   // `grace`. Returns how it ended; a process that had already ended keeps its status.
   ExitStatus Terminate(std::chrono::milliseconds grace = std::chrono::seconds(10));
+  // One line per thread of the running process: its name, state, the kernel function it waits in and
+  // its system call, to tell where a process that seems stuck stands.
+  std::string ThreadStates() const;
 
  private:
   bool Reap(int wait_flags);
