@@ -2,6 +2,7 @@
 #include "app/StartupPreload.h"
 
 #include <variant>
+#include <vector>
 
 #include "app/Pictures.h"
 #include "app/StoredDescription.h"
