@@ -61,6 +61,13 @@ void OutlineLast(cairo_t* cr, void (*shape)(cairo_t*)) {
   Stroke(cr, kInk, 1.1);
 }
 
+// An open mouth of the given shape: the inside filled, then the shape outlined.
+void ShapedOpenMouth(cairo_t* cr, void (*shape)(cairo_t*), bool tongue) {
+  shape(cr);
+  OpenMouth(cr, tongue);
+  OutlineLast(cr, shape);
+}
+
 }  // namespace
 
 void Face(cairo_t* cr) {
@@ -176,9 +183,8 @@ void GrinWithTeeth(cairo_t* cr) {
 }
 
 void OpenLaugh(cairo_t* cr) {
-  LyingD(cr, 11, 3, 17);
-  OpenMouth(cr, true);
-  OutlineLast(cr, [](cairo_t* c) { LyingD(c, 11, 3, 17); });
+  ShapedOpenMouth(
+      cr, [](cairo_t* c) { LyingD(c, 11, 3, 17); }, true);
 }
 
 void BigLaughWithTeeth(cairo_t* cr) {
@@ -202,9 +208,7 @@ void WideOpenLaugh(cairo_t* cr) {
     cairo_curve_to(c, 12, 20, -12, 20, -12, 2);
     cairo_close_path(c);
   };
-  shape(cr);
-  OpenMouth(cr, true);
-  OutlineLast(cr, shape);
+  ShapedOpenMouth(cr, shape, true);
 }
 
 void SlyOpenSmile(cairo_t* cr) {
@@ -216,9 +220,7 @@ void SlyOpenSmile(cairo_t* cr) {
     cairo_curve_to(c, 9, 12, -3, 15, -9, 7);
     cairo_close_path(c);
   };
-  shape(cr);
-  OpenMouth(cr, false);
-  OutlineLast(cr, shape);
+  ShapedOpenMouth(cr, shape, false);
 }
 
 void SmileLine(cairo_t* cr, double half_width, double y, double depth, double line_width) {
