@@ -26,5 +26,7 @@ grep -qx "program='/usr/bin/column-addition'" "$work/root/usr/bin/column-additio
   fail "the starter does not start /usr/bin's program"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
-lintian --fail-on error "$deb" || fail "lintian reports an error"
+lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian reports an error"; }
+# Built as Debian builds every package: fortified, stack-protected, PIE, full RELRO, bound at start.
+grep 'hardening-' "$work/lintian.log" >&2 && fail "lintian finds the program not hardened"
 echo "package check: ok"
