@@ -4,6 +4,7 @@
 #
 #   bench/exit_flood.sh            # 20 runs, in build/
 #   RUNS=50 BUILD_DIR=build-mine bench/exit_flood.sh
+#   FLOOD_SEED=1234 RUNS=1 bench/exit_flood.sh   # replays the flood a failed run printed
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-20}

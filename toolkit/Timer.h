@@ -18,7 +18,6 @@ class Timer : public Component {
     SetEnabled(false);
   }
 
-  int IntervalMs() const { return interval_ms_; }
   void Paint(Canvas&) const override {}
 
   TickHandler on_tick;

@@ -2,6 +2,8 @@
 // program ends with status 0 whatever the X server says while the window goes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -36,11 +38,19 @@ std::vector<std::string> Flood(std::mt19937& random, int actions) {
   return commands;
 }
 
+// FLOOD_SEED replays a flood that failed; otherwise each run floods differently.
+unsigned FloodSeed() {
+  const char* given = std::getenv("FLOOD_SEED");
+  return given != nullptr && *given != '\0' ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
+                                            : std::random_device{}();
+}
+
 class ExitUnderFloodTest : public ProgramTest {};
 
 TEST_F(ExitUnderFloodTest, YesAfterAFloodOfInputEndsWithStatusZero) {
   AppSession& session = StartProgram(kScreen);
-  const unsigned seed = std::random_device{}();
+  const unsigned seed = FloodSeed();
+  std::printf("flood seed %u (FLOOD_SEED=%u replays this flood)\n", seed, seed);
   SCOPED_TRACE("flood seed " + std::to_string(seed));
   std::mt19937 random(seed);
 

@@ -10,7 +10,27 @@ set -euo pipefail
 player=$(realpath "$1")
 work=$2
 source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-mirror=${FRESH_ROOT_MIRROR:-http://deb.debian.org/debian}
+# The archive this machine itself installs bookworm from: the first source of its apt configuration
+# (one-line or deb822) that serves that suite.
+machine_mirror() {
+  local files=() file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && files+=("$file")
+  done
+  [ ${#files[@]} -gt 0 ] || return 0
+  awk '
+    /^[[:space:]]*deb[[:space:]]/ {
+      i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+      if ($(i + 1) == "bookworm") { print $i; exit }
+    }
+    /^[[:space:]]*$/ { uris = ""; types = "" }
+    /^Types:/ { types = $0 }
+    /^URIs:/ { uris = $2 }
+    /^Suites:/ && types ~ /[[:space:]]deb([[:space:]]|$)/ && uris != "" {
+      for (i = 2; i <= NF; i++) if ($i == "bookworm") { print uris; exit }
+    }' "${files[@]}" 2>/dev/null
+}
+mirror=${FRESH_ROOT_MIRROR:-$(machine_mirror)}
 user=pupil
 
 if [ "$(id -u)" -ne 0 ] || ! command -v debootstrap >/dev/null; then
@@ -30,6 +50,7 @@ trap unmount_all EXIT
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
 step() { echo "fresh system: $*"; }
 fail() { echo "fresh system: FAIL: $*" >&2; exit 1; }
+[ -n "$mirror" ] || fail "no apt source of this machine serves bookworm; set FRESH_ROOT_MIRROR"
 
 step "building the package"
 cmake -S "$source" -B "$work/package" -DCMAKE_BUILD_TYPE=Release -DCOLUMN_ADDITION_TESTS=OFF >/dev/null

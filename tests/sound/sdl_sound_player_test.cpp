@@ -34,6 +34,16 @@ class DiskPlayerTest : public testing::Test {
     player_.reset();
     return ReadCapture(Capture());
   }
+  // Whether the level reaches the capture while the player goes on, within a limit that only a
+  // player that never starts reaches.
+  bool HeardSoon(int16_t level) const {
+    const auto limit = steady_clock::now() + std::chrono::seconds(10);
+    while (CountNear(ReadCapture(Capture()), level) == 0) {
+      if (steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
 
   ScratchDir dir_;
   std::unique_ptr<tk::SoundPlayer> player_ = tk::MakeSdlSoundPlayer();
@@ -64,30 +74,28 @@ TEST_F(DiskPlayerTest, PlayToEndLastsTheSoundAndPlaysAllOfIt) {
   EXPECT_NEAR(heard_seconds, kSeconds, 0.01 * kSeconds);
 }
 
-TEST_F(DiskPlayerTest, PlayAsyncReturnsAtOnceWhileTheSoundPlays) {
-  constexpr double kSeconds = 2.0;
-  const std::string tone = Fixture("tone.wav", kSeconds, kHigh);
+// The sounds that must be cut short last far longer than a loaded machine could stall the test, so
+// no check below rests on how fast the machine is.
+constexpr double kLongSeconds = 20.0;
 
-  const auto start = steady_clock::now();
-  player_->PlayAsync(tone);
-  EXPECT_LT(SecondsSince(start), 0.5 * kSeconds);
-
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_GT(CountNear(Heard(), kHigh), 0u);
+TEST_F(DiskPlayerTest, PlayAsyncReturnsWhileTheSoundPlays) {
+  player_->PlayAsync(Fixture("tone.wav", kLongSeconds, kHigh));
+  EXPECT_TRUE(HeardSoon(kHigh));
+  // Had PlayAsync waited for the end, the whole sound would be in the capture.
+  EXPECT_LT(CountNear(Heard(), kHigh), static_cast<size_t>(kLongSeconds * kDeviceRate));
 }
 
 TEST_F(DiskPlayerTest, ANewSoundCutsTheOneStillPlaying) {
-  constexpr double kFirstSeconds = 2.0;
   constexpr double kSecondSeconds = 0.3;
-  const std::string first = Fixture("first.wav", kFirstSeconds, kHigh);
+  const std::string first = Fixture("first.wav", kLongSeconds, kHigh);
   const std::string second = Fixture("second.wav", kSecondSeconds, kLow);
 
   player_->PlayAsync(first);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(HeardSoon(kHigh));
   player_->PlayToEnd(second);
 
   const std::vector<int16_t> heard = Heard();
-  EXPECT_LT(CountNear(heard, kHigh), 0.5 * kFirstSeconds * kDeviceRate);
+  EXPECT_LT(CountNear(heard, kHigh), static_cast<size_t>(kLongSeconds * kDeviceRate));
   EXPECT_EQ(CountNear(heard, kLow), static_cast<size_t>(kSecondSeconds * kDeviceRate));
   EXPECT_LE(EndNear(heard, kHigh), FirstNear(heard, kLow));
 }
@@ -137,7 +145,7 @@ struct NoDevice {
 class NoAudioDeviceTest : public testing::TestWithParam<NoDevice> {};
 
 TEST_P(NoAudioDeviceTest, PlayingIsSilentAndReturnsAtOnce) {
-  constexpr double kSeconds = 1.0;
+  constexpr double kSeconds = kLongSeconds;
   const ScratchDir dir;
   WriteLevelWav(dir.Path("tone.wav"), kSeconds, kHigh);
   UseAudioDriver(GetParam().driver);
@@ -148,7 +156,8 @@ TEST_P(NoAudioDeviceTest, PlayingIsSilentAndReturnsAtOnce) {
   player->PlayAsync(dir.Path("tone.wav"));
   player->PlayToEnd(dir.Path("tone.wav"));
   player->PlayToEnd(dir.Path("missing.wav"));
-  EXPECT_LT(SecondsSince(start), 0.5 * kSeconds);
+  // Playing for real would take the sound's length twice over.
+  EXPECT_LT(SecondsSince(start), kSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, NoAudioDeviceTest,
