@@ -27,6 +27,7 @@ Program::~Program() = default;
 void Program::OpenWindow() {
   application_->Open(*window_, LoadBuiltInIcon());
   preload_->Finish();
+  application_->WhenFirstIdle([this] { preload_->PrepareReward(platform_->Scale().Factor()); });
 }
 
 void Program::Run() {

@@ -24,7 +24,8 @@ class Program {
   tk::Application& App() { return *application_; }
   TFSum& Window() { return *window_; }
 
-  // Opens the window, with everything its first frame needs ready.
+  // Opens the window, with everything its first frame needs ready; once that frame is shown, the
+  // reward's pictures are prepared on the second thread.
   void OpenWindow();
   // Opens the window and serves it until it closes.
   void Run();

@@ -1,6 +1,7 @@
 // Opening the window's fonts and decoding and resampling its built-in pictures on a thread of its own.
 #include "app/StartupPreload.h"
 
+#include <cctype>
 #include <variant>
 #include <vector>
 
@@ -18,6 +19,11 @@ std::vector<tk::FontSpec> WindowFonts() {
     if (const auto* label = std::get_if<LabelRow>(&row.kind)) fonts.push_back(label->style.font);
   }
   return fonts;
+}
+
+// The smileys that fall into the chest, one a task: they appear only after the start.
+bool IsRewardPicture(const std::string& name) {
+  return name.starts_with("ImS") && name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3]));
 }
 
 }  // namespace
@@ -84,14 +90,45 @@ void StartupPreload::PrepareScaled(double factor) {
   }
 }
 
+void StartupPreload::PrepareReward(double factor) {
+  WaitForWorker();
+  if (factor == 1.0 || failure_) return;
+  std::packaged_task<std::map<std::string, tk::Bitmap>()> task(
+      [this, factor] { return ScaledReward(factor); });
+  reward_pictures_ = task.get_future();
+  // A failure travels in the future to the paint that asks for the smiley, which names it.
+  worker_ = std::thread([task = std::move(task)]() mutable {
+    task();
+    tk::EndToolkitUseOnThisThread();
+  });
+}
+
+std::map<std::string, tk::Bitmap> StartupPreload::ScaledReward(double factor) const {
+  std::map<std::string, tk::Bitmap> smileys;
+  for (const auto& [name, size] : picture_sizes_) {
+    if (!IsRewardPicture(name)) continue;
+    if (const tk::Picture::ScaledSource scaled = BuiltInScaled(name)) {
+      smileys.emplace(name, scaled(tk::Picture::ScaledSize(size, factor)));
+    }
+  }
+  return smileys;
+}
+
+tk::Bitmap StartupPreload::TakePrepared(const std::string& name, tk::Size size) {
+  // The smileys are ready long before the first fall; asked sooner, the paint waits for them.
+  if (reward_pictures_.valid()) scaled_pictures_.merge(reward_pictures_.get());
+  auto prepared = scaled_pictures_.extract(name);
+  if (prepared && prepared.mapped().GetSize() == size) return std::move(prepared.mapped());
+  return {};
+}
+
 ScaledPictureSource StartupPreload::ScaledPictures() {
   return [this](const std::string& name) -> tk::Picture::ScaledSource {
     tk::Picture::ScaledSource built_in = BuiltInScaled(name);
     if (!built_in) return {};
     return [this, name, built_in](tk::Size size) {
-      auto prepared = scaled_pictures_.extract(name);
-      if (prepared && prepared.mapped().GetSize() == size) return std::move(prepared.mapped());
-      return built_in(size);
+      tk::Bitmap prepared = TakePrepared(name, size);
+      return prepared.Empty() ? built_in(size) : std::move(prepared);
     };
   };
 }

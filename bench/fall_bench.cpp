@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Pictures.h"
+#include "app/StartupPreload.h"
 #include "app/USum.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
@@ -144,7 +145,9 @@ int main() {
     const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
     tk::LcgRandom random;
     tk::FontLibrary fonts;
-    TFSum window({application, fonts, *sound, random, LoadBuiltInPicture});
+    StartupPreload preload(fonts);
+    preload.Finish();
+    TFSum window({application, fonts, *sound, random, preload.Pictures(), preload.ScaledPictures()});
     application.Attach(window);
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
     FallWatch watch(window, platform);
@@ -154,6 +157,10 @@ int main() {
     window.ImZdClick(*window.ImZd);
     TypeRightSum(window);
     ShowWindow(platform, window);
+    // As in the program, the smileys are made ready after the first frame, seconds before a child
+    // has typed a sum; their cost is then no part of the reward.
+    preload.PrepareReward(platform.Scale().Factor());
+    preload.Finish();
     // Plays the drum to its end; the first tick falls due an interval after the loop resumes.
     const double cpu_before_reward = ProcessCpuMs();
     window.ImVvClick(*window.ImVv);

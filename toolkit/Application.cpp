@@ -36,6 +36,7 @@ void Application::RunLoop(const std::function<bool()>& done) {
     if (FireDueTimer()) continue;
     if (ShowWaitingError()) continue;
     if (PaintIfNeeded()) continue;
+    if (RunFirstIdleWork()) continue;
     if (!platform_.WaitForEvent(form_ ? form_->NextTimerDeadline() : std::nullopt)) return;
   }
 }
@@ -87,6 +88,14 @@ bool Application::PaintIfNeeded() {
   }
   form_->MarkPainted();
   if (!areas.empty()) platform_.Present(areas);
+  return true;
+}
+
+bool Application::RunFirstIdleWork() {
+  if (!first_idle_) return false;
+  const std::function<void()> work = std::move(first_idle_);
+  first_idle_ = nullptr;
+  Guarded(work);
   return true;
 }
 

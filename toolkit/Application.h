@@ -22,6 +22,9 @@ class Application {
   void Open(Form& form, const Bitmap& icon);
   // Runs the loop until the opened form closes.
   void Run();
+  // Runs `work` once, the first time the loop has nothing to do: after the first frame is shown.
+  // For preparing what the first frame does not need without delaying it.
+  void WhenFirstIdle(std::function<void()> work) { first_idle_ = std::move(work); }
   // Serves `form` without opening a window, and runs the loop while the platform has something
   // to deliver: for tests on a scripted platform.
   void Attach(Form& form) { form_ = &form; }
@@ -43,6 +46,7 @@ class Application {
   bool FireDueTimer();
   bool ShowWaitingError();
   bool PaintIfNeeded();
+  bool RunFirstIdleWork();
   // Runs a handler; a failure that leaves it is shown in the error box and the loop goes on.
   void Guarded(const std::function<void()>& handler);
 
@@ -50,6 +54,7 @@ class Application {
   Form* form_ = nullptr;
   MessageBox* modal_ = nullptr;
   std::deque<std::string> waiting_errors_;
+  std::function<void()> first_idle_;
 };
 
 }  // namespace tk

@@ -45,4 +45,19 @@ TEST(StartupPreloadTest, ScaledPicturesMatchTheBuiltInDrawingAtEverySize) {
   EXPECT_FALSE(scaled_pictures("icon"));
 }
 
+TEST(StartupPreloadTest, SmileysPreparedAfterTheFirstFrameMatchTheBuiltInDrawing) {
+  tk::FontLibrary fonts;
+  StartupPreload preload(fonts);
+  preload.Finish();
+  const ScaledPictureSource scaled_pictures = preload.ScaledPictures();
+  preload.PrepareReward(1.892);
+  preload.Finish();
+
+  for (const char* smiley : {"ImS1", "ImS11"}) {
+    const tk::Size at_scale = tk::Picture::ScaledSize({41, 41}, 1.892);
+    EXPECT_TRUE(SamePixels(scaled_pictures(smiley)(at_scale), BuiltInScaled(smiley)(at_scale)))
+        << smiley;
+  }
+}
+
 }  // namespace

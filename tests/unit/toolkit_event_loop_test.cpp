@@ -74,6 +74,16 @@ TEST(EventLoopTest, AStoppedTimerRestartsWithAWholeInterval) {
   EXPECT_EQ(f.ticks, (std::vector<int64_t>{10, 20, 50}));
 }
 
+TEST(EventLoopTest, FirstIdleWorkRunsOnceAfterTheFirstFrame) {
+  LoopFixture f;
+  std::vector<int> frames_seen;
+  f.application.WhenFirstIdle([&] { frames_seen.push_back(f.platform.PresentedFrames()); });
+  f.RunTo(0);
+  f.label->SetCaption("again");
+  f.RunTo(10);
+  EXPECT_EQ(frames_seen, (std::vector<int>{1}));
+}
+
 TEST(EventLoopTest, PaintsOnceAfterABurstOfChangesAndNotWhenNothingChanged) {
   LoopFixture f;
   f.RunTo(0);
