@@ -158,5 +158,32 @@ TEST_F(ExitTest, FailedSaveKeepsTheWindowOpenEvenAfterYes) {
   EXPECT_TRUE(driver_.Window().Closed());
 }
 
+// A shutdown closes the window in the middle of the lesson: the points are saved without a question.
+TEST_F(ExitTest, TheDesktopsCloseSavesWithoutAsking) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  AnswerNextBox(LetterKey('N'));
+
+  driver_.Queue(tk::QuitEvent{});
+  driver_.Settle();
+
+  EXPECT_FALSE(seen_box_) << "a box asked: " << seen_box_->text;
+  EXPECT_EQ(ReadFile("AS.txt"), "1");
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
+// A save that fails at the close has no box left to show in: the window closes all the same.
+TEST_F(ExitTest, AFailedSaveAtTheDesktopsCloseStillCloses) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  std::filesystem::create_directory("AS.txt");
+
+  driver_.Queue(tk::QuitEvent{});
+  driver_.Settle();
+
+  EXPECT_TRUE(std::filesystem::is_directory("AS.txt"));
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
 }  // namespace
 }  // namespace lesson_test
