@@ -33,18 +33,18 @@ std::string Filled(Fill fill, const std::string& path) {
   }
 }
 
-std::vector<std::pair<std::string, std::string>> AttributesOf(int fd, const std::string& path) {
-  std::vector<std::pair<std::string, std::string>> attributes;
-  const std::string names =
-      Filled([fd](char* list, size_t size) { return flistxattr(fd, list, size); }, path);
+ExtendedAttributes AttributesOf(int fd, const std::string& path) {
+  const auto list = [fd](char* names, size_t size) { return flistxattr(fd, names, size); };
+  const std::string names = Filled(list, path);
+  ExtendedAttributes attributes;
   // The names follow one another, each ended by a zero byte.
   for (size_t start = 0; start < names.size();) {
     const std::string name = names.c_str() + start;
     start += name.size() + 1;
-    attributes.emplace_back(
-        name, Filled([fd, &name](char* value,
-                                 size_t size) { return fgetxattr(fd, name.c_str(), value, size); },
-                     path));
+    const auto get = [fd, &name](char* value, size_t size) {
+      return fgetxattr(fd, name.c_str(), value, size);
+    };
+    attributes.emplace_back(name, Filled(get, path));
   }
   return attributes;
 }

@@ -10,12 +10,14 @@
 
 namespace storage {
 
+// Name and value of each extended attribute of a file, its access ACL among them.
+using ExtendedAttributes = std::vector<std::pair<std::string, std::string>>;
+
 struct ExistingFile {
   mode_t mode;  // the permission bits with set-user-ID, set-group-ID and sticky
   uid_t owner;
   gid_t group;
-  // Name and value of each extended attribute, the access ACL among them.
-  std::vector<std::pair<std::string, std::string>> attributes;
+  ExtendedAttributes attributes;
 };
 
 // The regular file at `path` when this process may write it, or nothing when
