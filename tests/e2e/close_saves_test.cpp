@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <ostream>
+
 #include "tests/e2e/DesktopClose.h"
 #include "tests/e2e/LessonPlayer.h"
 #include "tests/e2e/ProgramTest.h"
@@ -14,6 +16,8 @@ struct CloseWay {
   const char* name;
   void (*close)(AppSession& session);
 };
+
+void PrintTo(const CloseWay& way, std::ostream* out) { *out << way.name; }
 
 class CloseSavesTest : public ProgramTest, public testing::WithParamInterface<CloseWay> {};
 
