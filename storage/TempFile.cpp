@@ -46,8 +46,9 @@ void TempFile::Create() {
 }
 
 // Only root may give a file away, a group only to one the process belongs to, and some attributes
-// only to a privileged process: a replacement that would lose any of them, an ACL that lets a
-// classmate write or a file that changes hands, is refused, so the old file is rewritten instead.
+// only to a privileged process. A replacement that would lose any of them (the file would change
+// hands, or an ACL that lets another user write would be gone) is refused, so that the old file is
+// rewritten instead.
 void TempFile::TakeOver(const ExistingFile& old) {
   if (fchown(file_.Get(), old.owner, old.group) != 0 && !IsRefusal(errno)) Fail(errno);
   for (const auto& [name, value] : old.attributes) {
