@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
 #include "storage/PathParts.h"
+#include "storage/ScoreFileLimits.h"
 #include "storage/TempFile.h"
 #include "storage/TempFileName.h"
 
@@ -30,12 +30,9 @@ FileDescriptor OpenFolder(const std::string& path) {
 }
 
 // Another copy of the program saving in the same folder (a second window, a second pupil) waits
-// here until this save is done, so no save ever finds another one's temporary file half made. The
-// lock goes with the folder's descriptor, also when the process is killed.
-void LockFolder(const FileDescriptor& folder, const std::string& path) {
-  while (flock(folder.Get(), LOCK_EX) != 0) {
-    if (errno != EINTR) throw IoError::FromErrno(errno, path);
-  }
+// here until this save is done, so no save ever finds another one's temporary file half made.
+void LockFolder(FileDescriptor& folder, const std::string& path) {
+  if (const int error = folder.Lock(kSaveLockPatience)) throw IoError::FromErrno(error, path);
 }
 
 // Temporary files of killed saves: with the folder locked, no running save owns one. Best effort:

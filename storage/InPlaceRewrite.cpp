@@ -2,7 +2,6 @@
 #include "storage/InPlaceRewrite.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
+#include "storage/ScoreFileLimits.h"
 
 namespace storage {
 namespace {
@@ -39,10 +39,8 @@ void Sync(int fd, const std::string& path) {
 }
 
 // One rewrite at a time: a second copy of the program waits for the first one's cut.
-void Lock(int fd, const std::string& path) {
-  while (flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) throw IoError::FromErrno(errno, path);
-  }
+void Lock(FileDescriptor& file, const std::string& path) {
+  if (const int error = file.Lock(kSaveLockPatience)) throw IoError::FromErrno(error, path);
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ void RewriteFileInPlace(const std::string& path, std::string_view content) {
   // O_NOFOLLOW: a link that appeared since the path was checked is not followed.
   FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
   if (!file.IsOpen()) throw IoError::FromErrno(errno == ELOOP ? EACCES : errno, path);
-  Lock(file.Get(), path);
+  Lock(file, path);
   struct stat status;
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
   if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
