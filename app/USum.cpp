@@ -29,6 +29,7 @@ TFSum::TFSum(FSumServices services)
       services_(std::move(services)) {
   FSum = this;
   CreateComponents();
+  on_close_request = [this] { FormClose(*this); };
   FormCreate(*this);
 }
 

@@ -123,6 +123,7 @@ class TFSum : public tk::Form {
   void LoadScore();
   void SaveScore();
   void Button1Click(Sender sender);
+  void FormClose(tk::Form& sender);
 
   // Pressed looks: the button gives way to its darker picture while it is held.
   void Ik0MouseDown(Sender sender, Mouse args);

@@ -1,4 +1,5 @@
-// The exit button: the confirmation, the save whatever the answer, and the end of the run on Yes.
+// The exit button: the confirmation, the save whatever the answer, and the end of the run on Yes;
+// the desktop's close, which saves without asking.
 #include "app/USum.h"
 #include "toolkit/MessageBox.h"
 
@@ -10,3 +11,7 @@ void TFSum::Button1Click(Sender) {
   SaveScore();
   if (answer == tk::ModalResult::kYes) Close();
 }
+
+// A shutdown or logout closes the window (and sends SIGTERM) with the child's points still unsaved:
+// they are saved as the exit button would, without its question, which no one is there to answer.
+void TFSum::FormClose(tk::Form&) { SaveScore(); }

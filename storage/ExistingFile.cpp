@@ -1,8 +1,9 @@
-// Checking the file a save replaces, before anything changes.
+// Checking the file a save replaces, before anything changes, and noting what the replacement keeps.
 #include "storage/ExistingFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
 
@@ -12,26 +13,62 @@
 namespace storage {
 namespace {
 
-constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kModeBits = 07777;
+
+// The bytes a call fills, asked for twice: once for the size, once for the bytes. A value that
+// grows in between is asked for again. A file system without extended attributes has none to keep.
+template <class Fill>
+std::string Filled(Fill fill, const std::string& path) {
+  while (true) {
+    const ssize_t size = fill(nullptr, 0);
+    if (size < 0 && (errno == ENOTSUP || errno == ENODATA)) return {};
+    if (size < 0) throw IoError::FromErrno(errno, path);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    const ssize_t filled = fill(bytes.data(), bytes.size());
+    if (filled >= 0) {
+      bytes.resize(static_cast<size_t>(filled));
+      return bytes;
+    }
+    if (errno != ERANGE) throw IoError::FromErrno(errno, path);
+  }
+}
+
+ExtendedAttributes AttributesOf(int fd, const std::string& path) {
+  const auto list = [fd](char* names, size_t size) { return flistxattr(fd, names, size); };
+  const std::string names = Filled(list, path);
+  ExtendedAttributes attributes;
+  // The names follow one another, each ended by a zero byte.
+  for (size_t start = 0; start < names.size();) {
+    const std::string name = names.c_str() + start;
+    start += name.size() + 1;
+    const auto get = [fd, &name](char* value, size_t size) {
+      return fgetxattr(fd, name.c_str(), value, size);
+    };
+    attributes.emplace_back(name, Filled(get, path));
+  }
+  return attributes;
+}
 
 }  // namespace
 
 std::optional<ExistingFile> WritableExistingFile(const std::string& path) {
   struct stat status;
-  if (stat(path.c_str(), &status) != 0) {
+  if (lstat(path.c_str(), &status) != 0) {
     if (errno == ENOENT) return std::nullopt;
     throw IoError::FromErrno(errno, path);
   }
-  // A folder, a device or a pipe is no score file: a save never puts one of ours in its place.
+  // A folder, a device, a pipe or a link is no score file: a save never puts one of ours in its
+  // place. The links on the way were followed and checked already; one that appears now was not.
   if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
   // Opening it for writing, without truncating, asks the kernel itself, so modes, ACLs, read-only
   // mounts and immutable files all count. O_NONBLOCK: should a pipe have taken the file's place
   // meanwhile, the open fails at once instead of waiting for a reader.
-  FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.IsOpen()) throw IoError::FromErrno(errno, path);
+  FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.IsOpen()) throw IoError::FromErrno(errno == ELOOP ? EACCES : errno, path);
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
   if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
-  return ExistingFile{status.st_mode & kPermissionBits, status.st_uid, status.st_gid};
+  return ExistingFile{status.st_mode & kModeBits, status.st_uid, status.st_gid,
+                      AttributesOf(file.Get(), path)};
 }
 
 }  // namespace storage

@@ -1,9 +1,11 @@
-// Closing an owned file descriptor.
+// Closing and locking an owned file descriptor.
 #include "storage/FileDescriptor.h"
 
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 namespace storage {
@@ -28,6 +30,17 @@ int FileDescriptor::Close() {
   const int result = close(fd_);
   fd_ = -1;
   return result == 0 ? 0 : errno;
+}
+
+int FileDescriptor::Lock(std::chrono::milliseconds patience) {
+  constexpr std::chrono::milliseconds kPoll{20};
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return 0;
 }
 
 }  // namespace storage

@@ -1,6 +1,8 @@
 // An owned POSIX file descriptor that is closed exactly once.
 #pragma once
 
+#include <chrono>
+
 namespace storage {
 
 class FileDescriptor {
@@ -20,6 +22,11 @@ class FileDescriptor {
 
   // Closes the descriptor; returns 0, or the errno value of a failed close.
   int Close();
+
+  // Takes the exclusive lock of the open file (flock), waiting at most `patience` while another
+  // holds it; returns 0, or the errno value (EWOULDBLOCK when the wait ran out). The lock goes
+  // with the descriptor, also when the process is killed.
+  int Lock(std::chrono::milliseconds patience);
 
  private:
   int fd_;

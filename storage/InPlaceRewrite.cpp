@@ -1,4 +1,4 @@
-// The save for a read-only folder: the file's own bytes are overwritten.
+// The save for a file that cannot be replaced: the file's own bytes are overwritten.
 #include "storage/InPlaceRewrite.h"
 
 #include <fcntl.h>
@@ -15,11 +15,12 @@
 namespace storage {
 namespace {
 
-// The content, padded with blanks to the old length when that is longer.
-std::string PaddedContent(std::string_view content, std::size_t old_length) {
-  std::string padded(content);
-  if (old_length > padded.size()) padded.resize(old_length, ' ');
-  return padded;
+// What is written over the start of the file. The score's line ends where the content ends, so
+// whatever of the old bytes still follows before the cut is never read as part of it.
+std::string ContentBeforeCut(std::string_view content, std::size_t old_length) {
+  std::string written(content);
+  if (old_length > written.size()) written.push_back('\n');
+  return written;
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::string& path) {
@@ -33,25 +34,30 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   }
 }
 
+void Sync(int fd, const std::string& path) {
+  if (fsync(fd) != 0) throw IoError::FromErrno(errno, path);
+}
+
+// One rewrite at a time: a second copy of the program waits for the first one's cut.
+void Lock(FileDescriptor& file, const std::string& path) {
+  if (const int error = file.Lock(kSaveLockPatience)) throw IoError::FromErrno(error, path);
+}
+
 }  // namespace
 
 void RewriteFileInPlace(const std::string& path, std::string_view content) {
-  FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.IsOpen()) throw IoError::FromErrno(errno, path);
+  // O_NOFOLLOW: a link that appeared since the path was checked is not followed.
+  FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.IsOpen()) throw IoError::FromErrno(errno == ELOOP ? EACCES : errno, path);
+  Lock(file, path);
   struct stat status;
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
   if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
-  auto old_length = static_cast<std::size_t>(status.st_size);
-  // Padding a file that has grown huge since it was read would keep the window waiting: it is
-  // emptied first instead.
-  if (old_length > kScoreFileReadLimit) {
-    if (ftruncate(file.Get(), 0) != 0) throw IoError::FromErrno(errno, path);
-    old_length = 0;
-  }
-  WriteAll(file.Get(), PaddedContent(content, old_length), path);
+  WriteAll(file.Get(), ContentBeforeCut(content, static_cast<std::size_t>(status.st_size)), path);
+  Sync(file.Get(), path);
   if (ftruncate(file.Get(), static_cast<off_t>(content.size())) != 0)
     throw IoError::FromErrno(errno, path);
-  if (fsync(file.Get()) != 0) throw IoError::FromErrno(errno, path);
+  Sync(file.Get(), path);
   if (const int error = file.Close()) throw IoError::FromErrno(error, path);
 }
 

@@ -1,4 +1,4 @@
-// Rewriting a file where it stands, for a folder that takes no new file.
+// Rewriting a file where it stands, for a file that cannot be replaced by a new one.
 #pragma once
 
 #include <string>
@@ -6,13 +6,17 @@
 
 namespace storage {
 
-// Makes `content` the content of the regular file at `path` by writing
-// into the file itself, then flushes it to the disk. Throws IoError on failure.
+// Makes `content` the content of the regular file at `path` (no link) by
+// writing into the file itself, then flushes it to the disk. Throws IoError on
+// failure.
 //
-// A shorter content is first written padded with blanks to the old length and
-// only then cut to its own, so that a process killed on the way leaves the old
-// score or the new one followed by blanks, which reads as the new score. Only
-// a power failure before the flush can leave a part.
+// The content, followed by a line end when the old file is longer, is first
+// written over the file's start and flushed, and only then is the file cut to
+// the content's length and flushed again. So a process killed or a power cut
+// at any moment leaves the old score, or the new one followed by a line end
+// and old bytes that are never read, or the new one alone. Writing over a part
+// of the first flush is the one moment that can leave a part, as a power cut
+// in the middle of any single write can.
 void RewriteFileInPlace(const std::string& path, std::string_view content);
 
 }  // namespace storage

@@ -1,5 +1,6 @@
 // Following symbolic links one at a time, so that the file they lead to can be replaced in its own
-// folder while the links keep pointing at it.
+// folder while the links keep pointing at it, and refusing the links that another user may have
+// planted in a folder open to all.
 #include "storage/LinkTarget.h"
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <optional>
 
 #include "storage/IoError.h"
 #include "storage/PathParts.h"
@@ -20,6 +22,29 @@ constexpr int kMaxLinksFollowed = 40;
 bool IsLink(const std::string& path) {
   struct stat status;
   return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0;
+}
+
+// The owner of the folder that holds `path`, when everyone may make files there but only remove their
+// own (the sticky bit, as on /tmp).
+std::optional<uid_t> OwnerOfFolderOpenToAll(const std::string& path) {
+  struct stat folder;
+  if (stat(FolderOf(path).c_str(), &folder) != 0) return std::nullopt;
+  if (!(folder.st_mode & S_ISVTX) || !(folder.st_mode & S_IWOTH)) return std::nullopt;
+  return folder.st_uid;
+}
+
+// A link that another user made in such a folder may lead anywhere they chose, such as a file of
+// ours that they could not write themselves. As the kernel's protected_symlinks does, it is followed
+// only when it belongs to us or to the folder's owner.
+void RefuseForeignLink(const std::string& link, uid_t folder_owner) {
+  struct stat status;
+  if (lstat(link.c_str(), &status) != 0) throw IoError::FromErrno(errno, link);
+  if (status.st_uid != geteuid() && status.st_uid != folder_owner) throw IoError(kIoAccessDenied);
 }
 
 // The path the link at `path` names, taken from the link's own folder when it is relative.
@@ -37,8 +62,17 @@ std::string NextInChain(const std::string& path) {
 
 std::string FinalLinkTarget(const std::string& path) {
   std::string current = path;
+  bool passed_folder_open_to_all = false;
   for (int followed = 0; followed < kMaxLinksFollowed; ++followed) {
-    if (!IsLink(current)) return current;
+    if (!IsLink(current)) {
+      // A file made at the end of a dangling link would land wherever the link's maker chose.
+      if (passed_folder_open_to_all && !Exists(current)) throw IoError(kIoAccessDenied);
+      return current;
+    }
+    if (const std::optional<uid_t> folder_owner = OwnerOfFolderOpenToAll(current)) {
+      RefuseForeignLink(current, *folder_owner);
+      passed_folder_open_to_all = true;
+    }
     current = NextInChain(current);
   }
   throw IoError::FromErrno(ELOOP, path);

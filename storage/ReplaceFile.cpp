@@ -16,7 +16,7 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   const std::optional<ExistingFile> old = WritableExistingFile(target);
   try {
     ReplaceFileAtomically(target, content, old);
-  } catch (const NewFileRefused&) {
+  } catch (const ReplacementRefused&) {
     if (!old) throw;
     RewriteFileInPlace(target, content);
   }

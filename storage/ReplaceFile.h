@@ -7,15 +7,17 @@
 namespace storage {
 
 // Makes `content` the content of the file at `path`, creating it when it does
-// not exist. A symbolic link stays as it is: the file it leads to is replaced.
-// The replacement keeps the old file's permission bits, and its owner and
-// group as far as the process may set them.
+// not exist. A symbolic link stays as it is: the file it leads to is replaced
+// (see FinalLinkTarget for the links that are refused). The file keeps its
+// owner, group, mode and extended attributes (its ACL).
 //
-// The file is replaced safely (see ReplaceFileAtomically); only where its
-// folder takes no new file but the file itself may be written is the file
-// rewritten in place (see RewriteFileInPlace). Before anything is written, the
-// file must be writable and a regular file, and its folder must exist:
-// otherwise IoError and nothing changes.
+// The file is replaced safely (see ReplaceFileAtomically); only where that is
+// refused (a folder that takes no new file or may not be read, a sticky folder
+// and another user's file, an owner or ACL that cannot be carried over) but the
+// file itself may be written is the file rewritten in place (see
+// RewriteFileInPlace). Before anything is written, the file must be writable
+// and a regular file, and its folder must exist: otherwise IoError and nothing
+// changes.
 void ReplaceFile(const std::string& path, std::string_view content);
 
 }  // namespace storage

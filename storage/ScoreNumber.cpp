@@ -11,7 +11,6 @@ namespace {
 constexpr uint8_t kEndOfFileMark = 26;  // Ctrl-Z
 constexpr uint8_t kLastBlank = 32;
 constexpr uint8_t kLineFeed = '\n';
-constexpr std::string_view::size_type kMaxWordLength = 32;
 constexpr uint64_t kMaxHexValue = 0xFFFFFFFF;
 constexpr uint64_t kMaxPositive = 2147483647;
 constexpr uint64_t kMaxNegated = 2147483648;
@@ -55,9 +54,11 @@ bool SkipBlanks(TextCursor& cursor) {
   return cursor.Peek() != TextCursor::kEnd;
 }
 
+// The whole word, however long: the source's own limit bounds it, and a valid number padded with
+// zeros must keep its value.
 std::string ReadWord(TextCursor& cursor) {
   std::string word;
-  while (word.size() < kMaxWordLength && cursor.Peek() != TextCursor::kEnd && !IsBlank(cursor.Peek())) {
+  while (cursor.Peek() != TextCursor::kEnd && !IsBlank(cursor.Peek())) {
     word.push_back(static_cast<char>(cursor.Peek()));
     cursor.Advance();
   }

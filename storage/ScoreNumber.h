@@ -14,7 +14,7 @@ namespace storage {
 //
 // Control bytes and blanks (codes 0 to 32) before the number are skipped; a
 // Ctrl-Z byte ends the file wherever it stands. A file that ends before any
-// other byte holds 0. The number is the first word (at most 32 bytes): an
+// other byte holds 0. The number is the first word, of any length: an
 // optional sign, then decimal digits or a hexadecimal form ("$", "x", "X",
 // "0x" or "0X" and hexadecimal digits). Decimal numbers must fit a signed
 // 32-bit integer; hexadecimal ones at most FFFFFFFF, taken as a two's

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,10 +15,10 @@ namespace storage {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
+constexpr mode_t kModeBits = 07777;
 constexpr int kMaxNameAttempts = 100;
 
-// Whether the file could be given to `owner` and `group`; -1 leaves one as it is.
-bool GiveTo(int fd, uid_t owner, gid_t group) { return fchown(fd, owner, group) == 0; }
+bool IsRefusal(int errno_value) { return errno_value == EACCES || errno_value == EPERM; }
 
 }  // namespace
 
@@ -40,16 +41,33 @@ void TempFile::Create() {
   }
   const int error = errno;
   name_.clear();  // not ours: never remove it
-  if (error == EACCES || error == EPERM) throw NewFileRefused();
+  if (IsRefusal(error)) throw ReplacementRefused();
   throw IoError::FromErrno(error, target_);
 }
 
+// Only root may give a file away, a group only to one the process belongs to, and some attributes
+// only to a privileged process. A replacement that would lose any of them (the file would change
+// hands, or an ACL that lets another user write would be gone) is refused, so that the old file is
+// rewritten instead.
 void TempFile::TakeOver(const ExistingFile& old) {
-  // Only root may give a file away, and a group only to one the process belongs to: whatever is
-  // refused stays the process's own, which is no reason to lose the score.
-  if (!GiveTo(file_.Get(), old.owner, old.group)) GiveTo(file_.Get(), static_cast<uid_t>(-1), old.group);
-  // After the owner: changing it may clear bits that are set here.
-  if (fchmod(file_.Get(), old.permissions) != 0) Fail(errno);
+  if (fchown(file_.Get(), old.owner, old.group) != 0 && !IsRefusal(errno)) Fail(errno);
+  for (const auto& [name, value] : old.attributes) {
+    if (fsetxattr(file_.Get(), name.c_str(), value.data(), value.size(), 0) != 0) {
+      throw ReplacementRefused();
+    }
+  }
+  // Last: a change of owner clears the set-ID bits, and an ACL sets the group's bits to its mask,
+  // which the old mode holds already.
+  if (fchmod(file_.Get(), old.mode) != 0) Fail(errno);
+  if (!Matches(old)) throw ReplacementRefused();
+}
+
+// The kernel drops a set-group-ID bit silently for a group the process is not in.
+bool TempFile::Matches(const ExistingFile& old) const {
+  struct stat status;
+  if (fstat(file_.Get(), &status) != 0) Fail(errno);
+  return status.st_uid == old.owner && status.st_gid == old.group &&
+         (status.st_mode & kModeBits) == old.mode;
 }
 
 void TempFile::Write(std::string_view content) {
@@ -69,7 +87,10 @@ void TempFile::SyncAndClose() {
 }
 
 void TempFile::RenameOverTarget() {
-  if (rename(name_.c_str(), target_.c_str()) != 0) Fail(errno);
+  if (rename(name_.c_str(), target_.c_str()) != 0) {
+    if (IsRefusal(errno)) throw ReplacementRefused();
+    Fail(errno);
+  }
   name_.clear();
 }
 

@@ -44,8 +44,7 @@ void Application::RunLoop(const std::function<bool()>& done) {
 void Application::Dispatch(const Event& event) {
   if (!form_) return;
   if (std::holds_alternative<QuitEvent>(event)) {
-    // The window has no say in being closed: the program ends without questions.
-    form_->Close();
+    CloseOnRequest();
   } else if (std::holds_alternative<ExposeEvent>(event)) {
     // The screen may have changed size: the window then covers it at its new scale.
     if (form_->GetSize() != platform_.LayoutScreenSize()) form_->Resize(platform_.LayoutScreenSize());
@@ -57,6 +56,20 @@ void Application::Dispatch(const Event& event) {
       if (auto* key = std::get_if<KeyEvent>(&event)) form_->HandleKey(*key);
     });
   }
+}
+
+// The window has no say in being closed: the program ends without questions. A box that is open
+// ends with the window, and whoever opened it goes on from there; otherwise the window does its
+// last work first.
+void Application::CloseOnRequest() {
+  if (!modal_ && form_->on_close_request) {
+    try {
+      form_->on_close_request();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", WithFullStop(error.what()).c_str());
+    }
+  }
+  form_->Close();
 }
 
 bool Application::FireDueTimer() {

@@ -43,6 +43,7 @@ class Application {
  private:
   void RunLoop(const std::function<bool()>& done);
   void Dispatch(const Event& event);
+  void CloseOnRequest();
   bool FireDueTimer();
   bool ShowWaitingError();
   bool PaintIfNeeded();

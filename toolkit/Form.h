@@ -3,6 +3,7 @@
 // component answers the input it is handed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,10 @@ class Form : public ComponentOwner {
 
   void Close() { closed_ = true; }
   bool Closed() const { return closed_; }
+  // The desktop asks the window to close (its close button, the end of the session, SIGTERM): run
+  // just before it closes, unless a modal box is open. No box can be shown any more, so a failure
+  // that leaves it goes to the standard error stream.
+  std::function<void()> on_close_request;
 
   // ComponentOwner.
   void ComponentChanged(const Rect& area) override { dirty_.Add(area); }

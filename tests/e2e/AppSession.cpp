@@ -33,11 +33,14 @@ bool ShowsWindowGreen(const Image& screen) {
 
 AppSession::AppSession(Size screen, const Launch& launch)
     : folder_("column-addition-e2e"),
+      working_folder_(launch.working_folder.empty() ? folder_.Path() : launch.working_folder),
       screen_(screen, folder_.Path()),
       mapping_(screen),
       capture_(screen_.Display(), folder_.Path()),
       input_(screen_.Display()) {
-  std::filesystem::copy(E2E_SOUNDS_DIR, folder_ / "Sounds", std::filesystem::copy_options::recursive);
+  if (launch.working_folder.empty()) {
+    std::filesystem::copy(E2E_SOUNDS_DIR, folder_ / "Sounds", std::filesystem::copy_options::recursive);
+  }
   std::vector<std::string> argv;
   if (launch.unprivileged && geteuid() == 0) {
     GiveToUnprivilegedUser(folder_.Path());
@@ -46,15 +49,17 @@ AppSession::AppSession(Size screen, const Launch& launch)
   }
   argv.insert(argv.end(), launch.wrapper.begin(), launch.wrapper.end());
   argv.push_back(E2E_PROGRAM_PATH);
-  program_ = std::make_unique<ChildProcess>(
-      SpawnOptions{.argv = argv,
-                   .environment = {{"DISPLAY", screen_.Display()},
-                                   {"SDL_VIDEODRIVER", "x11"},
-                                   // No sound card needed: what is played goes into a file.
-                                   {"SDL_AUDIODRIVER", "disk"},
-                                   {"SDL_DISKAUDIOFILE", AudioFile().string()}},
-                   .working_folder = folder_.Path().string(),
-                   .output_file = (folder_ / "program.log").string()});
+  std::map<std::string, std::string> environment = launch.environment;
+  environment.insert({{"DISPLAY", screen_.Display()},
+                      {"SDL_VIDEODRIVER", "x11"},
+                      // No sound card needed: what is played goes into a file.
+                      {"SDL_AUDIODRIVER", "disk"},
+                      {"SDL_DISKAUDIOFILE", AudioFile().string()}});
+  program_ =
+      std::make_unique<ChildProcess>(SpawnOptions{.argv = argv,
+                                                  .environment = environment,
+                                                  .working_folder = working_folder_.string(),
+                                                  .output_file = (folder_ / "program.log").string()});
   WaitForWindow(launch.start_timeout);
 }
 
@@ -67,17 +72,25 @@ void AppSession::WaitForWindow(std::chrono::milliseconds timeout) {
   }
 }
 
-std::string AppSession::ProgramOutput() const { return ReadWorkingFile("program.log"); }
+namespace {
 
-std::string AppSession::ReadWorkingFile(const std::string& name) const {
-  std::ifstream file(folder_ / name, std::ios::binary);
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
 }
 
+}  // namespace
+
+std::string AppSession::ProgramOutput() const { return ReadFile(folder_ / "program.log"); }
+
+std::string AppSession::ReadWorkingFile(const std::string& name) const {
+  return ReadFile(working_folder_ / name);
+}
+
 void AppSession::WriteWorkingFile(const std::string& name, const std::string& content) const {
-  std::ofstream file(folder_ / name, std::ios::binary);
+  std::ofstream file(working_folder_ / name, std::ios::binary);
   file << content;
   if (!file.flush()) throw std::runtime_error("cannot write " + name + " in the working folder");
 }

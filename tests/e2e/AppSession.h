@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ struct Launch {
   // Run as kUnprivilegedUser when the tests run as root, whom no file mode stops; the working
   // folder is then given to that user.
   bool unprivileged = false;
+  // Added to the program's environment, such as the test library that injects faults into saves.
+  std::map<std::string, std::string> environment = {};
+  // The working folder of another session, to run a second copy beside its program; empty: a
+  // fresh folder of this session's own.
+  std::filesystem::path working_folder = {};
 };
 
 inline constexpr uid_t kUnprivilegedUser = 65534;
@@ -55,7 +61,7 @@ class AppSession {
   const ScreenMapping& Mapping() const { return mapping_; }
   const std::string& Display() const { return screen_.Display(); }
   ChildProcess& Program() { return *program_; }
-  const std::filesystem::path& WorkingFolder() const { return folder_.Path(); }
+  const std::filesystem::path& WorkingFolder() const { return working_folder_; }
   // What the program played, as SDL's disk audio driver wrote it.
   std::filesystem::path AudioFile() const { return folder_ / "audio.raw"; }
   std::string ProgramOutput() const;
@@ -88,6 +94,7 @@ class AppSession {
 
   // Ended in reverse order: the program first, while its X server still runs; the folder last.
   TempFolder folder_;
+  std::filesystem::path working_folder_;
   VirtualScreen screen_;
   ScreenMapping mapping_;
   ScreenCapture capture_;

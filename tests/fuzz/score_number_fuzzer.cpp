@@ -20,8 +20,6 @@ using storage::kIoInvalidNumericInput;
 using storage::ReadScoreNumber;
 using storage::ScoreText;
 
-constexpr std::string_view::size_type kMaxWordLength = 32;
-
 void Check(bool condition, const char* what) {
   if (condition) return;
   std::fprintf(stderr, "property broken: %s\n", what);
@@ -37,7 +35,7 @@ std::optional<int32_t> ReadOrInvalid(std::string_view content) {
   }
 }
 
-// The first word, cut at 32 bytes, or nothing when the file is blank or a
+// The first word, whole however long, or nothing when the file is blank or a
 // Ctrl-Z comes first.
 std::optional<std::string_view> FirstWord(std::string_view content) {
   const auto is_blank = [](char c) { return static_cast<uint8_t>(c) <= 32; };
@@ -48,9 +46,7 @@ std::optional<std::string_view> FirstWord(std::string_view content) {
   }
   if (start == content.size()) return std::nullopt;
   std::string_view::size_type end = start;
-  while (end < content.size() && end - start < kMaxWordLength && !is_blank(content[end])) {
-    ++end;
-  }
+  while (end < content.size() && !is_blank(content[end])) ++end;
   return content.substr(start, end - start);
 }
 

@@ -51,18 +51,22 @@ TEST_F(ScorePermissionTest, ReadOnlyFileInReadOnlyFolderIsAccessDeniedAndKept) {
   ExpectSaveDeniedAndScoreKept();
 }
 
-// The folder takes no new file, so the file itself is rewritten: longer and
-// shorter scores alike leave exactly their digits.
-TEST_F(ScorePermissionTest, WritableFileInReadOnlyFolderIsRewrittenInPlace) {
-  WriteFile(path_, "17");
-  ASSERT_EQ(chmod(path_.c_str(), 0620), 0);
-  ASSERT_EQ(chmod(folder_.Path().c_str(), 0555), 0);
-  for (const auto& [score, bytes] : {std::pair{12345, "12345"}, std::pair{8, "8"}}) {
-    SaveScoreFile(path_, score);
-    EXPECT_EQ(ReadFile(path_), bytes);
+// The folder takes no new file (0555), or cannot be read and so neither flushed nor locked (0311,
+// 0111): the file itself is rewritten, and longer and shorter scores alike leave exactly their digits.
+TEST_F(ScorePermissionTest, WritableFileInAFolderThatRefusesAReplacementIsRewrittenInPlace) {
+  for (const mode_t folder_mode : {0555, 0311, 0111}) {
+    SCOPED_TRACE(folder_mode);
+    WriteFile(path_, "17");
+    ASSERT_EQ(chmod(path_.c_str(), 0620), 0);
+    ASSERT_EQ(chmod(folder_.Path().c_str(), folder_mode), 0);
+    for (const auto& [score, bytes] : {std::pair{12345, "12345"}, std::pair{8, "8"}}) {
+      SaveScoreFile(path_, score);
+      EXPECT_EQ(ReadFile(path_), bytes);
+    }
+    EXPECT_EQ(PermissionBits(path_), 0620u);
+    ASSERT_EQ(chmod(folder_.Path().c_str(), 0700), 0);
+    EXPECT_EQ(folder_.Entries(), std::set<std::string>{"AS.txt"});
   }
-  EXPECT_EQ(PermissionBits(path_), 0620u);
-  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"AS.txt"});
 }
 
 TEST_F(ScorePermissionTest, NewFileInReadOnlyFolderIsAccessDenied) {

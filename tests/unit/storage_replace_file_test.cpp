@@ -92,5 +92,58 @@ TEST_F(ReplaceFileTest, TheReplacementKeepsTheOwnerAndGroup) {
   EXPECT_EQ(ReadFile(path_), "42");
 }
 
+// A sticky folder open to all, as /tmp: a link there is followed only when it belongs to us or to the
+// folder's owner, and never to a file that does not exist yet.
+struct StickyLinkCase {
+  const char* name;
+  uid_t link_owner;
+  uid_t folder_owner;
+  bool target_exists;
+  bool followed;
+};
+
+void PrintTo(const StickyLinkCase& link_case, std::ostream* out) { *out << link_case.name; }
+
+class StickyFolderLinkTest : public testing::TestWithParam<StickyLinkCase> {
+ protected:
+  ScratchFolder folder_;
+};
+
+constexpr uid_t kRootUid = 0;
+constexpr uid_t kNobodyUid = 65534;
+
+TEST_P(StickyFolderLinkTest, FollowsOnlyLinksOfTheUserOrTheFolderOwner) {
+  if (geteuid() != kRootUid) GTEST_SKIP() << "only root may give links to other users";
+  const StickyLinkCase& link_case = GetParam();
+  const std::string shared = folder_ / "shared";
+  const std::string elsewhere = folder_ / "important.conf";
+  fs::create_directory(shared);
+  ASSERT_EQ(chown(shared.c_str(), link_case.folder_owner, link_case.folder_owner), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  if (link_case.target_exists) WriteFile(elsewhere, "settings\n");
+  const std::string link = shared + "/AS.txt";
+  fs::create_symlink(elsewhere, link);
+  ASSERT_EQ(lchown(link.c_str(), link_case.link_owner, link_case.link_owner), 0);
+
+  if (link_case.followed) {
+    SaveScoreFile(link, 1);
+    EXPECT_EQ(ReadFile(elsewhere), "1");
+  } else {
+    ExpectIoError([&] { SaveScoreFile(link, 1); }, storage::kIoAccessDenied);
+    EXPECT_EQ(fs::exists(elsewhere) ? ReadFile(elsewhere) : "(none)",
+              link_case.target_exists ? "settings\n" : "(none)");
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, StickyFolderLinkTest,
+    testing::Values(StickyLinkCase{"OurOwn", kRootUid, kNobodyUid, true, true},
+                    StickyLinkCase{"TheFolderOwners", kNobodyUid, kNobodyUid, true, true},
+                    StickyLinkCase{"AnotherUsers", kNobodyUid, kRootUid, true, false},
+                    StickyLinkCase{"AnotherUsersToNothing", kNobodyUid, kRootUid, false, false},
+                    StickyLinkCase{"OurOwnToNothing", kRootUid, kRootUid, false, false}),
+    [](const testing::TestParamInfo<StickyLinkCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace storage_test

@@ -44,6 +44,10 @@ TEST_P(ReadScoreNumberTest, GivesScoreOrInvalidNumericInput) {
 const std::string kFortyZerosAndSeven = std::string(40, '0') + "7";
 const std::string kThirtyOneZerosAndTwelve = std::string(31, '0') + "12";
 const std::string kThirtyTwoZerosAndJunk = std::string(32, '0') + "junk.";
+const std::string kThirtyOneZerosOneAndJunk = std::string(31, '0') + "1zzzz";
+const std::string kMinusSevenIn33Bytes = "-" + std::string(31, '0') + "7";
+const std::string kHexFFIn34Bytes = "0x" + std::string(30, '0') + "FF";
+const std::string kThreeIn60KiB = std::string(60 * 1024, '0') + "3\n";
 const std::string kLongHexMinusOne = "$00000000000000FFFFFFFF";
 
 INSTANTIATE_TEST_SUITE_P(Blanks, ReadScoreNumberTest,
@@ -86,10 +90,14 @@ INSTANTIATE_TEST_SUITE_P(EndOfFileMark, ReadScoreNumberTest,
                          testing::Values(ReadCase{"\03212", 0}, ReadCase{"  \032  junk", 0},
                                          ReadCase{"12\03234", 12}, ReadCase{"-\0325", kInvalid}));
 
-INSTANTIATE_TEST_SUITE_P(WordOf32Bytes, ReadScoreNumberTest,
-                         testing::Values(ReadCase{kFortyZerosAndSeven, 0},
-                                         ReadCase{kThirtyOneZerosAndTwelve, 1},
-                                         ReadCase{kThirtyTwoZerosAndJunk, 0}));
+// A word is read whole, however long: padding keeps a number's value and hides no junk.
+INSTANTIATE_TEST_SUITE_P(LongWords, ReadScoreNumberTest,
+                         testing::Values(ReadCase{kFortyZerosAndSeven, 7},
+                                         ReadCase{kThirtyOneZerosAndTwelve, 12},
+                                         ReadCase{kThirtyTwoZerosAndJunk, kInvalid},
+                                         ReadCase{kThirtyOneZerosOneAndJunk, kInvalid},
+                                         ReadCase{kMinusSevenIn33Bytes, -7},
+                                         ReadCase{kHexFFIn34Bytes, 255}, ReadCase{kThreeIn60KiB, 3}));
 
 // \357\273\277 is the UTF-8 byte-order mark.
 INSTANTIATE_TEST_SUITE_P(HighBytes, ReadScoreNumberTest,

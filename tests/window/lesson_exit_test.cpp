@@ -16,8 +16,9 @@ struct SeenBox {
 
 class ExitTest : public LessonTest {
  protected:
-  // Answers the next box that opens with `key`, once, and keeps what it showed.
-  void AnswerNextBox(tk::KeyEvent key) {
+  // Answers the next box that opens with `key` (or a close of the window), once, and keeps what it
+  // showed.
+  void AnswerNextBox(tk::Event key) {
     driver_.Platform().SetIdleHook([this, key] {
       const tk::MessageBox* box = driver_.App().OpenBox();
       if (!box || seen_box_) return false;
@@ -155,6 +156,46 @@ TEST_F(ExitTest, FailedSaveKeepsTheWindowOpenEvenAfterYes) {
   Exit(driver_, 'Y');
 
   EXPECT_EQ(ReadFile("AS.txt"), "1");
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
+// A shutdown closes the window in the middle of the lesson: the points are saved without a question.
+TEST_F(ExitTest, TheDesktopsCloseSavesWithoutAsking) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  AnswerNextBox(LetterKey('N'));
+
+  driver_.Queue(tk::QuitEvent{});
+  driver_.Settle();
+
+  EXPECT_FALSE(seen_box_) << "a box asked: " << seen_box_->text;
+  EXPECT_EQ(ReadFile("AS.txt"), "1");
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
+// A close that meets the exit question ends the question, and the exit button's own save follows.
+TEST_F(ExitTest, ACloseWhileTheQuestionIsOpenLeavesTheSaveToTheExitButton) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  AnswerNextBox(tk::QuitEvent{});
+
+  driver_.Click("Button1");
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(ReadFile("AS.txt"), "1");
+  EXPECT_TRUE(driver_.Window().Closed());
+}
+
+// A save that fails at the close has no box left to show in: the window closes all the same.
+TEST_F(ExitTest, AFailedSaveAtTheDesktopsCloseStillCloses) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  std::filesystem::create_directory("AS.txt");
+
+  driver_.Queue(tk::QuitEvent{});
+  driver_.Settle();
+
+  EXPECT_TRUE(std::filesystem::is_directory("AS.txt"));
   EXPECT_TRUE(driver_.Window().Closed());
 }
 

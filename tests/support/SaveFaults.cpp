@@ -1,0 +1,72 @@
+// Faults put into a score-file save from outside the program: a library the tests preload, so that
+// the program itself carries no switch for them. SAVE_FAULT picks one:
+//   kill-before-cut    the process is killed when it is about to shorten AS.txt
+//   folder-sync-fails  flushing a folder fails with EIO
+//   hold-sync          flushing a temporary file of AS.txt waits while the file named by
+//                      SAVE_FAULT_HELD exists; the library makes that file when it starts to wait
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kHoldPollMicroseconds = 20000;
+constexpr int kLongestHoldPolls = 3000;  // a minute: a test that forgets to let go still ends
+
+bool FaultIs(std::string_view name) {
+  const char* fault = std::getenv("SAVE_FAULT");
+  return fault != nullptr && name == fault;
+}
+
+// The name of the file `fd` stands for, without its folder.
+std::string NameOf(int fd) {
+  char path[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = readlink(link.c_str(), path, sizeof(path) - 1);
+  if (length <= 0) return {};
+  const std::string full(path, static_cast<size_t>(length));
+  return full.substr(full.rfind('/') + 1);
+}
+
+bool IsFolder(int fd) {
+  struct stat status;
+  return fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void HoldWhileMarked() {
+  const char* marker = std::getenv("SAVE_FAULT_HELD");
+  if (marker == nullptr) return;
+  close(open(marker, O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+  for (int poll = 0; poll < kLongestHoldPolls && access(marker, F_OK) == 0; ++poll) {
+    usleep(kHoldPollMicroseconds);
+  }
+}
+
+template <class Function>
+Function* Real(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int ftruncate(int fd, off_t length) {
+  if (FaultIs("kill-before-cut") && NameOf(fd) == "AS.txt") raise(SIGKILL);
+  return Real<int(int, off_t)>("ftruncate")(fd, length);
+}
+
+extern "C" int fsync(int fd) {
+  if (FaultIs("folder-sync-fails") && IsFolder(fd)) {
+    errno = EIO;
+    return -1;
+  }
+  if (FaultIs("hold-sync") && NameOf(fd).starts_with(".AS.txt.tmp-")) HoldWhileMarked();
+  return Real<int(int)>("fsync")(fd);
+}
