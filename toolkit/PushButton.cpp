@@ -56,7 +56,9 @@ void PushButton::MouseUp(const MouseEvent& event) {
 void PushButton::KeyDown(const KeyEvent& event) {
   if (event.key == Key::kEnter) {
     Click();
-  } else if (event.key == Key::kSpace && !Owner().MousePressInProgress()) {
+  } else if (event.key == Key::kSpace && !BeingPressed()) {
+    // Held by the mouse, the button clicks on the mouse's release; a press held on anything else
+    // does not stop the space bar.
     space_held_ = true;
     SetPushed(true);
   }
