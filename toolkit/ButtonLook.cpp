@@ -11,7 +11,7 @@ namespace {
 // Rings of the look, counted in lines from the outer edge.
 constexpr int kDefaultFrameRings = 1;
 constexpr int kBevelRings = 2;
-constexpr int kFocusRing = kBevelRings;  // inside the bevel, after the gap of one line
+constexpr int kFocusRing = kBevelRings;  // counted from the bevel: right inside its two lines
 constexpr int kLinesOutsideTheCaption = kDefaultFrameRings + kFocusRing + 1;
 
 Rect Inset(const Rect& r, int by) {
