@@ -13,7 +13,7 @@ Program::Program(const StepDone& step_done) {
   preload_->Finish();
   done("waiting-for-fonts-and-pictures");
   application_ = std::make_unique<tk::Application>(*platform_);
-  sound_ = tk::MakeSdlSoundPlayer();
+  sound_ = tk::MakeSdlSoundPlayer([this] { platform_->AnswerWindowSystem(); });
   window_ = std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_,
                                                  preload_->Pictures(), preload_->ScaledPictures()});
   // The window is made: from here until the window opens, only the preload uses the fonts.

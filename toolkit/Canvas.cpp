@@ -28,6 +28,12 @@ Canvas Canvas::ClippedTo(const Rect& area) const {
   return clipped;
 }
 
+Canvas Canvas::ClippedToDevice(const Rect& device_area) const {
+  Canvas clipped = *this;
+  clipped.clip_ = ClipDevice(device_area);
+  return clipped;
+}
+
 void Canvas::Fill(const Rect& rect, Color color) { FillDevice(scale_.ToDevice(rect), color); }
 
 void Canvas::FillDevice(const Rect& device_rect, Color color) {

@@ -19,6 +19,8 @@ class Canvas {
   Rect DeviceBounds() const { return target_.Bounds(); }
   // A canvas that draws only inside `area` (layout pixels) as well.
   Canvas ClippedTo(const Rect& area) const;
+  // The same, for an area given in device pixels.
+  Canvas ClippedToDevice(const Rect& device_area) const;
 
   // Rectangles in layout pixels, covering exactly their device rectangles.
   void Fill(const Rect& rect, Color color);

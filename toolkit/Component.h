@@ -22,8 +22,6 @@ class ComponentOwner {
   virtual void ComponentChanged(const Rect& area) = 0;
   virtual FontSource& Fonts() = 0;
   virtual Clock& GetClock() = 0;
-  // Whether a mouse press is in progress anywhere in the window.
-  virtual bool MousePressInProgress() const = 0;
 };
 
 // Where a component lies in the window's stacking: a later layer above an earlier one.

@@ -81,7 +81,6 @@ class Form : public ComponentOwner {
   void ComponentChanged(const Rect& area) override { dirty_.Add(area); }
   FontSource& Fonts() override { return fonts_; }
   Clock& GetClock() override { return clock_; }
-  bool MousePressInProgress() const override { return capture_ != nullptr; }
 
  private:
   void Adopt(std::unique_ptr<Component> component);

@@ -25,6 +25,10 @@ class Platform : public Clock {
   // Blocks until an event may be waiting or the deadline (on NowMs's clock) has passed. Returns
   // false only when nothing can ever arrive (a test platform that has run out of script).
   virtual bool WaitForEvent(std::optional<int64_t> deadline_ms) = 0;
+  // For a handler that has to wait (a sound played to its end): answers the window system meanwhile,
+  // its pings and its requests to show the picture again, and leaves all input queued in its order
+  // for the loop. A platform without a window system has nothing to answer.
+  virtual void AnswerWindowSystem() {}
   // A fine-grained counter for seeding, where the system has one.
   virtual uint64_t HighResolutionCounter() = 0;
 

@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <vector>
 
@@ -103,7 +104,21 @@ struct SdlPlatform::Window {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // owned by the window
   SDL_Surface* frame = nullptr;    // painted instead when the window's pixels are not 32-bit XRGB
+  // Set as an expose is queued, cleared when a frame is shown: whether the screen lost the picture.
+  std::atomic<bool> exposed{false};
 };
+
+namespace {
+
+// Sees every event as SDL queues it, before the loop takes it.
+int NoteExpose(void* exposed, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+    *static_cast<std::atomic<bool>*>(exposed) = true;
+  }
+  return 1;
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(Size layout) : layout_(layout), window_(std::make_unique<Window>()) {
   // Without this SDL probes OpenGL for the window surface: hundreds of milliseconds and megabytes.
@@ -131,6 +146,7 @@ SdlPlatform::SdlPlatform(Size layout) : layout_(layout), window_(std::make_uniqu
 
 SdlPlatform::~SdlPlatform() {
   shutting_down = true;
+  SDL_DelEventWatch(NoteExpose, &window_->exposed);
   if (window_->frame) SDL_FreeSurface(window_->frame);
   if (window_->window) SDL_DestroyWindow(window_->window);
   SDL_Quit();
@@ -150,6 +166,7 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
     SDL_FreeSurface(icon_surface);
   }
   SDL_StopTextInput();
+  SDL_AddEventWatch(NoteExpose, &window_->exposed);
   window_->surface = SDL_GetWindowSurface(window_->window);
   if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
   SDL_FillRect(window_->surface, nullptr,
@@ -203,6 +220,14 @@ bool SdlPlatform::WaitForEvent(std::optional<int64_t> deadline_ms) {
   if (deadline_ms) wait = std::min<int64_t>(wait, *deadline_ms - NowMs());
   if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
   return true;
+}
+
+void SdlPlatform::AnswerWindowSystem() {
+  // SDL answers the window manager's pings while it reads the connection; everything it reads stays
+  // queued for the loop, in order.
+  SDL_PumpEvents();
+  // The surface still holds the last frame shown: the handler that waits has painted nothing yet.
+  if (window_->window && window_->exposed.exchange(false)) SDL_UpdateWindowSurface(window_->window);
 }
 
 int64_t SdlPlatform::NowMs() { return static_cast<int64_t>(SDL_GetTicks64()); }
@@ -269,6 +294,7 @@ void SdlPlatform::Present(std::span<const Rect> device_areas) {
   } else {
     SDL_UnlockSurface(window_->surface);
   }
+  window_->exposed = false;
   // Only what changed travels to the screen: a tick of the fall costs the same on every screen.
   if (areas.empty()) {
     SDL_UpdateWindowSurface(window_->window);

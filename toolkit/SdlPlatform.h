@@ -17,6 +17,7 @@ class SdlPlatform : public Platform {
   void OpenWindow(const std::string& title, const Bitmap& icon, Color background) override;
   std::optional<Event> PollEvent() override;
   bool WaitForEvent(std::optional<int64_t> deadline_ms) override;
+  void AnswerWindowSystem() override;
   int64_t NowMs() override;
   uint64_t HighResolutionCounter() override;
   const ScreenScale& Scale() const override { return *scale_; }

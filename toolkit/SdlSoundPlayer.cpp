@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <numbers>
 #include <optional>
@@ -166,6 +167,9 @@ void OnDemandDevice::CloseWhenIdle() {
 
 class SdlSoundPlayer final : public SoundPlayer {
  public:
+  explicit SdlSoundPlayer(std::function<void()> while_waiting)
+      : while_waiting_(std::move(while_waiting)) {}
+
   void PlayAsync(const std::string& path) override { device_.Play(SamplesOf(path)); }
 
   void PlayToEnd(const std::string& path) override {
@@ -179,20 +183,34 @@ class SdlSoundPlayer final : public SoundPlayer {
   }
 
   void WaitForEnd(Clock::time_point expected_end) {
-    std::this_thread::sleep_until(expected_end);
+    WaitUntil(expected_end);
     const Clock::time_point give_up = expected_end + kStallAllowance;
     while (device_.HasQueuedSamples() && Clock::now() < give_up) {
-      std::this_thread::sleep_for(kPollInterval);
+      WaitUntil(Clock::now() + kPollInterval);
     }
     // The queue empties as the last samples enter the device's buffer, before they are heard.
-    std::this_thread::sleep_for(device_.BufferTime());
+    WaitUntil(Clock::now() + device_.BufferTime());
   }
 
+  // Sleeps in short steps: a window that stays silent for the length of a sound looks hung to the
+  // desktop.
+  void WaitUntil(Clock::time_point until) {
+    while (true) {
+      if (while_waiting_) while_waiting_();
+      const Clock::time_point now = Clock::now();
+      if (now >= until) return;
+      std::this_thread::sleep_until(std::min(until, now + kPollInterval));
+    }
+  }
+
+  std::function<void()> while_waiting_;
   OnDemandDevice device_;
 };
 
 }  // namespace
 
-std::unique_ptr<SoundPlayer> MakeSdlSoundPlayer() { return std::make_unique<SdlSoundPlayer>(); }
+std::unique_ptr<SoundPlayer> MakeSdlSoundPlayer(std::function<void()> while_waiting) {
+  return std::make_unique<SdlSoundPlayer>(std::move(while_waiting));
+}
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 // Playing WAV files: the sound seam that the lesson uses, and the real player on SDL's audio.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ class SoundPlayer {
 
 // The real player. The path is relative to the working directory. A missing, unreadable or
 // malformed file plays a built-in default sound instead; with no audio device it stays silent.
-std::unique_ptr<SoundPlayer> MakeSdlSoundPlayer();
+// `while_waiting` runs every few milliseconds while PlayToEnd waits, so that the window can go on
+// answering the window system.
+std::unique_ptr<SoundPlayer> MakeSdlSoundPlayer(std::function<void()> while_waiting = {});
 
 }  // namespace tk

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "tests/sound/AudioFixtures.h"
 #include "toolkit/Sound.h"
@@ -108,6 +109,31 @@ TEST_F(DiskPlayerTest, ClosesTheDeviceSoonAfterTheSoundAndReopensForTheNext) {
   constexpr double kSecondSeconds = 0.2;
   player_->PlayToEnd(Fixture("second.wav", kSecondSeconds, kLow));
   EXPECT_EQ(CountNear(Heard(), kLow), static_cast<size_t>(kSecondSeconds * kDeviceRate));
+}
+
+// While a sound plays to its end, the window is given its turn again and again, from the start of
+// the wait to its end, so that it can answer the window system.
+TEST(WhileWaitingTest, PlayToEndHandsTheWaitToTheWindowThroughout) {
+  constexpr double kSeconds = 0.6;
+  const ScratchDir dir;
+  WriteLevelWav(dir.Path("tone.wav"), kSeconds, kHigh);
+  UseDiskAudio(dir.Path("capture.raw"));
+  std::vector<steady_clock::time_point> turns;
+  const auto player = tk::MakeSdlSoundPlayer([&turns] { turns.push_back(steady_clock::now()); });
+
+  const auto start = steady_clock::now();
+  player->PlayToEnd(dir.Path("tone.wav"));
+  const auto end = steady_clock::now();
+
+  EXPECT_GE(SecondsSince(start), 0.8 * kSeconds);
+  ASSERT_FALSE(turns.empty());
+  std::vector<steady_clock::time_point> moments{start};
+  moments.insert(moments.end(), turns.begin(), turns.end());
+  moments.push_back(end);
+  for (size_t i = 1; i < moments.size(); ++i) {
+    const std::chrono::duration<double> gap = moments[i] - moments[i - 1];
+    EXPECT_LT(gap.count(), 0.25 * kSeconds) << "a long wait without a turn, before turn " << i;
+  }
 }
 
 // A file that cannot be played brings the default sound: something is heard, not silence.

@@ -58,7 +58,6 @@ struct BoxOwner : tk::ComponentOwner {
   void ComponentChanged(const tk::Rect&) override {}
   tk::FontSource& Fonts() override { return fonts; }
   tk::Clock& GetClock() override { return clock; }
-  bool MousePressInProgress() const override { return false; }
 };
 
 void PlaceOnScreen(tk::MessageBox& box) {

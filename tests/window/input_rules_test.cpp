@@ -191,4 +191,28 @@ TEST(InputRulesTest, EnterAndSpacePressTheExitButtonAndTypedDigitsDoNothing) {
   EXPECT_EQ(exits, 2);
 }
 
+// The exit question comes with the space bar also while a picture button is held: the picture shows
+// its normal look again, and its release, which reaches no one, clicks nothing.
+TEST(InputRulesTest, SpaceWhileAPictureIsHeldAsksTheExitQuestion) {
+  WindowDriver driver;
+  std::string asked;
+  driver.Platform().SetIdleHook([&] {
+    const tk::MessageBox* box = driver.App().OpenBox();
+    if (!box || !asked.empty()) return false;
+    asked = box->Text();
+    driver.Queue(tk::KeyEvent{true, false, tk::Key::kLetter, 'N'});
+    return true;
+  });
+  driver.Press("ImSum");
+
+  driver.Tap(tk::Key::kSpace);
+
+  EXPECT_EQ(asked, "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?");
+  EXPECT_TRUE(driver.Get("ImSum").Visible());
+  EXPECT_FALSE(driver.Get("ImDSum").Visible());
+  driver.Release("ImSum");
+  EXPECT_TRUE(driver.Get("ImSum").Enabled()) << "the held picture clicked after the question";
+  EXPECT_FALSE(driver.Window().Closed());
+}
+
 }  // namespace

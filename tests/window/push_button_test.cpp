@@ -1,6 +1,8 @@
 // The exit button answers its own input: the sunken look follows the mouse while it holds the button,
-// the space bar pushes it only when no mouse press is in progress, and a cancelled press never clicks.
+// the space bar pushes it while the mouse holds anything else, and a cancelled press never clicks.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/window/WindowDriver.h"
 
@@ -29,15 +31,30 @@ TEST(PushButtonTest, TheSunkenLookFollowsTheMouseThatHoldsIt) {
   EXPECT_EQ(f.clicks, 1);
 }
 
-TEST(PushButtonTest, TheSpaceBarDoesNotPushWhileTheMouseHoldsAPress) {
+// Whatever the mouse holds, the space bar presses the button once; held on the button itself, the
+// mouse's own release is that one click.
+struct SpaceUnderPress {
+  const char* held;
+  bool space_pushes;
+};
+
+class SpaceWhileMouseHeldTest : public testing::TestWithParam<SpaceUnderPress> {};
+
+TEST_P(SpaceWhileMouseHeldTest, TheButtonClicksOnce) {
   ButtonFixture f;
-  f.driver.Press("ImSum");
+  f.driver.Press(GetParam().held);
   f.driver.KeyDown(tk::Key::kSpace);
-  EXPECT_FALSE(f.button.Pushed());
+  EXPECT_EQ(f.button.Pushed(), GetParam().space_pushes || f.button.BeingPressed());
   f.driver.KeyUp(tk::Key::kSpace);
-  f.driver.Release("ImSum");
-  EXPECT_EQ(f.clicks, 0);
+  f.driver.Release(GetParam().held);
+  EXPECT_EQ(f.clicks, 1);
+  EXPECT_FALSE(f.button.Pushed());
 }
+
+INSTANTIATE_TEST_SUITE_P(Held, SpaceWhileMouseHeldTest,
+                         testing::Values(SpaceUnderPress{"ImSum", true},
+                                         SpaceUnderPress{"Button1", false}),
+                         [](const auto& info) { return std::string(info.param.held); });
 
 TEST(PushButtonTest, APressCancelledByTheWindowNeverClicks) {
   ButtonFixture f;
