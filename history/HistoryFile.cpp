@@ -53,6 +53,10 @@ void Configure(Database& database) { sqlite3_busy_timeout(database.Handle(), kBu
 
 std::unique_ptr<Database> OpenAndPrepare(const std::string& path) {
   auto database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // SQLite quietly opens a file it may not write for reading only.
+  if (sqlite3_db_readonly(database->Handle(), "main") == 1) {
+    throw HistoryUnavailable(path + " may not be written");
+  }
   Configure(*database);
   int64_t version = 0;
   const Contents contents = Inspect(*database, version);

@@ -38,6 +38,7 @@ AppSession::AppSession(Size screen, const Launch& launch)
       capture_(screen_.Display(), folder_.Path()),
       input_(screen_.Display()) {
   std::filesystem::copy(E2E_SOUNDS_DIR, folder_ / "Sounds", std::filesystem::copy_options::recursive);
+  if (launch.prepare) launch.prepare(folder_.Path());
   std::vector<std::string> argv;
   if (launch.unprivileged && geteuid() == 0) {
     GiveToUnprivilegedUser(folder_.Path());

@@ -33,6 +33,8 @@ struct Launch {
   // Run as kUnprivilegedUser when the tests run as root, whom no file mode stops; the working
   // folder is then given to that user.
   bool unprivileged = false;
+  // Puts files into the working folder before the program starts (its history is opened at once).
+  std::function<void(const std::filesystem::path& folder)> prepare = {};
 };
 
 inline constexpr uid_t kUnprivilegedUser = 65534;
