@@ -1,7 +1,6 @@
 // The writer thread: open, then one transaction per queued event until the run ends.
 #include "history/BackgroundRecorder.h"
 
-#include <chrono>
 #include <utility>
 
 #include "history/Database.h"
@@ -9,12 +8,6 @@
 #include "history/HistoryWriter.h"
 
 namespace history {
-
-int64_t NowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 BackgroundRecorder::BackgroundRecorder(std::string path, std::string version, Complaint complain)
     : path_(std::move(path)), complain_(std::move(complain)) {
