@@ -80,10 +80,7 @@ void Make(const std::string& folder) {
         const int a = Addend(random, score, score > ladder::kFirstHundredsAboveScore);
         const int b = Addend(random, score, score > ladder::kSecondHundredsAboveScore);
         const int roll = percent(random);
-        const char* outcome = roll < 70   ? "first-try"
-                              : roll < 85 ? "after-mistake"
-                              : roll < 95 ? "with-help"
-                                          : "left";
+        const int64_t outcome = roll < 70 ? 0 : roll < 85 ? 1 : roll < 95 ? 2 : 3;
         const bool point = roll < 85;
         task.Bind(1, run_id).Bind(2, name).Bind(3, at).Bind(4, int64_t{a}).Bind(5, int64_t{b});
         task.Bind(6, int64_t{score}).Bind(7, at + 30000).Bind(8, outcome).Bind(9, int64_t{point}).Run();

@@ -2,6 +2,7 @@
 #include "history/HistoryReader.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace history {
 namespace {
@@ -9,11 +10,25 @@ namespace {
 constexpr const char* kTaskColumns =
     "SELECT id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, point_given FROM tasks ";
 
-Outcome OutcomeFromText(const std::string& text) {
-  if (text == "first-try") return Outcome::kFirstTry;
-  if (text == "after-mistake") return Outcome::kAfterMistake;
-  if (text == "with-help") return Outcome::kWithHelp;
-  return Outcome::kLeft;
+// A task without an outcome was still open when its run was stopped.
+Outcome OutcomeFromRow(const Statement& row, int column) {
+  if (row.IsNull(column)) return Outcome::kLeft;
+  const int64_t code = row.Int(column);
+  return code >= 0 && code <= static_cast<int64_t>(Outcome::kLeft) ? static_cast<Outcome>(code)
+                                                                   : Outcome::kLeft;
+}
+
+// The millisecond at which the local calendar day after the one holding `at` begins.
+int64_t NextLocalMidnight(int64_t at) {
+  const std::time_t seconds = static_cast<std::time_t>(at / 1000);
+  std::tm day{};
+  localtime_r(&seconds, &day);
+  day.tm_hour = 0;
+  day.tm_min = 0;
+  day.tm_sec = 0;
+  day.tm_mday += 1;
+  day.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&day)) * 1000;
 }
 
 TaskRecord TaskFromRow(const Statement& row) {
@@ -25,7 +40,7 @@ TaskRecord TaskFromRow(const Statement& row) {
   task.addend2 = static_cast<int32_t>(row.Int(4));
   task.score = static_cast<int32_t>(row.Int(5));
   if (!row.IsNull(6)) task.ended_at = row.Int(6);
-  task.outcome = OutcomeFromText(row.Text(7));
+  task.outcome = OutcomeFromRow(row, 7);
   task.point_given = row.Int(8) != 0;
   return task;
 }
@@ -55,6 +70,20 @@ const char* OutcomeName(Outcome outcome) {
   return "?";
 }
 
+int64_t LocalDays(const std::vector<int64_t>& ascending_times) {
+  int64_t days = 0;
+  int64_t day_ends = 0;
+  bool any = false;
+  // The time zone is asked once per day, not once per task: ten years are a few thousand days.
+  for (const int64_t at : ascending_times) {
+    if (any && at < day_ends) continue;
+    ++days;
+    any = true;
+    day_ends = NextLocalMidnight(at);
+  }
+  return days;
+}
+
 int64_t PractisedMs(const std::vector<int64_t>& ascending_times) {
   int64_t total = 0;
   for (size_t i = 1; i < ascending_times.size(); ++i) {
@@ -70,27 +99,34 @@ HistoryReader::~HistoryReader() {
   sqlite3_exec(database_.Handle(), "COMMIT", nullptr, nullptr, nullptr);
 }
 
+// From the runs, which are few: a task always belongs to the run that chose its pupil.
 std::vector<std::string> HistoryReader::Pupils() {
-  Statement statement(database_, "SELECT DISTINCT pupil FROM tasks ORDER BY pupil");
+  Statement statement(database_,
+                      "SELECT pupil FROM runs r WHERE pupil IS NOT NULL GROUP BY pupil "
+                      "HAVING EXISTS (SELECT 1 FROM tasks t WHERE t.pupil = r.pupil) ORDER BY pupil");
   std::vector<std::string> pupils;
   while (statement.Step()) pupils.push_back(statement.Text(0));
   return pupils;
 }
 
+// One pass over the pupil's part of the index on (pupil, shown_at, outcome), which holds all it needs.
 PupilSummary HistoryReader::Summary(const std::string& pupil) {
   Statement statement(database_,
-                      "SELECT count(*), total(outcome = 'first-try'), "
-                      "count(DISTINCT date(shown_at / 1000, 'unixepoch', 'localtime')), "
-                      "min(shown_at), max(shown_at) FROM tasks WHERE pupil = ?1");
+                      "SELECT shown_at, outcome FROM tasks INDEXED BY tasks_by_pupil WHERE pupil = ?1 "
+                      "ORDER BY shown_at");
   statement.Bind(1, pupil);
   PupilSummary summary;
   summary.pupil = pupil;
-  if (statement.Step()) {
-    summary.tasks = statement.Int(0);
-    summary.first_try = statement.Int(1);
-    summary.days = statement.Int(2);
-    summary.first_shown_at = statement.Int(3);
-    summary.last_shown_at = statement.Int(4);
+  std::vector<int64_t> shown;
+  while (statement.Step()) {
+    shown.push_back(statement.Int(0));
+    if (OutcomeFromRow(statement, 1) == Outcome::kFirstTry) ++summary.first_try;
+  }
+  summary.tasks = static_cast<int64_t>(shown.size());
+  summary.days = LocalDays(shown);
+  if (!shown.empty()) {
+    summary.first_shown_at = shown.front();
+    summary.last_shown_at = shown.back();
   }
   return summary;
 }

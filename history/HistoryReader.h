@@ -10,16 +10,9 @@
 
 #include "history/Database.h"
 #include "history/MistakeKind.h"
+#include "history/Outcome.h"
 
 namespace history {
-
-enum class Outcome : uint8_t {
-  kFirstTry,      // right at the first check
-  kAfterMistake,  // right after a wrong check
-  kWithHelp,      // solved after the help showed the answer
-  kLeft,          // not solved: the next task came, the run ended, or the program was stopped
-};
-const char* OutcomeName(Outcome outcome);
 
 struct CheckRecord {
   int64_t at = 0;
@@ -62,6 +55,9 @@ struct RunRecord {
 
 // Time between two events that still counts as practice; a longer gap is a pause.
 inline constexpr int64_t kPracticeGapMs = 5 * 60 * 1000;
+
+// The number of calendar days (local time) among times in ascending order.
+int64_t LocalDays(const std::vector<int64_t>& ascending_times);
 
 // The practice in a list of event times in ascending order: the sum of the gaps of at most
 // kPracticeGapMs between neighbours.

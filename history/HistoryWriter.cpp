@@ -46,7 +46,7 @@ void HistoryWriter::Apply(const PupilChosen& event) {
 }
 
 void HistoryWriter::Apply(const TaskShown& event) {
-  if (open_.task_id != 0) EndTask(event.at, "left", false);
+  if (open_.task_id != 0) EndTask(event.at, Outcome::kLeft, false);
   insert_task_.Bind(1, open_.run_id)
       .Bind(2, open_.pupil)
       .Bind(3, event.at)
@@ -84,17 +84,23 @@ void HistoryWriter::Apply(const HelpShown& event) {
 
 void HistoryWriter::Apply(const TaskSolved& event) {
   if (open_.task_id == 0) return;
-  const char* outcome = open_.help_seen ? "with-help" : open_.wrong_seen ? "after-mistake" : "first-try";
+  const Outcome outcome = open_.help_seen    ? Outcome::kWithHelp
+                          : open_.wrong_seen ? Outcome::kAfterMistake
+                                             : Outcome::kFirstTry;
   EndTask(event.at, outcome, event.point_given);
 }
 
 void HistoryWriter::Apply(const RunEnded& event) {
-  if (open_.task_id != 0) EndTask(event.at, "left", false);
+  if (open_.task_id != 0) EndTask(event.at, Outcome::kLeft, false);
   end_run_.Bind(1, open_.run_id).Bind(2, event.at).Run();
 }
 
-void HistoryWriter::EndTask(int64_t at, const char* outcome, bool point_given) {
-  end_task_.Bind(1, open_.task_id).Bind(2, at).Bind(3, outcome).Bind(4, int64_t{point_given}).Run();
+void HistoryWriter::EndTask(int64_t at, Outcome outcome, bool point_given) {
+  end_task_.Bind(1, open_.task_id)
+      .Bind(2, at)
+      .Bind(3, static_cast<int64_t>(outcome))
+      .Bind(4, int64_t{point_given})
+      .Run();
   open_.task_id = 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "history/Database.h"
 #include "history/Events.h"
+#include "history/Outcome.h"
 
 namespace history {
 
@@ -27,7 +28,7 @@ class HistoryWriter {
   void Apply(const HelpShown& event);
   void Apply(const TaskSolved& event);
   void Apply(const RunEnded& event);
-  void EndTask(int64_t at, const char* outcome, bool point_given);
+  void EndTask(int64_t at, Outcome outcome, bool point_given);
 
   Database& database_;
   Statement insert_run_;

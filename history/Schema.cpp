@@ -1,6 +1,7 @@
 // The steps from each schema version to the next; a new version appends a step and never edits one.
 //
-// Times are milliseconds since 1970-01-01 UTC. The sum as the boxes showed it and the kinds of its
+// Times are milliseconds since 1970-01-01 UTC; an outcome is a number of Outcome.h, NULL while the task
+// is open. The sum as the boxes showed it and the kinds of its
 // columns are kept as text of five characters, ten-thousands first (see MistakeKind.h).
 #include "history/Schema.h"
 
@@ -28,11 +29,10 @@ CREATE TABLE tasks(
   addend2 INTEGER NOT NULL,
   score INTEGER NOT NULL,
   ended_at INTEGER,
-  outcome TEXT CHECK (outcome IN ('first-try', 'after-mistake', 'with-help', 'left')),
+  outcome INTEGER CHECK (outcome BETWEEN 0 AND 3),
   point_given INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX tasks_by_pupil ON tasks(pupil, shown_at);
-CREATE INDEX tasks_by_run ON tasks(run_id);
+CREATE INDEX tasks_by_pupil ON tasks(pupil, shown_at, outcome);
 CREATE TABLE checks(
   id INTEGER PRIMARY KEY,
   task_id INTEGER NOT NULL REFERENCES tasks(id),

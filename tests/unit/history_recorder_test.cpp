@@ -2,6 +2,9 @@
 // their outcome, checks, mistake kinds and help; two copies of the program share one file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "history/HistoryReader.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
@@ -85,6 +88,25 @@ TEST(PractisedTimeTest, GapsLongerThanFiveMinutesAreNotPractice) {
   EXPECT_EQ(history::PractisedMs({}), 0);
   EXPECT_EQ(history::PractisedMs({0, kMinute, 2 * kMinute}), 2 * kMinute);
   EXPECT_EQ(history::PractisedMs({0, 5 * kMinute, 10 * kMinute + 1, 11 * kMinute}), 6 * kMinute - 1);
+}
+
+TEST(LocalDaysTest, CountsCalendarDaysNotStretchesOfADay) {
+  const char* zone = std::getenv("TZ");
+  const std::string saved = zone ? zone : "";
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  constexpr int64_t kHour = 3600 * 1000;
+  constexpr int64_t kDay = 24 * kHour;
+  EXPECT_EQ(history::LocalDays({}), 0);
+  // 23:00 and 00:30 are an hour and a half apart but on two days; a day without tasks is no day.
+  EXPECT_EQ(history::LocalDays({23 * kHour, kDay + kHour / 2, kDay + 22 * kHour, 3 * kDay + 10 * kHour}),
+            3);
+  if (zone) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace
