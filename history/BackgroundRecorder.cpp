@@ -96,6 +96,9 @@ void BackgroundRecorder::Write(const Event& event) {
     } else {
       GiveUp(path_ + ": " + error.what());
     }
+  } catch (const std::exception& error) {
+    // Nothing may leave the writer's thread: the program would end with it.
+    GiveUp(path_ + ": " + error.what());
   }
 }
 
