@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -20,9 +22,10 @@
 namespace e2e {
 namespace {
 
-// HISTORY_KILL_RUNS sets how many; each run takes up to kLatestKill after its window shows.
+// HISTORY_KILL_RUNS sets how many runs; a run lasts at most about half a minute.
 constexpr int kDefaultRuns = 8;
-constexpr int kLatestKillMs = 15000;
+constexpr int kEarliestKillsMs = 3000;
+constexpr int kLatestKillMs = 20000;
 
 int Runs() {
   const char* runs = std::getenv("HISTORY_KILL_RUNS");
@@ -41,28 +44,41 @@ class HistoryKillTest : public ProgramTest {};
 
 TEST_F(HistoryKillTest, EveryFinishedTaskSurvivesAKillAtARandomMoment) {
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> kill_after_ms(0, kLatestKillMs);
   const std::filesystem::path kept =
       std::filesystem::temp_directory_path() / ("history-kill-" + std::to_string(getpid()));
   std::filesystem::create_directories(kept);
   std::vector<Task> finished;
 
   for (int run = 0; run < Runs(); ++run) {
-    const int delay_ms = kill_after_ms(random);
-    SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delay_ms) + " ms");
+    // Every other run is killed while the history is opened and the pupil chosen; the others while
+    // tasks are solved, their points recorded and the next ones drawn.
+    const bool early = run % 2 == 0;
+    const int delay_ms =
+        std::uniform_int_distribution<int>(0, early ? kEarliestKillsMs : kLatestKillMs)(random);
+    SCOPED_TRACE("run " + std::to_string(run) + ", killed " + std::to_string(delay_ms) + " ms after " +
+                 (early ? "the window showed" : "the first task showed"));
     AppSession& session = StartProgram(
         kScreens[0],
         {.prepare = [&kept](const std::filesystem::path& folder) { CarryHistory(kept, folder); }});
     const pid_t pid = session.Program().Pid();
-    std::thread killer([pid, delay_ms] {
+    std::promise<void> armed;
+    bool is_armed = false;
+    const auto arm = [&armed, &is_armed] {
+      if (!is_armed) armed.set_value();
+      is_armed = true;
+    };
+    std::thread killer([pid, delay_ms, started = armed.get_future()]() mutable {
+      started.wait();
       std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
       kill(pid, SIGKILL);
     });
     try {
+      if (early) arm();
       LessonPlayer player(session);
       player.ChooseGirl();
       player.StartFirstTask();
       player.LearnDigits();
+      arm();
       for (;;) {
         finished.push_back(player.SolveTask());
         player.Continue();
@@ -70,6 +86,7 @@ TEST_F(HistoryKillTest, EveryFinishedTaskSurvivesAKillAtARandomMoment) {
     } catch (const std::exception&) {
       // The kill ended the lesson somewhere in the middle, as it was meant to.
     }
+    arm();
     killer.join();
     EXPECT_EQ(session.Program().WaitForExit(std::chrono::seconds(10)), (ExitStatus{-1, SIGKILL}));
 
@@ -78,6 +95,10 @@ TEST_F(HistoryKillTest, EveryFinishedTaskSurvivesAKillAtARandomMoment) {
     CarryHistory(session.WorkingFolder(), kept);
     session_.reset();
 
+    if (!std::filesystem::exists(kept / "history.sqlite")) {
+      EXPECT_TRUE(finished.empty()) << "tasks were finished, yet there is no history";
+      continue;
+    }
     // Judged on a copy: the next run must meet the history exactly as the kill left it.
     const std::filesystem::path judged = kept / "judged";
     std::filesystem::remove_all(judged);
@@ -100,6 +121,7 @@ TEST_F(HistoryKillTest, EveryFinishedTaskSurvivesAKillAtARandomMoment) {
     }
   }
   std::filesystem::remove_all(kept);
+  std::cout << finished.size() << " tasks were shown finished before " << Runs() << " kills\n";
 }
 
 }  // namespace
