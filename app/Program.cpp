@@ -1,12 +1,27 @@
 // The program's start-up, step by step.
 #include "app/Program.h"
 
+#include <cstdio>
+
 #include "app/Pictures.h"
+#include "history/HistoryFile.h"
+
+namespace {
+
+// The history never stands in the child's way: its trouble is a line for whoever reads the terminal.
+void ComplainAboutHistory(const std::string& line) {
+  std::fprintf(stderr, "column-addition: history: %s\n", line.c_str());
+}
+
+}  // namespace
 
 Program::Program(const StepDone& step_done) {
   const auto done = [&step_done](const char* step) {
     if (step_done) step_done(step);
   };
+  // Opened on the recorder's own thread, so the first frame never waits for it.
+  history_ = std::make_unique<history::BackgroundRecorder>(
+      history::kHistoryFileName, COLUMN_ADDITION_VERSION, ComplainAboutHistory);
   preload_ = std::make_unique<StartupPreload>(fonts_);
   platform_ = std::make_unique<tk::SdlPlatform>(kLayoutExtent);
   done("sdl-video-start");
@@ -14,8 +29,9 @@ Program::Program(const StepDone& step_done) {
   done("waiting-for-fonts-and-pictures");
   application_ = std::make_unique<tk::Application>(*platform_);
   sound_ = tk::MakeSdlSoundPlayer([this] { platform_->AnswerWindowSystem(); });
-  window_ = std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_,
-                                                 preload_->Pictures(), preload_->ScaledPictures()});
+  window_ =
+      std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_, preload_->Pictures(),
+                                           preload_->ScaledPictures(), *history_});
   // The window is made: from here until the window opens, only the preload uses the fonts.
   preload_->PrepareScale(platform_->Scale().Factor());
   done("main-window-and-pictures");

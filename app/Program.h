@@ -8,6 +8,7 @@
 
 #include "app/StartupPreload.h"
 #include "app/USum.h"
+#include "history/BackgroundRecorder.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 
@@ -31,6 +32,8 @@ class Program {
   void Run();
 
  private:
+  // Made first and gone last: the run's history starts before the window and outlives it.
+  std::unique_ptr<history::BackgroundRecorder> history_;
   tk::FontLibrary fonts_;
   std::unique_ptr<StartupPreload> preload_;  // the window's picture source while it is made
   std::unique_ptr<tk::SdlPlatform> platform_;

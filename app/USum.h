@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Pictures.h"
+#include "history/Recorder.h"
 #include "lesson/LessonState.h"
 #include "storage/ScoreFile.h"
 #include "toolkit/Application.h"
@@ -34,7 +35,8 @@ using PictureSource = std::function<tk::Bitmap(const std::string& component_name
 // Gives how a picture component's picture is drawn on a scaled screen, by its name.
 using ScaledPictureSource = std::function<tk::Picture::ScaledSource(const std::string& component_name)>;
 
-// What the window needs from outside: the loop that runs it, fonts, sound, chance and its pictures.
+// What the window needs from outside: the loop that runs it, fonts, sound, chance, its pictures,
+// and where the lesson's events are recorded.
 struct FSumServices {
   tk::Application& application;
   tk::FontSource& fonts;
@@ -42,6 +44,7 @@ struct FSumServices {
   tk::RandomSource& random;
   PictureSource pictures;
   ScaledPictureSource scaled_pictures = BuiltInScaled;
+  history::Recorder& history = history::NoHistory();
 };
 
 class TFSum : public tk::Form {

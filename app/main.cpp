@@ -1,10 +1,17 @@
-// The program entry: the program's parts, then the event loop.
+// The program entry: the history's outputs, which open no window, or the program's parts and the
+// event loop.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
+#include "history/HistoryFile.h"
+#include "report/HistoryCommands.h"
 
-int main() {
+namespace {
+
+int RunLesson() {
   try {
     Program program;
     program.Run();
@@ -14,4 +21,26 @@ int main() {
     std::fprintf(stderr, "column-addition: %s\n", error.what());
   }
   return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
+  if (!line) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  switch (line->mode) {
+    case CommandLine::Mode::kHelp:
+      std::cout << kUsage;
+      return 0;
+    case CommandLine::Mode::kHistory:
+      return report::PrintHistory(history::kHistoryFileName, std::cout, std::cerr);
+    case CommandLine::Mode::kHistoryCsv:
+      return report::ExportHistoryCsv(history::kHistoryFileName, line->csv_path, std::cerr);
+    case CommandLine::Mode::kLesson:
+      break;
+  }
+  return RunLesson();
 }

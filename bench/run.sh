@@ -8,6 +8,7 @@
 #   BUILD_DIR=build-mine bench/run.sh
 #   RUNS=11 IDLE_SECONDS=10 FRAMES=1000 bench/run.sh   # RUNS also counts the smiley's falls
 #   SIZES="1366x768 3840x2160" bench/run.sh              # the screens of the table across sizes
+#   HISTORY_ONLY=1 bench/run.sh                            # only the table of the ten-year history
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -33,6 +34,7 @@ probe=$root/$build/bench/startup_probe
 frame_bench=$root/$build/bench/frame_bench
 phases=$root/$build/bench/startup_phases
 fall_bench=$root/$build/bench/fall_bench
+history_bench=$root/$build/bench/history_bench
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -82,6 +84,64 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.ra
 cp -r Sounds "$work/"
 cd "$work"
 
+value() { awk -v key="$2" '$1 == key { print $2 }' "$1"; }
+
+# Ten years of daily use (2 pupils x 40 tasks x 3650 days) in a history of its own: its size, what
+# recording costs the lesson's thread, --history on it, and the first frame with it against none (the
+# starts alternate, and the folder without one loses the history each start makes).
+measure_history() {
+  echo "Making a ten-year history and measuring with it ($runs runs)..." >&2
+  local with=$work/with-history none=$work/no-history recording=$work/recording start end i
+  mkdir -p "$with" "$none" "$recording"
+  cp -r Sounds "$with/" && cp -r Sounds "$none/"
+  "$history_bench" make "$with" >history.txt
+  cp "$with/history.sqlite" "$recording/"
+  "$history_bench" record "$recording" >>history.txt
+  : >history_command.txt
+  : >frame_with.txt
+  : >frame_none.txt
+  for ((i = 0; i < runs; i++)); do
+    start=$(date +%s%N)
+    (cd "$with" && "$program" --history >/dev/null)
+    end=$(date +%s%N)
+    echo "history_ms $(((end - start) / 1000))e-3" >>history_command.txt
+    (cd "$with" && "$probe" --runs 1 --idle-seconds 0 -- "$program") | awk '$1 == "first_frame_median_ms"' >>frame_with.txt
+    rm -f "$none"/history.sqlite*
+    (cd "$none" && "$probe" --runs 1 --idle-seconds 0 -- "$program") | awk '$1 == "first_frame_median_ms"' >>frame_none.txt
+  done
+  local sorted_none
+  sorted_none=$(awk '{ print $2 }' frame_none.txt | sort -g | paste -sd' ')
+  awk -v tasks="$(value history.txt history_tasks)" -v checks="$(value history.txt history_checks)" \
+    -v bytes="$(value history.txt history_size_bytes)" -v call_p99="$(value history.txt record_call_p99_ms)" \
+    -v call_max="$(value history.txt record_call_max_ms)" -v commit_p99="$(value history.txt commit_p99_ms)" \
+    -v command_ms="$(awk '{ print $2 + 0 }' history_command.txt | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')" \
+    -v with_ms="$(awk '{ print $2 }' frame_with.txt | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')" \
+    -v none_sorted="$sorted_none" -v runs="$runs" '
+function verdict(ok) { return ok ? "met" : "MISSED" }
+function row(what, ours, bare, goal, ok) {
+  printf "%-36s %-22s %-22s %-26s %s\n", what, ours, bare, goal, verdict(ok)
+}
+BEGIN {
+  n = split(none_sorted, none, " ")
+  none_ms = none[int((n + 1) / 2)]
+  spread = none[n] - none[1]
+  printf "Ten-year history: %d tasks, %d checks\n", tasks, checks
+  printf "%-36s %-22s %-22s %-26s %s\n", "", "with the history", "without one", "goal", ""
+  row("history.sqlite size", sprintf("%.1f MB", bytes / 1048576), "", "<= 40 MB", bytes <= 40 * 1048576)
+  row("one recorded event, lesson thread", sprintf("p99 %.4f ms", call_p99), sprintf("max %.3f ms", call_max),
+      "p99 <= 1 ms", call_p99 <= 1)
+  row("  its commit on the writer thread", sprintf("p99 %.3f ms", commit_p99), "", "(off the lesson thread)", 1)
+  row("--history, median of " runs, sprintf("%.1f ms", command_ms), "", "<= 300 ms", command_ms <= 300)
+  row("first painted frame, median of " runs, sprintf("%.1f ms", with_ms), sprintf("%.1f ms (spread %.1f)", none_ms, spread),
+      "<= without + its spread", with_ms <= none_ms + spread)
+}'
+}
+
+if [[ -n ${HISTORY_ONLY:-} ]]; then
+  measure_history
+  exit 0
+fi
+
 echo "Measuring on $DISPLAY (1366 x 768): $runs starts of each program, then $idle_seconds s idle," \
   "then $frames frames, then $runs falls of the smiley..." >&2
 "$probe" --runs "$runs" --idle-seconds "$idle_seconds" -- "$program" >ours.txt
@@ -92,7 +152,6 @@ echo "Measuring on $DISPLAY (1366 x 768): $runs starts of each program, then $id
 # One fall per run, each in a fresh program: no score file here, so each is the first task's.
 for ((run = 0; run < runs; run++)); do "$fall_bench" >>falls.txt; done
 
-value() { awk -v key="$2" '$1 == key { print $2 }' "$1"; }
 # The median of a key's values over all runs in a file.
 median_of() {
   awk -v key="$2" '$1 == key { print $2 }' "$1" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
@@ -197,3 +256,6 @@ END {
     "<= 0.5 ms", "<= bare + 15 MB"
   for (i = 1; i <= NR; i++) print lines[i]
 }' sizes.txt
+
+echo
+measure_history

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/USum.h"
+#include "history/MistakeKind.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ int32_t ReadEnteredSum(const TFSum& window) {
   return sum;
 }
 
+// The sum row as the child sees it, ten-thousands first, for the history.
+std::string ShownBoxes(const TFSum& window) {
+  std::string boxes;
+  for (const tk::Label* box : {window.LSuDT, window.LSuT, window.LSuS, window.LSuD, window.LSuE}) {
+    boxes += box->Caption().empty() ? history::kBlankBox : box->Caption().front();
+  }
+  return boxes;
+}
+
 // A pupil at the top of the range keeps the highest score rather than wrapping round to a negative.
 void AddPoint(int32_t& score) {
   if (score < std::numeric_limits<int32_t>::max()) ++score;
@@ -47,6 +57,7 @@ void TFSum::ImVvClick(Sender) {
 
   // A sum of 0 is never accepted; no such task is drawn.
   const bool right = lesson_.S1 + lesson_.S2 == lesson_.EnteredSum && lesson_.RightSum > 0;
+  services_.history.Checked(ShownBoxes(*this), right);
   if (!right) {
     services_.sound.PlayAsync(kWrongSound);
     Timer1->SetEnabled(false);
@@ -58,7 +69,9 @@ void TFSum::ImVvClick(Sender) {
   ImT->SetVisible(false);
   ImVv->SetEnabled(false);
   // Whether help was used in this task shows only in the help line, shown until the next task.
-  if (LbHelp->Visible()) {
+  const bool point_given = !LbHelp->Visible();
+  services_.history.TaskSolved(point_given);
+  if (!point_given) {
     services_.sound.PlayToEnd(kRightWithHelpSound);
   } else {
     services_.sound.PlayToEnd(kRightSound);
@@ -70,6 +83,7 @@ void TFSum::ImVvClick(Sender) {
 }
 
 void TFSum::ImHalpClick(Sender) {
+  services_.history.HelpShown();
   LbHelp->SetVisible(true);
   LbHelp->SetCaption("  " + std::to_string(lesson_.S1) + " + " + std::to_string(lesson_.S2) + " = " +
                      std::to_string(lesson_.RightSum));

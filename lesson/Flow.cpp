@@ -12,6 +12,9 @@ constexpr int kSumLineRight = 1110;
 constexpr int kSumLineTop = 192;
 constexpr int kSumLineBottom = 199;
 
+// The pupil as the history names it: the stem of the score file, so history and points agree.
+const char* HistoryName(uint8_t pupil) { return pupil == 1 ? "AS" : "ES"; }
+
 // The digit keys with the enter, erase and help buttons: shown, enabled and disabled together.
 std::array<tk::Picture*, 13> KeypadKeys(const TFSum& window) {
   return {window.Ik0, window.Ik1, window.Ik2, window.Ik3,  window.Ik4,   window.Ik5,   window.Ik6,
@@ -37,7 +40,13 @@ void TFSum::ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil) 
   other->SetVisible(false);
   chosen->SetEnabled(false);
   lesson_.Pupil = pupil;
-  LoadScore();
+  try {
+    LoadScore();
+  } catch (...) {
+    services_.history.PupilChosen(HistoryName(pupil), false);
+    throw;
+  }
+  services_.history.PupilChosen(HistoryName(pupil), true);
   ShowKeypad();
   ShowWorksheet();
   ShowScore();
@@ -111,4 +120,5 @@ void TFSum::DrawNewTask() {
   lesson_.CarryS = 0;
   ClearDigits();
   MakeTask();
+  services_.history.TaskShown(lesson_.S1, lesson_.S2, lesson_.Score);
 }

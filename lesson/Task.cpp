@@ -3,16 +3,15 @@
 #include <string>
 
 #include "app/USum.h"
+#include "lesson/Ladder.h"
 
 namespace {
 
 // An addend digit is a draw from 0..8: the digit 9 is never drawn.
 constexpr int kDigitDraws = 9;
-// Below this score a units digit is 1 plus a draw from 0..7, so no addend can be 0 yet.
-constexpr int32_t kZeroUnitsFromScore = 10;
-// A hundreds digit is drawn only while the score is above these.
-constexpr int32_t kFirstHundredsAboveScore = 5;
-constexpr int32_t kSecondHundredsAboveScore = 10;
+using ladder::kFirstHundredsAboveScore;
+using ladder::kSecondHundredsAboveScore;
+using ladder::kZeroUnitsFromScore;
 
 // One addend's labels and fields, so that both addends are drawn by the same steps.
 struct Addend {

@@ -22,9 +22,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The libraries come from the binary; the fonts are looked up by name at run time: Tahoma from
-# fonts-wine, else DejaVu Sans.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine | fonts-dejavu-core")
+# The libraries come from the binary (SQLite, which keeps the pupils' history, named too); the fonts
+# are looked up by name at run time: Tahoma from fonts-wine, else DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsqlite3-0, fonts-wine | fonts-dejavu-core")
 # The starter shows why it cannot start in a window of whichever of these is installed.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "x11-utils | zenity | kdialog")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -8,6 +8,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   googletest libgtest-dev
   libcairo2-dev libpixman-1-dev
+  libsqlite3-dev
   clang libclang-rt-14-dev clang-format
   xvfb xdotool imagemagick x11-utils x11-xserver-utils
   valgrind

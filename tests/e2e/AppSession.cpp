@@ -41,6 +41,7 @@ AppSession::AppSession(Size screen, const Launch& launch)
   if (launch.working_folder.empty()) {
     std::filesystem::copy(E2E_SOUNDS_DIR, folder_ / "Sounds", std::filesystem::copy_options::recursive);
   }
+  if (launch.prepare) launch.prepare(working_folder_);
   std::vector<std::string> argv;
   if (launch.unprivileged && geteuid() == 0) {
     GiveToUnprivilegedUser(folder_.Path());

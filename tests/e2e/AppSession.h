@@ -39,6 +39,8 @@ struct Launch {
   // The working folder of another session, to run a second copy beside its program; empty: a
   // fresh folder of this session's own.
   std::filesystem::path working_folder = {};
+  // Puts files into the working folder before the program starts (its history is opened at once).
+  std::function<void(const std::filesystem::path& folder)> prepare = {};
 };
 
 inline constexpr uid_t kUnprivilegedUser = 65534;

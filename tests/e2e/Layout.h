@@ -35,6 +35,7 @@ inline constexpr Component kImContin{"ImContin", {280, 296, 265, 57}};
 inline constexpr Component kImDwn{"ImDwn", {376, 232, 57, 57}};
 inline constexpr Component kImUp{"ImUp", {376, 360, 57, 57}};
 inline constexpr Component kImVv{"ImVv", {904, 576, 177, 57}};
+inline constexpr Component kImHalp{"ImHalp", {904, 640, 177, 57}};
 
 // The digit keys, indexed by their digit.
 inline constexpr Component kKeys[] = {

@@ -110,8 +110,12 @@ void LessonPlayer::TypeSum(int sum) {
   const int places = DecimalPlaces(sum);
   int rest = sum;
   for (int place = 0; place < places; ++place, rest /= 10) TypeDigit(place, rest % 10);
-  Await([&](const Image& screen) { return ReadRow(screen, SumBox, kSumPlaces) == sum; },
-        "sum " + std::to_string(sum) + " in the sum row", patience_);
+  WaitForSumRow(sum);
+}
+
+void LessonPlayer::WaitForSumRow(int number) {
+  Await([&](const Image& screen) { return ReadRow(screen, SumBox, kSumPlaces) == number; },
+        std::to_string(number) + " in the sum row", patience_);
 }
 
 void LessonPlayer::WaitForContinue() {

@@ -35,6 +35,8 @@ class LessonPlayer {
   void TypeDigit(int place, int digit);
   // Types every digit of `sum`, then waits until the sum row reads `sum`.
   void TypeSum(int sum);
+  // Waits until the sum row reads `number` (a blank box counts nothing).
+  void WaitForSumRow(int number);
   void PressEnter() { session_.ClickOn(kImVv); }
   // Returns once the smiley has fallen and the continue button shows.
   void WaitForContinue();

@@ -15,7 +15,8 @@ deb=$work/out/column-addition_${version}_$(dpkg --print-architecture).deb
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/' && fail "files outside /usr"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in 'fonts-wine | fonts-dejavu-core' libsdl2-2.0-0 libsdl2-ttf-2.0-0 libjpeg62-turbo libfontconfig1; do
+for needed in 'fonts-wine | fonts-dejavu-core' libsdl2-2.0-0 libsdl2-ttf-2.0-0 libjpeg62-turbo libfontconfig1 \
+  libsqlite3-0; do
   case "$depends" in *"$needed"*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
 

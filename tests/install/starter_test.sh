@@ -12,11 +12,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 starter=$prefix/bin/column-addition-start
 sounds=$prefix/share/column-addition/Sounds
 
-# The program's stand-in: writes its working folder and what it finds as Sounds there.
+# The program's stand-in: writes its working folder, what it finds as Sounds there and its arguments.
 cat >"$prefix/bin/column-addition" <<'STANDIN'
 #!/bin/sh
 echo "started in $(pwd)"
 echo "sounds $(readlink -f Sounds)"
+for argument in "$@"; do echo "argument $argument"; done
 STANDIN
 # A dialog tool that only records what it was asked to show.
 mkdir "$work/tools"
@@ -65,6 +66,13 @@ for user in anna boris; do
   expect_started_in "$work/$user/.local/share/column-addition" "first start of $user"
   grep -qx "sounds $(readlink -f "$sounds")" "$out" || fail "$user: installed sounds not linked"
 done
+
+# The history's options reach the program as they were given, a file name with a space and all.
+user_home "$work/history"
+as_user env -i PATH="$work/tools:/usr/bin:/bin" HOME="$work/history" "$starter" --history-csv "my tasks.csv" \
+  >"$work/out" 2>"$work/err" || fail "starter with arguments: $(cat "$work/err")"
+[ "$(grep '^argument ' "$work/out")" = "argument --history-csv
+argument my tasks.csv" ] || fail "arguments not passed on: $(cat "$work/out")"
 
 # XDG_DATA_HOME, when absolute, is where the folder goes; a relative one is ignored.
 user_home "$work/xdg"

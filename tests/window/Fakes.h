@@ -1,10 +1,13 @@
-// Stand-ins for the outside world in window tests: a sound player that records, a scripted chance.
+// Stand-ins for the outside world in window tests: a sound player and a history that record, a
+// scripted chance.
 #pragma once
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "history/Recorder.h"
 #include "toolkit/Random.h"
 #include "toolkit/Sound.h"
 
@@ -20,6 +23,27 @@ class RecordingSoundPlayer : public tk::SoundPlayer {
   void PlayToEnd(const std::string& path) override { played.push_back({path, true}); }
 
   std::vector<PlayedSound> played;
+};
+
+// Each call as a line: "shown 47+38 at 11", "checked __75_ wrong", "help", "solved point".
+class RecordingHistory : public history::Recorder {
+ public:
+  void PupilChosen(std::string_view pupil, bool score_file_read) override {
+    calls.push_back("pupil " + std::string(pupil) + (score_file_read ? " read" : " unread"));
+  }
+  void TaskShown(int32_t addend1, int32_t addend2, int32_t score) override {
+    calls.push_back("shown " + std::to_string(addend1) + "+" + std::to_string(addend2) + " at " +
+                    std::to_string(score));
+  }
+  void Checked(std::string_view boxes, bool right) override {
+    calls.push_back("checked " + std::string(boxes) + (right ? " right" : " wrong"));
+  }
+  void HelpShown() override { calls.push_back("help"); }
+  void TaskSolved(bool point_given) override {
+    calls.push_back(point_given ? "solved point" : "solved no point");
+  }
+
+  std::vector<std::string> calls;
 };
 
 // Gives the queued values in turn (each taken modulo the range), then a fixed pseudo-random sequence,

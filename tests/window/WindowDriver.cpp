@@ -22,8 +22,8 @@ WindowDriver::WindowDriver(tk::Size screen) : platform_(screen) { Start(); }
 WindowDriver::WindowDriver(tk::Size screen, tk::Size layout) : platform_(screen, layout) { Start(); }
 
 void WindowDriver::Start() {
-  window_ = std::make_unique<TFSum>(
-      FSumServices{application_, SharedFonts(), sound_, random_, LoadBuiltInPicture});
+  window_ = std::make_unique<TFSum>(FSumServices{application_, SharedFonts(), sound_, random_,
+                                                 LoadBuiltInPicture, BuiltInScaled, history_});
   application_.Attach(*window_);
   platform_.OpenWindow(window_->Caption(), tk::Bitmap(), window_->Background());
   Settle();

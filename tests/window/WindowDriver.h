@@ -22,6 +22,7 @@ class WindowDriver {
   tk::Application& App() { return application_; }
   RecordingSoundPlayer& Sound() { return sound_; }
   ScriptedRandom& Random() { return random_; }
+  RecordingHistory& History() { return history_; }
 
   tk::Component& Get(const std::string& name);
   tk::Label& GetLabel(const std::string& name);
@@ -60,6 +61,7 @@ class WindowDriver {
   tk::Application application_{platform_};
   RecordingSoundPlayer sound_;
   ScriptedRandom random_;
+  RecordingHistory history_;
   std::unique_ptr<TFSum> window_;
   // Presses are stamped a second apart unless a double-click is meant.
   int64_t input_time_ms_ = 0;

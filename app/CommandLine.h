@@ -1,0 +1,21 @@
+// The program's command line: the lesson (no arguments), --help, or one of the history's outputs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct CommandLine {
+  enum class Mode { kLesson, kHelp, kHistory, kHistoryCsv };
+  Mode mode = Mode::kLesson;
+  std::string csv_path;  // for kHistoryCsv
+};
+
+// nullopt when the arguments make no sense (the caller prints the usage and exits with status 2).
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv);
+
+inline constexpr const char* kUsage =
+    "Usage: column-addition                     the lesson, in a window\n"
+    "       column-addition --history           print each pupil's history from history.sqlite\n"
+    "       column-addition --history-csv FILE  write every task with its checks to FILE as CSV\n"
+    "       column-addition --help              show this text\n"
+    "The pupils' scores (AS.txt, ES.txt) and history (history.sqlite) are in the working folder.\n";

@@ -1,0 +1,143 @@
+// The writer thread: open, then one transaction per queued event until the run ends.
+#include "history/BackgroundRecorder.h"
+
+#include <utility>
+
+#include "history/Database.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryWriter.h"
+
+namespace history {
+
+BackgroundRecorder::BackgroundRecorder(std::string path, std::string version, Complaint complain)
+    : path_(std::move(path)), complain_(std::move(complain)) {
+  queue_.push_back(RunStarted{NowMs(), std::move(version)});
+  thread_ = std::thread([this] { Serve(); });
+}
+
+BackgroundRecorder::~BackgroundRecorder() {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(RunEnded{NowMs()});
+    closing_ = true;
+  }
+  queued_.notify_one();
+  thread_.join();
+}
+
+void BackgroundRecorder::PupilChosen(std::string_view pupil, bool score_file_read) {
+  Push(history::PupilChosen{NowMs(), std::string(pupil), score_file_read});
+}
+
+void BackgroundRecorder::TaskShown(int32_t addend1, int32_t addend2, int32_t score) {
+  Push(history::TaskShown{NowMs(), addend1, addend2, score});
+}
+
+void BackgroundRecorder::Checked(std::string_view boxes, bool right) {
+  Push(history::Checked{NowMs(), std::string(boxes), right});
+}
+
+void BackgroundRecorder::HelpShown() { Push(history::HelpShown{NowMs()}); }
+
+void BackgroundRecorder::TaskSolved(bool point_given) {
+  Push(history::TaskSolved{NowMs(), point_given});
+}
+
+void BackgroundRecorder::Push(Event event) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(event));
+  }
+  queued_.notify_one();
+}
+
+void BackgroundRecorder::Serve() {
+  if (!Open()) given_up_ = true;
+  for (;;) {
+    Event event;
+    {
+      std::unique_lock lock(mutex_);
+      queued_.wait(lock, [this] { return !queue_.empty() || closing_; });
+      if (queue_.empty()) break;
+      event = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    if (!given_up_) Write(event);
+  }
+  writer_.reset();
+  database_.reset();
+}
+
+bool BackgroundRecorder::Open() {
+  try {
+    OpenedForRecording opened = OpenForRecording(path_);
+    database_ = std::move(opened.database);
+    writer_ = std::make_unique<HistoryWriter>(*database_);
+    if (!opened.set_aside.empty()) {
+      complain_(path_ + " was damaged: it is kept as " + opened.set_aside +
+                " and a new history is started");
+    }
+    return true;
+  } catch (const std::exception& error) {
+    complain_(std::string(error.what()) + "; this run is not recorded");
+  }
+  writer_.reset();
+  database_.reset();
+  return false;
+}
+
+void BackgroundRecorder::Write(const Event& event) {
+  try {
+    writer_->Write(event);
+    Remember(event);
+  } catch (const DatabaseError& error) {
+    if (error.MeansDamaged()) {
+      StartOverAfterDamage(event);
+    } else {
+      GiveUp(path_ + ": " + error.what());
+    }
+  } catch (const std::exception& error) {
+    // Nothing may leave the writer's thread: the program would end with it.
+    GiveUp(path_ + ": " + error.what());
+  }
+}
+
+void BackgroundRecorder::Remember(const Event& event) {
+  const bool starts_task = std::holds_alternative<history::TaskShown>(event);
+  const bool ends_task = std::holds_alternative<history::TaskSolved>(event);
+  if (starts_task || ends_task) {
+    std::erase_if(replay_, [](const Event& kept) {
+      return !std::holds_alternative<RunStarted>(kept) &&
+             !std::holds_alternative<history::PupilChosen>(kept);
+    });
+  }
+  if (!ends_task && !std::holds_alternative<RunEnded>(event)) replay_.push_back(event);
+}
+
+// The damaged file is set aside whole; this run's events so far that still matter go into the new one.
+void BackgroundRecorder::StartOverAfterDamage(const Event& failed) {
+  writer_.reset();
+  database_.reset();
+  try {
+    const std::string aside = SetAside(path_);
+    if (!Open()) {
+      given_up_ = true;
+      return;
+    }
+    complain_(path_ + " was found damaged: it is kept as " + aside + " and a new history is started");
+    for (const Event& event : replay_) writer_->Write(event);
+    writer_->Write(failed);
+    Remember(failed);
+  } catch (const std::exception& error) {
+    GiveUp(error.what());
+  }
+}
+
+void BackgroundRecorder::GiveUp(const std::string& why) {
+  complain_(why + "; the rest of this run is not recorded");
+  given_up_ = true;
+  writer_.reset();
+  database_.reset();
+}
+
+}  // namespace history

@@ -1,0 +1,159 @@
+// The checks made before anything is written to a history file, and the move of a damaged one.
+#include "history/HistoryFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "history/Schema.h"
+
+namespace history {
+namespace {
+
+// Only a regular file (or nothing yet) may be opened: a FIFO would block and a device is no place
+// for a history.
+void RequireFileOrNothing(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;
+    throw HistoryUnavailable(path + ": " + std::strerror(errno));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    throw HistoryUnavailable(path + " is not a file (a folder, FIFO or device stands at its name)");
+  }
+}
+
+enum class Contents { kEmpty, kOurs, kNewer, kForeign };
+
+// Reads only: nothing here changes the file, so a newer or foreign database stays as it was.
+Contents Inspect(Database& database, int64_t& version) {
+  version = database.QueryInt("PRAGMA user_version");
+  const int64_t objects = database.QueryInt("SELECT count(*) FROM sqlite_schema");
+  if (version > kSchemaVersion) return Contents::kNewer;
+  if (version == 0) return objects == 0 ? Contents::kEmpty : Contents::kForeign;
+  return version == kSchemaVersion && !HasOurTables(database) ? Contents::kForeign : Contents::kOurs;
+}
+
+void RejectUnusable(Contents contents, int64_t version, const std::string& path) {
+  if (contents == Contents::kNewer) {
+    throw HistoryUnavailable(path + " was written by a newer version of the program (schema " +
+                             std::to_string(version) + "); it is left as it is");
+  }
+  if (contents == Contents::kForeign) {
+    throw HistoryUnavailable(path + " holds another program's database; it is left as it is");
+  }
+}
+
+void Configure(Database& database) { sqlite3_busy_timeout(database.Handle(), kBusyTimeoutMs); }
+
+std::unique_ptr<Database> OpenAndPrepare(const std::string& path) {
+  auto database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // SQLite quietly opens a file it may not write for reading only.
+  if (sqlite3_db_readonly(database->Handle(), "main") == 1) {
+    throw HistoryUnavailable(path + " may not be written");
+  }
+  Configure(*database);
+  int64_t version = 0;
+  const Contents contents = Inspect(*database, version);
+  RejectUnusable(contents, version, path);
+  if (database->QueryText("PRAGMA journal_mode = WAL") != "wal") {
+    throw HistoryUnavailable(path + ": the write-ahead log cannot be used");
+  }
+  database->Execute("PRAGMA synchronous = NORMAL");
+  database->Execute("PRAGMA foreign_keys = ON");
+  if (version < kSchemaVersion) {
+    Transaction transaction(*database);
+    // Another copy of the program may have created the tables since the first look.
+    const Contents now = Inspect(*database, version);
+    RejectUnusable(now, version, path);
+    if (version < kSchemaVersion) UpgradeSchema(*database, version);
+    transaction.Commit();
+  }
+  return database;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  return stamp;
+}
+
+// Renames without ever replacing a file that is there.
+bool MoveToFreeName(const std::string& from, const std::string& to) {
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool SameFileAt(const std::string& path, const struct stat& judged) {
+  struct stat now {};
+  return stat(path.c_str(), &now) == 0 && now.st_dev == judged.st_dev && now.st_ino == judged.st_ino;
+}
+
+std::string Unreadable(const std::string& path, const DatabaseError& error) {
+  return path + ": " + error.what();
+}
+
+}  // namespace
+
+std::string SetAside(const std::string& path) {
+  const std::string base = path + ".damaged-" + UtcStamp();
+  for (int attempt = 1; attempt < 100; ++attempt) {
+    const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    if (MoveToFreeName(path, aside)) {
+      // The log belongs to the damaged file: left at the old name it would be replayed into the new one.
+      for (const char* suffix : {"-wal", "-shm"}) MoveToFreeName(path + suffix, aside + suffix);
+      return aside;
+    }
+    if (errno == ENOENT) return {};  // another copy of the program moved it first
+    if (errno != EEXIST) break;
+  }
+  throw HistoryUnavailable(path + " is damaged and could not be renamed: " + std::strerror(errno));
+}
+
+OpenedForRecording OpenForRecording(const std::string& path) {
+  RequireFileOrNothing(path);
+  struct stat judged {};
+  const bool existed = stat(path.c_str(), &judged) == 0;
+  OpenedForRecording opened;
+  try {
+    opened.database = OpenAndPrepare(path);
+    return opened;
+  } catch (const DatabaseError& error) {
+    if (!error.MeansDamaged()) throw HistoryUnavailable(Unreadable(path, error));
+  }
+  // Only the file found damaged is moved: another copy of the program may have put a new one there.
+  if (existed && SameFileAt(path, judged)) opened.set_aside = SetAside(path);
+  try {
+    opened.database = OpenAndPrepare(path);
+  } catch (const DatabaseError& error) {
+    throw HistoryUnavailable(Unreadable(path, error));
+  }
+  return opened;
+}
+
+std::unique_ptr<Database> OpenForReading(const std::string& path) {
+  RequireFileOrNothing(path);
+  if (access(path.c_str(), F_OK) != 0) return nullptr;
+  try {
+    auto database = std::make_unique<Database>(path, SQLITE_OPEN_READONLY);
+    Configure(*database);
+    database->Execute("PRAGMA query_only = ON");
+    int64_t version = 0;
+    const Contents contents = Inspect(*database, version);
+    RejectUnusable(contents, version, path);
+    if (contents == Contents::kEmpty) return nullptr;
+    return database;
+  } catch (const DatabaseError& error) {
+    if (error.MeansDamaged()) throw HistoryUnavailable(path + " is damaged: " + error.what());
+    throw HistoryUnavailable(Unreadable(path, error));
+  }
+}
+
+}  // namespace history

@@ -1,0 +1,231 @@
+// The queries of the reports, each one statement with bound parameters.
+#include "history/HistoryReader.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace history {
+namespace {
+
+constexpr const char* kTaskColumns =
+    "SELECT id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, point_given FROM tasks ";
+
+// A task without an outcome was still open when its run was stopped.
+Outcome OutcomeFromRow(const Statement& row, int column) {
+  if (row.IsNull(column)) return Outcome::kLeft;
+  const int64_t code = row.Int(column);
+  return code >= 0 && code <= static_cast<int64_t>(Outcome::kLeft) ? static_cast<Outcome>(code)
+                                                                   : Outcome::kLeft;
+}
+
+// The millisecond at which the local calendar day after the one holding `at` begins.
+int64_t NextLocalMidnight(int64_t at) {
+  const std::time_t seconds = static_cast<std::time_t>(at / 1000);
+  std::tm day{};
+  localtime_r(&seconds, &day);
+  day.tm_hour = 0;
+  day.tm_min = 0;
+  day.tm_sec = 0;
+  day.tm_mday += 1;
+  day.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&day)) * 1000;
+}
+
+TaskRecord TaskFromRow(const Statement& row) {
+  TaskRecord task;
+  task.id = row.Int(0);
+  task.pupil = row.Text(1);
+  task.shown_at = row.Int(2);
+  task.addend1 = static_cast<int32_t>(row.Int(3));
+  task.addend2 = static_cast<int32_t>(row.Int(4));
+  task.score = static_cast<int32_t>(row.Int(5));
+  if (!row.IsNull(6)) task.ended_at = row.Int(6);
+  task.outcome = OutcomeFromRow(row, 7);
+  task.point_given = row.Int(8) != 0;
+  return task;
+}
+
+CheckRecord CheckFromRow(const Statement& row, int first_column) {
+  CheckRecord check;
+  check.at = row.Int(first_column);
+  check.boxes = row.Text(first_column + 1);
+  check.right = row.Int(first_column + 2) != 0;
+  check.kinds = KindsFromLetters(row.IsNull(first_column + 3) ? "RRRRR" : row.Text(first_column + 3));
+  return check;
+}
+
+}  // namespace
+
+const char* OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kFirstTry:
+      return "right at the first check";
+    case Outcome::kAfterMistake:
+      return "right after a mistake";
+    case Outcome::kWithHelp:
+      return "solved with help";
+    case Outcome::kLeft:
+      return "left unsolved";
+  }
+  return "?";
+}
+
+int64_t LocalDays(const std::vector<int64_t>& ascending_times) {
+  int64_t days = 0;
+  int64_t day_ends = 0;
+  bool any = false;
+  // The time zone is asked once per day, not once per task: ten years are a few thousand days.
+  for (const int64_t at : ascending_times) {
+    if (any && at < day_ends) continue;
+    ++days;
+    any = true;
+    day_ends = NextLocalMidnight(at);
+  }
+  return days;
+}
+
+int64_t PractisedMs(const std::vector<int64_t>& ascending_times) {
+  int64_t total = 0;
+  for (size_t i = 1; i < ascending_times.size(); ++i) {
+    const int64_t gap = ascending_times[i] - ascending_times[i - 1];
+    if (gap <= kPracticeGapMs) total += gap;
+  }
+  return total;
+}
+
+HistoryReader::HistoryReader(Database& database) : database_(database) { database_.Execute("BEGIN"); }
+
+HistoryReader::~HistoryReader() {
+  sqlite3_exec(database_.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// From the runs, which are few: a task always belongs to the run that chose its pupil.
+std::vector<std::string> HistoryReader::Pupils() {
+  Statement statement(database_,
+                      "SELECT pupil FROM runs r WHERE pupil IS NOT NULL GROUP BY pupil "
+                      "HAVING EXISTS (SELECT 1 FROM tasks t WHERE t.pupil = r.pupil) ORDER BY pupil");
+  std::vector<std::string> pupils;
+  while (statement.Step()) pupils.push_back(statement.Text(0));
+  return pupils;
+}
+
+// One pass over the pupil's part of the index on (pupil, shown_at, outcome), which holds all it needs.
+PupilSummary HistoryReader::Summary(const std::string& pupil) {
+  Statement statement(database_,
+                      "SELECT shown_at, outcome FROM tasks INDEXED BY tasks_by_pupil WHERE pupil = ?1 "
+                      "ORDER BY shown_at");
+  statement.Bind(1, pupil);
+  PupilSummary summary;
+  summary.pupil = pupil;
+  std::vector<int64_t> shown;
+  while (statement.Step()) {
+    shown.push_back(statement.Int(0));
+    if (OutcomeFromRow(statement, 1) == Outcome::kFirstTry) ++summary.first_try;
+  }
+  summary.tasks = static_cast<int64_t>(shown.size());
+  summary.days = LocalDays(shown);
+  if (!shown.empty()) {
+    summary.first_shown_at = shown.front();
+    summary.last_shown_at = shown.back();
+  }
+  return summary;
+}
+
+std::vector<TaskRecord> HistoryReader::LastTasks(const std::string& pupil, int count) {
+  Statement statement(database_, std::string(kTaskColumns) +
+                                     "WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2");
+  statement.Bind(1, pupil).Bind(2, int64_t{count});
+  std::vector<TaskRecord> tasks = Tasks(statement);
+  std::reverse(tasks.begin(), tasks.end());
+  return tasks;
+}
+
+std::vector<TaskRecord> HistoryReader::TasksBetween(const std::string& pupil, int64_t from, int64_t to) {
+  Statement statement(database_, std::string(kTaskColumns) +
+                                     "WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3 "
+                                     "ORDER BY shown_at, id");
+  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
+  return Tasks(statement);
+}
+
+std::vector<TaskRecord> HistoryReader::Tasks(Statement& statement) {
+  std::vector<TaskRecord> tasks;
+  while (statement.Step()) tasks.push_back(TaskFromRow(statement));
+  for (TaskRecord& task : tasks) AddChecksAndHelp(task);
+  return tasks;
+}
+
+void HistoryReader::AddChecksAndHelp(TaskRecord& task) {
+  Statement checks(database_,
+                   "SELECT at, boxes, is_right, kinds FROM checks WHERE task_id = ?1 ORDER BY id");
+  checks.Bind(1, task.id);
+  while (checks.Step()) task.checks.push_back(CheckFromRow(checks, 0));
+  Statement helps(database_, "SELECT at FROM helps WHERE task_id = ?1 ORDER BY id");
+  helps.Bind(1, task.id);
+  while (helps.Step()) task.helps.push_back(helps.Int(0));
+}
+
+std::vector<int64_t> HistoryReader::EventTimes(const std::string& pupil, int64_t from, int64_t to) {
+  Statement statement(database_,
+                      "WITH chosen AS (SELECT id, shown_at, ended_at FROM tasks "
+                      "  WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3) "
+                      "SELECT shown_at FROM chosen "
+                      "UNION ALL SELECT ended_at FROM chosen WHERE ended_at IS NOT NULL "
+                      "UNION ALL SELECT c.at FROM checks c JOIN chosen t ON c.task_id = t.id "
+                      "UNION ALL SELECT h.at FROM helps h JOIN chosen t ON h.task_id = t.id "
+                      "ORDER BY 1");
+  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
+  std::vector<int64_t> times;
+  while (statement.Step()) times.push_back(statement.Int(0));
+  return times;
+}
+
+// One pass over the tasks joined with their checks, each task's help from a subquery: ten years of
+// history stream through without being held in memory.
+void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& visit) {
+  Statement statement(database_,
+                      "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, "
+                      "t.outcome, t.point_given, c.at, c.boxes, c.is_right, c.kinds, "
+                      "(SELECT group_concat(h.at) FROM helps h WHERE h.task_id = t.id) "
+                      "FROM tasks t LEFT JOIN checks c ON c.task_id = t.id "
+                      "ORDER BY t.shown_at, t.id, c.id");
+  TaskRecord task;
+  bool have_task = false;
+  while (statement.Step()) {
+    const int64_t id = statement.Int(0);
+    if (!have_task || id != task.id) {
+      if (have_task) visit(task);
+      task = TaskFromRow(statement);
+      have_task = true;
+      const std::string helps = statement.Text(13);
+      for (size_t start = 0; start < helps.size();) {
+        const size_t comma = std::min(helps.find(',', start), helps.size());
+        task.helps.push_back(std::stoll(helps.substr(start, comma - start)));
+        start = comma + 1;
+      }
+    }
+    if (!statement.IsNull(9)) task.checks.push_back(CheckFromRow(statement, 9));
+  }
+  if (have_task) visit(task);
+}
+
+std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {
+  Statement statement(database_,
+                      "SELECT id, started_at, ended_at, version, pupil, score_file_read FROM runs "
+                      "WHERE pupil = ?1 ORDER BY started_at, id");
+  statement.Bind(1, pupil);
+  std::vector<RunRecord> runs;
+  while (statement.Step()) {
+    RunRecord run;
+    run.id = statement.Int(0);
+    run.started_at = statement.Int(1);
+    if (!statement.IsNull(2)) run.ended_at = statement.Int(2);
+    run.version = statement.Text(3);
+    run.pupil = statement.Text(4);
+    if (!statement.IsNull(5)) run.score_file_read = statement.Int(5) != 0;
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+}  // namespace history

@@ -1,0 +1,20 @@
+// The history's tables, versioned with PRAGMA user_version, and their creation and upgrades.
+#pragma once
+
+#include <cstdint>
+
+#include "history/Database.h"
+
+namespace history {
+
+// The version this program writes; a database with a higher user_version is a newer program's.
+inline constexpr int64_t kSchemaVersion = 1;
+
+// Brings a database of version `from` (0: a new, empty one) to kSchemaVersion inside the caller's
+// transaction.
+void UpgradeSchema(Database& database, int64_t from);
+
+// True when every table and column this program writes is there (reads only).
+bool HasOurTables(Database& database);
+
+}  // namespace history

@@ -1,0 +1,17 @@
+// The history's command-line modes, run before any window or audio is opened. Each returns the
+// program's exit status and only reads the history.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace report {
+
+// `--history`: the text on `out`; 0, or 1 with one line on `err` when the history cannot be read.
+int PrintHistory(const std::string& history_path, std::ostream& out, std::ostream& err);
+
+// `--history-csv FILE`: 0, or 1 with one line on `err` when the history cannot be read or the file
+// cannot be written.
+int ExportHistoryCsv(const std::string& history_path, const std::string& csv_path, std::ostream& err);
+
+}  // namespace report

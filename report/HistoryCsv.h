@@ -1,0 +1,19 @@
+// `--history-csv`: every task with its checks as CSV (RFC 4180, UTF-8) for a spreadsheet.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "history/HistoryReader.h"
+
+namespace report {
+
+// One row per check, and one for a task without any; a header row first; CRLF line ends.
+void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out);
+// The header row alone: the CSV of a history with no tasks yet.
+void WriteHistoryCsvHeader(std::ostream& out);
+
+// A field quoted when it holds a comma, a quote or a line break, with its quotes doubled.
+std::string CsvField(const std::string& text);
+
+}  // namespace report

@@ -1,0 +1,14 @@
+// `--history`: for each pupil the tasks, days, first-try share and the last ten tasks, as text.
+#pragma once
+
+#include <ostream>
+
+#include "history/HistoryReader.h"
+
+namespace report {
+
+inline constexpr int kLastTasksShown = 10;
+
+void WriteHistoryText(history::HistoryReader& reader, std::ostream& out);
+
+}  // namespace report

@@ -1,0 +1,53 @@
+// What the history tests share: a scripted lesson of three tasks told to a recorder, and reading
+// the tasks back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "history/BackgroundRecorder.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryReader.h"
+
+namespace history_test {
+
+// Right at once; a forgotten carry, then right; help, then right. Then a fourth task left open.
+inline void PlayThreeTasksAndLeaveOne(history::Recorder& recorder) {
+  recorder.PupilChosen("AS", true);
+  recorder.TaskShown(47, 38, 11);
+  recorder.Checked("___85", true);
+  recorder.TaskSolved(true);
+  recorder.TaskShown(57, 68, 12);
+  recorder.Checked("__115", false);
+  recorder.Checked("__125", true);
+  recorder.TaskSolved(true);
+  recorder.TaskShown(12, 13, 13);
+  recorder.HelpShown();
+  recorder.Checked("___25", true);
+  recorder.TaskSolved(false);
+  recorder.TaskShown(30, 40, 13);
+}
+
+// Every task in the history at `path`; none when there is no history.
+inline std::vector<history::TaskRecord> RecordedTasks(const std::string& path) {
+  std::vector<history::TaskRecord> tasks;
+  const auto database = history::OpenForReading(path);
+  if (!database) return tasks;
+  history::HistoryReader reader(*database);
+  reader.ForEachTask([&tasks](const history::TaskRecord& task) { tasks.push_back(task); });
+  return tasks;
+}
+
+// A recorder at `path` whose complaints are kept, as the program prints them.
+struct RecorderWithComplaints {
+  explicit RecorderWithComplaints(const std::string& path)
+      : recorder(std::make_unique<history::BackgroundRecorder>(
+            path, "test", [this](const std::string& line) { complaints.push_back(line); })) {}
+  // Ends the run and waits for the writer thread.
+  void Finish() { recorder.reset(); }
+
+  std::vector<std::string> complaints;
+  std::unique_ptr<history::BackgroundRecorder> recorder;
+};
+
+}  // namespace history_test

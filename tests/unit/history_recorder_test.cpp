@@ -1,0 +1,112 @@
+// Recording a run: what the lesson tells the recorder comes back from the history as tasks with
+// their outcome, checks, mistake kinds and help; two copies of the program share one file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "history/HistoryReader.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/unit/HistorySupport.h"
+
+namespace {
+
+using history::MistakeKind;
+using history::Outcome;
+using history_test::RecordedTasks;
+using history_test::RecorderWithComplaints;
+
+TEST(HistoryRecorderTest, EachTaskComesBackWithItsOutcomeChecksAndHelp) {
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  RecorderWithComplaints run(path);
+  history_test::PlayThreeTasksAndLeaveOne(*run.recorder);
+  run.Finish();
+  EXPECT_TRUE(run.complaints.empty());
+
+  const std::vector<history::TaskRecord> tasks = RecordedTasks(path);
+  ASSERT_EQ(tasks.size(), 4u);
+  EXPECT_EQ(tasks[0].outcome, Outcome::kFirstTry);
+  EXPECT_TRUE(tasks[0].point_given);
+  EXPECT_EQ(tasks[1].outcome, Outcome::kAfterMistake);
+  EXPECT_TRUE(tasks[1].point_given);
+  ASSERT_EQ(tasks[1].checks.size(), 2u);
+  EXPECT_EQ(tasks[1].checks[0].boxes, "__115");
+  EXPECT_FALSE(tasks[1].checks[0].right);
+  EXPECT_EQ(tasks[1].checks[0].kinds[1], MistakeKind::kCarryForgotten);
+  EXPECT_EQ(tasks[1].checks[0].kinds[0], MistakeKind::kRight);
+  EXPECT_EQ(tasks[2].outcome, Outcome::kWithHelp);
+  EXPECT_FALSE(tasks[2].point_given);
+  EXPECT_EQ(tasks[2].helps.size(), 1u);
+  // The run ended with the fourth task on the worksheet.
+  EXPECT_EQ(tasks[3].outcome, Outcome::kLeft);
+  EXPECT_TRUE(tasks[3].ended_at.has_value());
+  EXPECT_TRUE(tasks[3].checks.empty());
+  for (const auto& task : tasks) EXPECT_EQ(task.pupil, "AS");
+  EXPECT_EQ(tasks[1].addend1, 57);
+  EXPECT_EQ(tasks[1].score, 12);
+
+  const auto database = history::OpenForReading(path);
+  history::HistoryReader reader(*database);
+  const std::vector<history::RunRecord> runs = reader.Runs("AS");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].score_file_read, true);
+  EXPECT_TRUE(runs[0].ended_at.has_value());
+  const history::PupilSummary summary = reader.Summary("AS");
+  EXPECT_EQ(summary.tasks, 4);
+  EXPECT_EQ(summary.first_try, 1);
+  EXPECT_EQ(summary.days, 1);
+}
+
+TEST(HistoryRecorderTest, TwoCopiesInOneFolderBothRecord) {
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  RecorderWithComplaints girl(path);
+  RecorderWithComplaints boy(path);
+  girl.recorder->PupilChosen("AS", true);
+  boy.recorder->PupilChosen("ES", false);
+  for (int i = 1; i <= 20; ++i) {
+    girl.recorder->TaskShown(i, 1, 0);
+    boy.recorder->TaskShown(i, 2, 0);
+    girl.recorder->Checked("___" + std::to_string(10 + i).substr(0, 2), false);
+    boy.recorder->TaskSolved(true);
+  }
+  girl.Finish();
+  boy.Finish();
+  EXPECT_TRUE(girl.complaints.empty());
+  EXPECT_TRUE(boy.complaints.empty());
+
+  const auto database = history::OpenForReading(path);
+  history::HistoryReader reader(*database);
+  EXPECT_EQ(reader.Summary("AS").tasks, 20);
+  EXPECT_EQ(reader.Summary("ES").tasks, 20);
+  EXPECT_EQ(reader.Runs("ES").at(0).score_file_read, false);
+}
+
+TEST(PractisedTimeTest, GapsLongerThanFiveMinutesAreNotPractice) {
+  constexpr int64_t kMinute = 60 * 1000;
+  EXPECT_EQ(history::PractisedMs({}), 0);
+  EXPECT_EQ(history::PractisedMs({0, kMinute, 2 * kMinute}), 2 * kMinute);
+  EXPECT_EQ(history::PractisedMs({0, 5 * kMinute, 10 * kMinute + 1, 11 * kMinute}), 6 * kMinute - 1);
+}
+
+TEST(LocalDaysTest, CountsCalendarDaysNotStretchesOfADay) {
+  const char* zone = std::getenv("TZ");
+  const std::string saved = zone ? zone : "";
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  constexpr int64_t kHour = 3600 * 1000;
+  constexpr int64_t kDay = 24 * kHour;
+  EXPECT_EQ(history::LocalDays({}), 0);
+  // 23:00 and 00:30 are an hour and a half apart but on two days; a day without tasks is no day.
+  EXPECT_EQ(history::LocalDays({23 * kHour, kDay + kHour / 2, kDay + 22 * kHour, 3 * kDay + 10 * kHour}),
+            3);
+  if (zone) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+}  // namespace
