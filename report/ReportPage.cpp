@@ -33,9 +33,12 @@ std::string HeaderRow(std::initializer_list<const char*> titles) {
   return row + "</tr>";
 }
 
-std::string Figure(const std::string& caption, const std::string& chart, const std::string& table) {
-  return "<figure><figcaption>" + Html(caption) + "</figcaption>" + chart +
-         "<div class=\"numbers\"><table>" + table + "</table></div></figure>";
+// The chart and its numbers side by side when both are narrow (`side`), else one under the other.
+std::string Figure(const std::string& caption, const std::string& chart, const std::string& table,
+                   bool side = false) {
+  return std::string(side ? "<figure class=\"side\">" : "<figure>") + "<figcaption>" + Html(caption) +
+         "</figcaption><div class=\"chart\">" + chart + "</div><div class=\"numbers\"><table>" + table +
+         "</table></div></figure>";
 }
 
 std::string Percent(int64_t part, int64_t whole) {
@@ -48,14 +51,14 @@ std::string GlanceItem(const std::string& title, const std::string& value, const
 }
 
 std::string WeekComparison(const Glance& glance) {
-  std::string text = "на этой неделе " + Counted(glance.this_week, kTasks) + ", на прошлой — " +
+  std::string text = "На этой неделе " + Counted(glance.this_week, kTasks) + ", на прошлой — " +
                      std::to_string(glance.last_week);
   if (glance.this_week > glance.last_week) text += ". Больше, чем неделей раньше — так держать!";
   return text;
 }
 
 std::string RungText(const Glance& glance) {
-  std::string text = "ступень " + std::to_string(glance.rung) + " из " +
+  std::string text = "Ступень " + std::to_string(glance.rung) + " из " +
                      std::to_string(ladder::kTopRung) + ": " + kRungTasks[glance.rung - 1] + ". ";
   if (glance.points_to_next_rung == 0) return text + "Это самая высокая ступень.";
   return text + "До следующей (" + kRungTasks[glance.rung] + ") — ещё " +
@@ -89,8 +92,8 @@ std::string Heading(const PupilFigures& figures, const std::string& id) {
   if (!picture.empty()) html += "<img src=\"" + picture + "\" alt=\"\">";
   html += "<div><h2 id=\"" + id + "\">" + Html(PupilHeading(figures.pupil)) + "</h2><p>";
   const Glance& glance = figures.glance;
-  html += Html("Решено " + Counted(glance.tasks, kTasks) + " за " + Counted(glance.days, kDays) +
-               (glance.tasks > 0 ? ". Каждая задача — шаг вперёд!" : "."));
+  html += Html("В истории " + Counted(glance.tasks, kTasks) + " за " + Counted(glance.days, kDays) +
+               ". Каждая задача — шаг вперёд!");
   return html + "</p></div></header>";
 }
 
@@ -142,7 +145,7 @@ std::string GlanceHtml(const Glance& glance, const std::string& pupil) {
   std::string points = std::to_string(glance.points);
   std::string html = "<h3>Коротко</h3><dl class=\"glance\">";
   html += GlanceItem("Очки в сундуке", points);
-  html += GlanceItem("Решено задач", std::to_string(glance.tasks));
+  html += GlanceItem("Всего задач", std::to_string(glance.tasks));
   html += GlanceItem("Дней с занятиями", std::to_string(glance.days));
   html += GlanceItem("На этой неделе", std::to_string(glance.this_week));
   html += GlanceItem("Неделя к неделе", WeekComparison(glance), "wide");
@@ -171,7 +174,7 @@ std::string HowOftenHtml(const PupilFigures& figures) {
                                     "Последние пять недель: чем темнее клетка, тем больше задач; внизу "
                                     "— минуты занятий (всего " +
                                         Counted(minutes, kMinutes) + ")",
-                                    CalendarSvg(figures.calendar), table);
+                                    CalendarSvg(figures.calendar), table, true);
 }
 
 std::string HowWellHtml(const PupilFigures& figures) {
@@ -237,7 +240,7 @@ std::string MistakesHtml(const PupilFigures& figures) {
 }
 
 std::string LastTasksHtml(const PupilFigures& figures) {
-  std::string html = "<h3>Последние задачи</h3>";
+  std::string html = "<h3>Последние двадцать задач</h3>";
   if (figures.last_tasks.empty()) return html + "<p class=\"empty\">Задач пока нет.</p>";
   html += "<table class=\"last-tasks\">" + HeaderRow({"Когда", "Задача", "Что написано", "Итог"});
   for (auto task = figures.last_tasks.rbegin(); task != figures.last_tasks.rend(); ++task) {

@@ -30,6 +30,9 @@ h3 { color: var(--dark); margin: 18px 0 6px; font-size: 20px; }
 .glance .wide dd { font-size: 16px; font-weight: normal; }
 figure { margin: 8px 0 14px; break-inside: avoid; }
 figcaption { font-weight: bold; margin-bottom: 4px; }
+figure.side { display: grid; grid-template-columns: auto 1fr; column-gap: 24px; align-items: start; }
+figure.side figcaption { grid-column: 1 / -1; }
+figure.side .numbers { max-height: 400px; }
 svg { display: block; max-width: 100%; height: auto; font-size: 12px; }
 svg.calendar { width: 448px; }
 svg.bars { width: 100%; }
@@ -76,7 +79,7 @@ footer { color: #555; font-size: 13px; text-align: center; }
   .glance div { background: none; border: 1px solid #888; }
   .glance dd { font-size: 14pt; }
   .numbers { display: none; }
-  svg.calendar { width: 300px; }
+  svg.calendar { width: 95mm; }
   svg.bars, svg.line { width: 175mm; }
   svg.line { max-height: 42mm; }
   svg.bars { max-height: 48mm; }

@@ -157,7 +157,8 @@ std::string ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) 
       shares.size() > 1 ? (kRight - kLeft - 10) / static_cast<double>(shares.size() - 1) : 0;
   std::string path;
   std::string dots;
-  const size_t label_every = std::max<size_t>(1, shares.size() / 8);
+  // At most seven labels: a month's name with its year needs a seventh of the width.
+  const size_t label_every = std::max<size_t>(1, (shares.size() + 6) / 7);
   for (size_t i = 0; i < shares.size(); ++i) {
     const ShareFigure& share = shares[i];
     const double x =
