@@ -81,10 +81,14 @@ std::vector<ShareFigure> MakeShares(const std::vector<history::DayCounts>& per_d
   const int64_t last = DayFromIsoDate(per_day.back().date);
   by_month = last - first >= kDaysInYear;
   // Every period from the first to the last, the empty ones too: a pause shows as a gap.
-  auto period_of = [by_month](int64_t day) { return by_month ? MonthIndex(day) : MondayOf(day) / 7; };
-  auto first_day_of = [by_month](int64_t period) {
+  // Weeks are counted from the Monday before 1970-01-01 (a Thursday).
+  const int64_t first_monday = MondayOf(0);
+  auto period_of = [by_month, first_monday](int64_t day) {
+    return by_month ? MonthIndex(day) : (MondayOf(day) - first_monday) / 7;
+  };
+  auto first_day_of = [by_month, first_monday](int64_t period) {
     return by_month ? DayFromCivil({static_cast<int>(period / 12), static_cast<int>(period % 12) + 1, 1})
-                    : period * 7;
+                    : first_monday + period * 7;
   };
   const int64_t first_period = period_of(first);
   for (int64_t period = first_period; period <= period_of(last); ++period)

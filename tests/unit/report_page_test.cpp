@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
+#include "history/Database.h"
 #include "report/ReportCommand.h"
 #include "report/ReportPage.h"
 #include "report/RussianWords.h"
@@ -42,6 +44,11 @@ struct PageCase {
 
 using history::MistakeKind;
 
+void NewerHistory(const std::string& path) {
+  history::Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  database.Execute("CREATE TABLE later(x); PRAGMA user_version = 99");
+}
+
 const PageCase kCases[] = {
     {"None", report_test::NoHistory, HistoryState::kNone, {}, {"Истории занятий пока нет"}},
     {"OneTask",
@@ -66,8 +73,10 @@ const PageCase kCases[] = {
       "class=\"n\">1</td>",
       "<td>Забытый перенос</td><td class=\"n\">2</td><td class=\"n\">0</td>"
       "<td>68 + 14: написано 72 — забыт перенос в десятки</td>",
-      "<td>12 + 13 = 25</td><td>25 ✓ (подсказка)</td><td>решено с подсказкой</td>"}},
+      "<td>12 + 13 = 25</td><td>25 ✓ (подсказка)</td><td>решено с подсказкой</td>",
+      "<td>15 июн</td><td class=\"n\">6</td><td class=\"n\">2</td><td class=\"n\">33%</td>"}},
     {"Damaged", report_test::Damaged, HistoryState::kDamaged, {}, {"повреждён", "Сам файл не изменён"}},
+    {"Newer", NewerHistory, HistoryState::kNewer, {}, {"более новой версией программы"}},
     {"TwoPupilsOverAYear",
      report_test::TwoPupilsOverAYear,
      HistoryState::kRead,
@@ -178,6 +187,26 @@ TEST(ReportPageTextTest, RecordedTextCannotBecomeMarkup) {
   const std::string page = report::ReportPage(input);
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&quot;&amp;"), std::string::npos);
+}
+
+TEST(ReportCommandTest, APageThatCannotBeWrittenIsRefusedInOneLine) {
+  storage_test::ScratchFolder folder;
+  report_test::OneTask(folder / "history.sqlite");
+  std::ostringstream err;
+  EXPECT_EQ(report::WriteReport(folder / "history.sqlite", folder / "missing-folder/page.html", err), 1);
+  EXPECT_EQ(err.str(), "column-addition: cannot write the page " +
+                           (folder / "missing-folder/page.html") + ": No such file or directory\n");
+}
+
+TEST(ReportCommandTest, WritesThePageAndLinksTheCsvBesideIt) {
+  storage_test::ScratchFolder folder;
+  report_test::OneDay(folder / "history.sqlite");
+  std::ostringstream err;
+  ASSERT_EQ(report::WriteReport(folder / "history.sqlite", folder / "page.html", err), 0) << err.str();
+  EXPECT_NE(storage_test::ReadFile(folder / "page.html").find("<a href=\"page.csv\">"),
+            std::string::npos);
+  const std::string csv = storage_test::ReadFile(folder / "page.csv");
+  EXPECT_NE(csv.find("68,14"), std::string::npos) << csv;
 }
 
 TEST(ReportPathsTest, CsvStandsBesideThePage) {
