@@ -1,7 +1,6 @@
 // Day numbers after the proleptic Gregorian calendar; local time through the C library.
 #include "report/LocalDays.h"
 
-#include <cstdio>
 #include <ctime>
 
 namespace report {
@@ -50,14 +49,6 @@ int64_t LocalMidnightMs(int64_t day) {
   local.tm_mday = date.day;
   local.tm_isdst = -1;
   return static_cast<int64_t>(std::mktime(&local)) * 1000;
-}
-
-int64_t DayFromIsoDate(const std::string& text) {
-  CivilDate date{};
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &rest) != 3)
-    return -1;
-  return DayFromCivil(date);
 }
 
 int64_t MonthIndex(int64_t day) {

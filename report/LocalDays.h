@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace report {
 
@@ -22,8 +21,6 @@ int64_t MondayOf(int64_t day);
 int64_t LocalDay(int64_t ms_since_epoch);
 // The first millisecond of a local day.
 int64_t LocalMidnightMs(int64_t day);
-// "2026-12-16"; -1 for text that is not such a date.
-int64_t DayFromIsoDate(const std::string& text);
 // Months since year 0, for grouping by month.
 int64_t MonthIndex(int64_t day);
 

@@ -12,11 +12,10 @@ namespace {
 
 constexpr int kDaysInYear = 365;
 
-int64_t TasksInDays(const std::vector<history::DayCounts>& per_day, int64_t from, int64_t to) {
+int64_t TasksInDays(const std::vector<DayTotals>& days, int64_t from, int64_t to) {
   int64_t tasks = 0;
-  for (const history::DayCounts& day : per_day) {
-    const int64_t number = DayFromIsoDate(day.date);
-    if (number >= from && number < to) tasks += day.tasks;
+  for (const DayTotals& day : days) {
+    if (day.day >= from && day.day < to) tasks += day.tasks;
   }
   return tasks;
 }
@@ -39,15 +38,26 @@ int KindIndex(history::MistakeKind kind) { return static_cast<int>(kind); }
 
 }  // namespace
 
-Glance MakeGlance(const PupilHistory& history, int64_t today) {
+std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters) {
+  std::vector<DayTotals> days;
+  for (const history::QuarterCounts& quarter : quarters) {
+    const int64_t day = LocalDay(quarter.start_ms);
+    if (days.empty() || days.back().day != day) days.push_back({day, 0, 0});
+    days.back().tasks += quarter.tasks;
+    days.back().first_try += quarter.first_try;
+  }
+  return days;
+}
+
+Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today) {
   Glance glance;
   glance.points_read = history.score.found != storage::ScoreFileFound::kUnreadable;
   glance.points = glance.points_read ? history.score.points : 0;
-  glance.tasks = history.summary.tasks;
-  glance.days = history.summary.days;
+  for (const DayTotals& day : days) glance.tasks += day.tasks;
+  glance.days = static_cast<int64_t>(days.size());
   const int64_t monday = MondayOf(today);
-  glance.this_week = TasksInDays(history.per_day, monday, monday + 7);
-  glance.last_week = TasksInDays(history.per_day, monday - 7, monday);
+  glance.this_week = TasksInDays(days, monday, monday + 7);
+  glance.last_week = TasksInDays(days, monday - 7, monday);
   glance.rung = ladder::Rung(glance.points);
   glance.points_to_next_rung = ladder::PointsToNextRung(glance.points);
   return glance;
@@ -73,12 +83,12 @@ std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& task
   return calendar;
 }
 
-std::vector<ShareFigure> MakeShares(const std::vector<history::DayCounts>& per_day, bool& by_month) {
+std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month) {
   by_month = false;
   std::vector<ShareFigure> shares;
-  if (per_day.empty()) return shares;
-  const int64_t first = DayFromIsoDate(per_day.front().date);
-  const int64_t last = DayFromIsoDate(per_day.back().date);
+  if (days.empty()) return shares;
+  const int64_t first = days.front().day;
+  const int64_t last = days.back().day;
   by_month = last - first >= kDaysInYear;
   // Every period from the first to the last, the empty ones too: a pause shows as a gap.
   // Weeks are counted from the Monday before 1970-01-01 (a Thursday).
@@ -93,8 +103,8 @@ std::vector<ShareFigure> MakeShares(const std::vector<history::DayCounts>& per_d
   const int64_t first_period = period_of(first);
   for (int64_t period = first_period; period <= period_of(last); ++period)
     shares.push_back({first_day_of(period), 0, 0});
-  for (const history::DayCounts& day : per_day) {
-    ShareFigure& share = shares[period_of(DayFromIsoDate(day.date)) - first_period];
+  for (const DayTotals& day : days) {
+    ShareFigure& share = shares[period_of(day.day) - first_period];
     share.tasks += day.tasks;
     share.first_try += day.first_try;
   }
@@ -133,9 +143,10 @@ std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& 
 PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
   PupilFigures figures;
   figures.pupil = history.pupil;
-  figures.glance = MakeGlance(history, today);
+  const std::vector<DayTotals> days = DaysOf(history.quarters);
+  figures.glance = MakeGlance(history, days, today);
   figures.calendar = MakeCalendar(history.recent_tasks, today);
-  figures.shares = MakeShares(history.per_day, figures.shares_by_month);
+  figures.shares = MakeShares(days, figures.shares_by_month);
   figures.mistakes = MakeMistakes(history.recent_tasks, today);
   figures.last_tasks = history.last_tasks;
   for (const history::RunRecord& run : history.runs) {

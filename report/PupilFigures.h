@@ -26,6 +26,13 @@ struct Glance {
   int32_t points_to_next_rung = 0;  // 0 on the top rung
 };
 
+// One local day of the whole history.
+struct DayTotals {
+  int64_t day = 0;
+  int64_t tasks = 0;
+  int64_t first_try = 0;
+};
+
 struct DayFigure {
   int64_t day = 0;
   int64_t tasks = 0;
@@ -70,10 +77,12 @@ struct PupilFigures {
 
 PupilFigures MakeFigures(const PupilHistory& history, int64_t today);
 
-Glance MakeGlance(const PupilHistory& history, int64_t today);
+Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today);
 std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today);
 // By week, or by month once the history spans a year.
-std::vector<ShareFigure> MakeShares(const std::vector<history::DayCounts>& per_day, bool& by_month);
+std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month);
+// The quarters of an hour, oldest first, folded into local days.
+std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters);
 std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today);
 
 }  // namespace report

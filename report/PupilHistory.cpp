@@ -15,10 +15,9 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
                         const std::string& pupil, int64_t today) {
   PupilHistory result;
   result.pupil = pupil;
-  result.summary = reader.Summary(pupil);
-  result.per_day = history::TasksPerDay(database, pupil);
-  result.recent_tasks = reader.TasksBetween(pupil, LocalMidnightMs(RecentFromDay(today)),
-                                            LocalMidnightMs(MondayOf(today) + 7));
+  result.quarters = history::TasksPerQuarterHour(database, pupil);
+  result.recent_tasks = history::TasksWithChecksBetween(
+      database, pupil, LocalMidnightMs(RecentFromDay(today)), LocalMidnightMs(MondayOf(today) + 7));
   result.last_tasks = reader.LastTasks(pupil, kLastTasksOnPage);
   result.runs = reader.Runs(pupil);
   return result;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "history/DailyCounts.h"
 #include "history/HistoryReader.h"
+#include "history/PageQueries.h"
 #include "storage/ScoreFileReader.h"
 
 namespace report {
@@ -23,8 +23,7 @@ struct ScoreOnFile {
 
 struct PupilHistory {
   std::string pupil;
-  history::PupilSummary summary;
-  std::vector<history::DayCounts> per_day;        // the whole history
+  std::vector<history::QuarterCounts> quarters;   // the whole history
   std::vector<history::TaskRecord> recent_tasks;  // from RecentFromDay(today) on, oldest first
   std::vector<history::TaskRecord> last_tasks;    // the latest kLastTasksOnPage, oldest first
   std::vector<history::RunRecord> runs;
