@@ -158,7 +158,7 @@ int RunReport(const std::string& history_path, const std::string& file, std::ost
   const std::string page_path = file.empty() ? kDefaultPageName : file;
   const int status = WriteReport(history_path, page_path, err);
   if (status != 0) return status;
-  out << "The parent's page is in " << page_path << " (the tasks as CSV beside it).\n";
+  out << "The parents' page is in " << page_path << " (the tasks as CSV beside it).\n";
   if (file.empty() && DesktopPresent() && !OpenInBrowser(page_path)) {
     err << kProgram << "could not open " << page_path << " in a browser; open it by hand.\n";
   }
