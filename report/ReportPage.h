@@ -29,11 +29,4 @@ struct PageInput {
 
 std::string ReportPage(const PageInput& input);
 
-// Parts of the page, each a fragment of HTML.
-std::string GlanceHtml(const Glance& glance, const std::string& pupil);
-std::string HowOftenHtml(const PupilFigures& figures);
-std::string HowWellHtml(const PupilFigures& figures);
-std::string MistakesHtml(const PupilFigures& figures);
-std::string LastTasksHtml(const PupilFigures& figures);
-
 }  // namespace report
