@@ -49,7 +49,7 @@ BEGIN {
     "<= 500 ms", verdict(us <= 500000)
   printf "%-36s %-22s %-26s %s\n", "--history-csv alone (the same CSV)", sprintf("%.0f ms", csv_us / 1000),
     sprintf("(%.1f MB)", csv / 1048576), ""
-  printf "%-36s %-22s %-26s %s\n", "the page without the CSV (difference)", sprintf("%.0f ms", (us - csv_us) / 1000),
+  printf "%-36s %-22s %-26s %s\n", "the page alone (difference)", sprintf("%.0f ms", (us - csv_us) / 1000),
     "", ""
   printf "%-36s %-22s %-26s %s\n", "page size", sprintf("%.0f kB", page / 1024), "<= 1 MB (1024 kB)",
     verdict(page <= 1048576)
