@@ -14,6 +14,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv) {
   } else if (option == "--history-csv" && argc == 3 && argv[2][0] != '\0') {
     line.mode = CommandLine::Mode::kHistoryCsv;
     line.csv_path = argv[2];
+  } else if (option == "--report" && (argc == 2 || (argc == 3 && argv[2][0] != '\0'))) {
+    line.mode = CommandLine::Mode::kReport;
+    if (argc == 3) line.report_path = argv[2];
   } else {
     return std::nullopt;
   }

@@ -1,13 +1,14 @@
-// The program's command line: the lesson (no arguments), --help, or one of the history's outputs.
+// The program's command line: the lesson (no arguments), --help, the history's outputs or the report.
 #pragma once
 
 #include <optional>
 #include <string>
 
 struct CommandLine {
-  enum class Mode { kLesson, kHelp, kHistory, kHistoryCsv };
+  enum class Mode { kLesson, kHelp, kHistory, kHistoryCsv, kReport };
   Mode mode = Mode::kLesson;
-  std::string csv_path;  // for kHistoryCsv
+  std::string csv_path;     // for kHistoryCsv
+  std::string report_path;  // for kReport; empty: progress.html, opened in the browser
 };
 
 // nullopt when the arguments make no sense (the caller prints the usage and exits with status 2).
@@ -17,5 +18,8 @@ inline constexpr const char* kUsage =
     "Usage: column-addition                     the lesson, in a window\n"
     "       column-addition --history           print each pupil's history from history.sqlite\n"
     "       column-addition --history-csv FILE  write every task with its checks to FILE as CSV\n"
+    "       column-addition --report [FILE]     write the parents' page (HTML) to FILE or "
+    "progress.html,\n"
+    "                                           the tasks as CSV beside it; without FILE, open it\n"
     "       column-addition --help              show this text\n"
     "The pupils' scores (AS.txt, ES.txt) and history (history.sqlite) are in the working folder.\n";

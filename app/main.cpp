@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "history/HistoryFile.h"
 #include "report/HistoryCommands.h"
+#include "report/ReportCommand.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
       return report::PrintHistory(history::kHistoryFileName, std::cout, std::cerr);
     case CommandLine::Mode::kHistoryCsv:
       return report::ExportHistoryCsv(history::kHistoryFileName, line->csv_path, std::cerr);
+    case CommandLine::Mode::kReport:
+      return report::RunReport(history::kHistoryFileName, line->report_path, std::cout, std::cerr);
     case CommandLine::Mode::kLesson:
       break;
   }

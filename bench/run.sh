@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in build-bench/ (Release; BUILD_DIR names another folder) and runs them under
 # an X server of their own at 1366 × 768, printing each figure beside the bare SDL2 program's and
-# beside its goal; then again on screens of 1920 × 1080, 2560 × 1440 and 3840 × 2160, in one table.
+# beside its goal; then again on screens of 1920 × 1080, 2560 × 1440 and 3840 × 2160, in one table;
+# then the parents' page (--report) on ten years of synthetic history (bench/report.sh).
 #
 #   bench/run.sh                   # the pictures in assets/pictures/
 #   PICTURES_DIR=/some/folder bench/run.sh
@@ -259,3 +260,7 @@ END {
 
 echo
 measure_history
+
+echo
+cd "$root"
+bash bench/report.sh "$build"

@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The libraries come from the binary (SQLite, which keeps the pupils' history, named too); the fonts
 # are looked up by name at run time: Tahoma from fonts-wine, else DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsqlite3-0, fonts-wine | fonts-dejavu-core")
-# The starter shows why it cannot start in a window of whichever of these is installed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "x11-utils | zenity | kdialog")
+# The starter shows why it cannot start in a window of whichever of these is installed; the parents'
+# page is opened in the desktop's browser with xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "x11-utils | zenity | kdialog, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

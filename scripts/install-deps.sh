@@ -14,6 +14,7 @@ packages=(
   valgrind
   libx11-dev
   dpkg-dev file lintian appstream desktop-file-utils debootstrap
+  chromium poppler-utils xdg-utils
 )
 
 missing=()

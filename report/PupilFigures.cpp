@@ -1,0 +1,158 @@
+// The page's arithmetic: pure functions of the query results and of today's date.
+#include "report/PupilFigures.h"
+
+#include <algorithm>
+#include <map>
+
+#include "lesson/Ladder.h"
+#include "report/LocalDays.h"
+
+namespace report {
+namespace {
+
+constexpr int kDaysInYear = 365;
+
+int64_t TasksInDays(const std::vector<DayTotals>& days, int64_t from, int64_t to) {
+  int64_t tasks = 0;
+  for (const DayTotals& day : days) {
+    if (day.day >= from && day.day < to) tasks += day.tasks;
+  }
+  return tasks;
+}
+
+void AddEventTimes(const history::TaskRecord& task, std::vector<int64_t>& times) {
+  times.push_back(task.shown_at);
+  if (task.ended_at) times.push_back(*task.ended_at);
+  for (const history::CheckRecord& check : task.checks) times.push_back(check.at);
+  for (const int64_t help : task.helps) times.push_back(help);
+}
+
+// Whole minutes, a started minute counted: a day with a quick task still shows practice.
+int64_t MinutesOf(std::vector<int64_t>& times) {
+  std::sort(times.begin(), times.end());
+  const int64_t ms = history::PractisedMs(times);
+  return (ms + 59999) / 60000;
+}
+
+int KindIndex(history::MistakeKind kind) { return static_cast<int>(kind); }
+
+}  // namespace
+
+std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters) {
+  std::vector<DayTotals> days;
+  for (const history::QuarterCounts& quarter : quarters) {
+    const int64_t day = LocalDay(quarter.start_ms);
+    if (days.empty() || days.back().day != day) days.push_back({day, 0, 0});
+    days.back().tasks += quarter.tasks;
+    days.back().first_try += quarter.first_try;
+  }
+  return days;
+}
+
+Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today) {
+  Glance glance;
+  glance.points_read = history.score.found != storage::ScoreFileFound::kUnreadable;
+  glance.points = glance.points_read ? history.score.points : 0;
+  for (const DayTotals& day : days) glance.tasks += day.tasks;
+  glance.days = static_cast<int64_t>(days.size());
+  const int64_t monday = MondayOf(today);
+  glance.this_week = TasksInDays(days, monday, monday + 7);
+  glance.last_week = TasksInDays(days, monday - 7, monday);
+  glance.rung = ladder::Rung(glance.points);
+  glance.points_to_next_rung = ladder::PointsToNextRung(glance.points);
+  return glance;
+}
+
+std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today) {
+  const int64_t first = MondayOf(today) - 7 * (kCalendarWeeks - 1);
+  std::vector<DayFigure> calendar(7 * kCalendarWeeks);
+  std::vector<std::vector<int64_t>> times(calendar.size());
+  for (size_t i = 0; i < calendar.size(); ++i) {
+    calendar[i].day = first + static_cast<int64_t>(i);
+    calendar[i].future = calendar[i].day > today;
+  }
+  for (const history::TaskRecord& task : tasks) {
+    const int64_t index = LocalDay(task.shown_at) - first;
+    if (index < 0 || index >= static_cast<int64_t>(calendar.size())) continue;
+    DayFigure& day = calendar[index];
+    ++day.tasks;
+    ++day.by_outcome[static_cast<int>(task.outcome)];
+    AddEventTimes(task, times[index]);
+  }
+  for (size_t i = 0; i < calendar.size(); ++i) calendar[i].minutes = MinutesOf(times[i]);
+  return calendar;
+}
+
+std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month) {
+  by_month = false;
+  std::vector<ShareFigure> shares;
+  if (days.empty()) return shares;
+  const int64_t first = days.front().day;
+  const int64_t last = days.back().day;
+  by_month = last - first >= kDaysInYear;
+  // Every period from the first to the last, the empty ones too: a pause shows as a gap.
+  // Weeks are counted from the Monday before 1970-01-01 (a Thursday).
+  const int64_t first_monday = MondayOf(0);
+  auto period_of = [by_month, first_monday](int64_t day) {
+    return by_month ? MonthIndex(day) : (MondayOf(day) - first_monday) / 7;
+  };
+  auto first_day_of = [by_month, first_monday](int64_t period) {
+    return by_month ? DayFromCivil({static_cast<int>(period / 12), static_cast<int>(period % 12) + 1, 1})
+                    : first_monday + period * 7;
+  };
+  const int64_t first_period = period_of(first);
+  for (int64_t period = first_period; period <= period_of(last); ++period)
+    shares.push_back({first_day_of(period), 0, 0});
+  for (const DayTotals& day : days) {
+    ShareFigure& share = shares[period_of(day.day) - first_period];
+    share.tasks += day.tasks;
+    share.first_try += day.first_try;
+  }
+  return shares;
+}
+
+std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today) {
+  const int64_t recent_from = today - kMistakeWindowDays + 1;
+  const int64_t before_from = recent_from - kMistakeWindowDays;
+  std::map<int, MistakeFigure> by_kind;
+  for (const history::TaskRecord& task : tasks) {
+    const int64_t day = LocalDay(task.shown_at);
+    if (day < before_from || day > today) continue;
+    const bool recent = day >= recent_from;
+    for (const history::CheckRecord& check : task.checks) {
+      // From the highest place down, so the example names the first wrong column a reader meets.
+      for (int place = history::kSumBoxes - 1; place >= 0; --place) {
+        const history::MistakeKind kind = check.kinds[place];
+        if (kind == history::MistakeKind::kRight) continue;
+        MistakeFigure& figure = by_kind[KindIndex(kind)];
+        figure.kind = kind;
+        ++(recent ? figure.recent : figure.before);
+        if (recent)
+          figure.example = MistakeExample{task.addend1, task.addend2, check.boxes, place, kind};
+      }
+    }
+  }
+  std::vector<MistakeFigure> mistakes;
+  for (const auto& [index, figure] : by_kind) mistakes.push_back(figure);
+  std::stable_sort(mistakes.begin(), mistakes.end(), [](const MistakeFigure& a, const MistakeFigure& b) {
+    return a.recent != b.recent ? a.recent > b.recent : a.before > b.before;
+  });
+  return mistakes;
+}
+
+PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
+  PupilFigures figures;
+  figures.pupil = history.pupil;
+  const std::vector<DayTotals> days = DaysOf(history.quarters);
+  figures.glance = MakeGlance(history, days, today);
+  figures.calendar = MakeCalendar(history.recent_tasks, today);
+  figures.shares = MakeShares(days, figures.shares_by_month);
+  figures.mistakes = MakeMistakes(history.recent_tasks, today);
+  figures.last_tasks = history.last_tasks;
+  for (const history::RunRecord& run : history.runs) {
+    if (run.score_file_read == false) figures.unread_score_runs.push_back(run.started_at);
+  }
+  return figures;
+}
+
+}  // namespace report

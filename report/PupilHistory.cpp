@@ -1,0 +1,39 @@
+// Gathering one pupil's query results; the only part of the page that touches the history or a file.
+#include "report/PupilHistory.h"
+
+#include <algorithm>
+
+#include "report/LocalDays.h"
+
+namespace report {
+
+int64_t RecentFromDay(int64_t today) {
+  return std::min(MondayOf(today) - 7 * (kCalendarWeeks - 1), today - 2 * kMistakeWindowDays + 1);
+}
+
+PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& database,
+                        const std::string& pupil, int64_t today) {
+  PupilHistory result;
+  result.pupil = pupil;
+  result.quarters = history::TasksPerQuarterHour(database, pupil);
+  result.recent_tasks = history::TasksWithChecksBetween(
+      database, pupil, LocalMidnightMs(RecentFromDay(today)), LocalMidnightMs(MondayOf(today) + 7));
+  result.last_tasks = reader.LastTasks(pupil, kLastTasksOnPage);
+  result.runs = reader.Runs(pupil);
+  return result;
+}
+
+ScoreOnFile ReadScoreOnFile(const std::string& path) {
+  ScoreOnFile score;
+  try {
+    const storage::StoredScore stored = storage::ReadScoreFile(path);
+    score.found = stored.found;
+    score.points = stored.score;
+  } catch (const std::exception&) {
+    // An invalid number: the lesson would refuse this file too.
+    score.found = storage::ScoreFileFound::kUnreadable;
+  }
+  return score;
+}
+
+}  // namespace report

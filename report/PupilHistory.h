@@ -1,0 +1,43 @@
+// What the parent's page is made from: the answers of the history and the score file for one pupil.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "history/HistoryReader.h"
+#include "history/PageQueries.h"
+#include "storage/ScoreFileReader.h"
+
+namespace report {
+
+// The page looks back this far for its calendar, its bars and its mistakes.
+inline constexpr int kCalendarWeeks = 5;
+inline constexpr int kMistakeWindowDays = 28;
+inline constexpr int kLastTasksOnPage = 20;
+
+struct ScoreOnFile {
+  storage::ScoreFileFound found = storage::ScoreFileFound::kNothing;
+  int32_t points = 0;
+};
+
+struct PupilHistory {
+  std::string pupil;
+  std::vector<history::QuarterCounts> quarters;   // the whole history
+  std::vector<history::TaskRecord> recent_tasks;  // from RecentFromDay(today) on, oldest first
+  std::vector<history::TaskRecord> last_tasks;    // the latest kLastTasksOnPage, oldest first
+  std::vector<history::RunRecord> runs;
+  ScoreOnFile score;
+};
+
+// The first day whose tasks the page needs one by one: the calendar's and the two mistake windows'.
+int64_t RecentFromDay(int64_t today);
+
+// Asks the history (in the reader's snapshot) about `pupil`; the score is read by the caller.
+PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& database,
+                        const std::string& pupil, int64_t today);
+
+// The score file as the chest shows it: its number, 0 without a file, nothing when unreadable.
+ScoreOnFile ReadScoreOnFile(const std::string& path);
+
+}  // namespace report

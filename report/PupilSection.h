@@ -1,0 +1,20 @@
+// One pupil's part of the parents' page as HTML, made from the figures alone.
+#pragma once
+
+#include <string>
+
+#include "report/PupilFigures.h"
+
+namespace report {
+
+// The whole section; `index` numbers the sections of the page for their headings' ids.
+std::string PupilSection(const PupilFigures& figures, int index);
+
+// Its parts, each a fragment of HTML.
+std::string GlanceHtml(const Glance& glance, const std::string& pupil);
+std::string HowOftenHtml(const PupilFigures& figures);
+std::string HowWellHtml(const PupilFigures& figures);
+std::string MistakesHtml(const PupilFigures& figures);
+std::string LastTasksHtml(const PupilFigures& figures);
+
+}  // namespace report

@@ -1,0 +1,35 @@
+// `--report [FILE]`: the parent's page from the history and the score files, and the CSV beside it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "history/HistoryReader.h"
+#include "report/ReportPage.h"
+
+namespace report {
+
+inline constexpr const char* kDefaultPageName = "progress.html";
+
+// Reads the history at `history_path` (read-only, never changed, a damaged file left where it is) and
+// the score files `<pupil>.txt` in `score_folder`; the page's input as of `now_ms`. `in_snapshot`
+// is called with the reader while the history is open (nullptr when there is no history yet), so
+// that the CSV holds what the page shows; it is not called when the history cannot be read.
+PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms,
+                      const std::function<void(history::HistoryReader*)>& in_snapshot);
+
+// The CSV's path beside the page: "progress.html" -> "progress.csv".
+std::string CsvPathBeside(const std::string& page_path);
+
+// Writes the page to `page_path` and the CSV beside it; 0, or 1 with one line on `err` when a file
+// cannot be written. A page that says the history cannot be read is still a success.
+int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err);
+
+// The whole command: the page at `file` or progress.html; with no `file`, opened in the desktop's
+// browser when there is a desktop.
+int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace report

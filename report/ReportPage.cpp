@@ -1,0 +1,69 @@
+// The page's HTML: every recorded text passes through Html() on its way in.
+#include "report/ReportPage.h"
+
+#include "history/HistoryFile.h"
+#include "report/HtmlText.h"
+#include "report/PupilSection.h"
+#include "report/ReportStyle.h"
+#include "report/RussianWords.h"
+#include "report/SvgCharts.h"
+
+namespace report {
+namespace {
+
+// Nothing may be loaded: pictures come as data: URIs and the style is inline.
+constexpr const char* kSecurityPolicy =
+    "default-src 'none'; img-src data:; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
+
+std::string StateNotice(const PageInput& input) {
+  const std::string file = history::kHistoryFileName;
+  switch (input.state) {
+    case HistoryState::kNone:
+      return "Истории занятий пока нет. Она появится, когда ребёнок решит первую задачу в программе "
+             "«Сложение чисел».";
+    case HistoryState::kDamaged:
+      return "Файл истории занятий (" + file +
+             ") повреждён, и прочитать его нельзя. Сам файл не изменён. При следующем занятии программа "
+             "отложит его под другим именем и начнёт новую историю.";
+    case HistoryState::kNewer:
+      return "История занятий (" + file +
+             ") записана более новой версией программы, и эта версия не умеет её читать. История не "
+             "изменена; обновите программу, чтобы увидеть успехи.";
+    case HistoryState::kUnreadable:
+      return "Историю занятий не удалось прочитать: " + input.problem;
+    case HistoryState::kRead:
+      break;
+  }
+  return input.pupils.empty() ? "В истории пока нет ни одной задачи." : "";
+}
+
+}  // namespace
+
+std::string ReportPage(const PageInput& input) {
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+      std::string(kSecurityPolicy) +
+      "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+      "<title>Успехи учеников — Сложение чисел</title><style>" +
+      kReportStyle + "</style></head><body>" + SharedSvgDefinitions() +
+      "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
+      Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
+  if (!input.csv_name.empty()) {
+    page += " <a href=\"" + Html(input.csv_name) + "\">" + Html("Все задачи таблицей (CSV)") + "</a>";
+  }
+  page += "</p></header><main>";
+  const std::string notice = StateNotice(input);
+  if (!notice.empty()) page += "<p class=\"notice\">" + Html(notice) + "</p>";
+  for (size_t i = 0; i < input.pupils.size(); ++i)
+    page += PupilSection(input.pupils[i], static_cast<int>(i) + 1);
+  for (const std::string& pupil : input.pupils_without_tasks) {
+    if (input.state != HistoryState::kRead) break;
+    page += "<p class=\"empty\">" + Html(NoTasksYet(pupil)) + "</p>";
+  }
+  return page +
+         "</main><footer>Страница не загружает ничего из сети и остаётся на этом компьютере.</footer>"
+         "</body></html>\n";
+}
+
+}  // namespace report

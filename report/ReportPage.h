@@ -1,0 +1,32 @@
+// The parent's page as one self-contained HTML text: style, pictures and charts inline, no script.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "report/PupilFigures.h"
+
+namespace report {
+
+enum class HistoryState {
+  kNone,        // no history yet
+  kRead,        // read: the pupils' sections follow
+  kDamaged,     // the file is not a readable database
+  kNewer,       // written by a newer version of the program
+  kUnreadable,  // anything else; `problem` says what
+};
+
+struct PageInput {
+  HistoryState state = HistoryState::kNone;
+  std::string problem;
+  std::vector<PupilFigures> pupils;
+  // The program's pupils that have no task yet, named so the parent knows they were not forgotten.
+  std::vector<std::string> pupils_without_tasks;
+  std::string csv_name;  // the CSV beside the page; empty when none was written
+  int64_t made_at = 0;
+};
+
+std::string ReportPage(const PageInput& input);
+
+}  // namespace report

@@ -1,0 +1,131 @@
+// Russian wording: the grammatical case of a column's name depends on the phrase it stands in.
+#include "report/RussianWords.h"
+
+#include <array>
+#include <ctime>
+
+#include "report/LocalDays.h"
+#include "report/TaskText.h"
+
+namespace report {
+namespace {
+
+// "в десятках" (where) and "в десятки" (where to), by place from the units up.
+constexpr std::array<const char*, history::kSumBoxes> kPlaceWhere = {"единицах", "десятках", "сотнях",
+                                                                     "тысячах", "десятках тысяч"};
+constexpr std::array<const char*, history::kSumBoxes> kPlaceWhereTo = {"единицы", "десятки", "сотни",
+                                                                       "тысячи", "десятки тысяч"};
+constexpr std::array<const char*, 12> kMonthsOf = {"янв", "фев", "мар", "апр", "мая", "июн",
+                                                   "июл", "авг", "сен", "окт", "ноя", "дек"};
+constexpr std::array<const char*, 12> kMonths = {"январь",   "февраль", "март",   "апрель",
+                                                 "май",      "июнь",    "июль",   "август",
+                                                 "сентябрь", "октябрь", "ноябрь", "декабрь"};
+constexpr std::array<const char*, 7> kWeekdays = {"пн", "вт", "ср", "чт", "пт", "сб", "вс"};
+
+std::string WhatWentWrong(history::MistakeKind kind, int place) {
+  switch (kind) {
+    case history::MistakeKind::kCarryForgotten:
+      return std::string("забыт перенос в ") + kPlaceWhereTo[place];
+    case history::MistakeKind::kCarryWhereNone:
+      return std::string("лишний перенос в ") + kPlaceWhereTo[place];
+    case history::MistakeKind::kLeftEmpty:
+      return std::string("пустая клетка в ") + kPlaceWhere[place];
+    case history::MistakeKind::kWrongDigit:
+    case history::MistakeKind::kRight:
+      break;
+  }
+  return std::string("другая цифра в ") + kPlaceWhere[place];
+}
+
+}  // namespace
+
+std::string PupilHeading(const std::string& pupil) {
+  if (pupil == "AS") return "Девочка";
+  if (pupil == "ES") return "Мальчик";
+  return pupil;
+}
+
+std::string NoTasksYet(const std::string& pupil) {
+  const char* verb = pupil == "AS" ? " пока не решала задач" : " пока не решал задач";
+  return PupilHeading(pupil) + verb + " — успехи появятся здесь после первого занятия.";
+}
+
+std::string Counted(int64_t count, WordForms forms) {
+  const int64_t tens = count % 100;
+  const int64_t units = count % 10;
+  const char* word = forms.many;
+  if (tens < 11 || tens > 14) {
+    if (units == 1) word = forms.one;
+    if (units >= 2 && units <= 4) word = forms.few;
+  }
+  return std::to_string(count) + " " + word;
+}
+
+const char* KindTitle(history::MistakeKind kind) {
+  switch (kind) {
+    case history::MistakeKind::kCarryForgotten:
+      return "Забытый перенос";
+    case history::MistakeKind::kCarryWhereNone:
+      return "Лишний перенос";
+    case history::MistakeKind::kLeftEmpty:
+      return "Пустая клетка";
+    case history::MistakeKind::kWrongDigit:
+      return "Другая цифра";
+    case history::MistakeKind::kRight:
+      break;
+  }
+  return "Верно";
+}
+
+std::string EnteredSum(const std::string& boxes) {
+  const std::string shown = ShownSum(boxes);
+  if (shown.empty()) return "ничего";
+  std::string text;
+  for (const char box : shown)
+    text += box == history::kBlankBox ? std::string("□") : std::string(1, box);
+  return text;
+}
+
+std::string ExampleText(const MistakeExample& example) {
+  return std::to_string(example.addend1) + " + " + std::to_string(example.addend2) + ": написано " +
+         EnteredSum(example.boxes) + " — " + WhatWentWrong(example.kind, example.place);
+}
+
+const char* OutcomeTitle(history::Outcome outcome) {
+  switch (outcome) {
+    case history::Outcome::kFirstTry:
+      return "верно с первого раза";
+    case history::Outcome::kAfterMistake:
+      return "верно после ошибки";
+    case history::Outcome::kWithHelp:
+      return "решено с подсказкой";
+    case history::Outcome::kLeft:
+      break;
+  }
+  return "не решено";
+}
+
+std::string ShortDate(int64_t day) {
+  const CivilDate date = CivilFromDay(day);
+  return std::to_string(date.day) + " " + kMonthsOf[date.month - 1];
+}
+
+std::string WeekdayDate(int64_t day) {
+  return std::string(kWeekdays[WeekdayOf(day)]) + " " + ShortDate(day);
+}
+
+std::string MonthTitle(int64_t day) {
+  const CivilDate date = CivilFromDay(day);
+  return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.year);
+}
+
+std::string DateTime(int64_t ms_since_epoch) {
+  const std::time_t seconds = static_cast<std::time_t>(ms_since_epoch / 1000);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+  return text;
+}
+
+}  // namespace report

@@ -1,0 +1,42 @@
+// The parent's page in words: Russian names of places, kinds, outcomes, dates and counted things.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "history/HistoryReader.h"
+#include "history/MistakeKind.h"
+#include "report/PupilFigures.h"
+
+namespace report {
+
+// "Девочка" for AS, "Мальчик" for ES, the name itself for any other pupil.
+std::string PupilHeading(const std::string& pupil);
+// "Мальчик пока не решал задач ...": the empty state of a pupil without a history.
+std::string NoTasksYet(const std::string& pupil);
+// "задача", "задачи", "задач" after `count`: Plural(5, {"задача", "задачи", "задач"}) -> "5 задач".
+struct WordForms {
+  const char* one;
+  const char* few;
+  const char* many;
+};
+std::string Counted(int64_t count, WordForms forms);
+inline constexpr WordForms kTasks = {"задача", "задачи", "задач"};
+inline constexpr WordForms kDays = {"день", "дня", "дней"};
+inline constexpr WordForms kPoints = {"очко", "очка", "очков"};
+inline constexpr WordForms kMinutes = {"минута", "минуты", "минут"};
+
+const char* KindTitle(history::MistakeKind kind);
+// "47 + 38: написано 75 — забыт перенос в десятки".
+std::string ExampleText(const MistakeExample& example);
+const char* OutcomeTitle(history::Outcome outcome);
+// The sum as the boxes showed it, a blank box inside as "□"; "ничего" when all were blank.
+std::string EnteredSum(const std::string& boxes);
+
+// "16 дек", "пн 16 дек", "декабрь 2026", "16.12.2026 15:02".
+std::string ShortDate(int64_t day);
+std::string WeekdayDate(int64_t day);
+std::string MonthTitle(int64_t day);
+std::string DateTime(int64_t ms_since_epoch);
+
+}  // namespace report

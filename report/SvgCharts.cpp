@@ -1,0 +1,202 @@
+// SVG by hand: a few rectangles, lines and texts per chart, sized in user units and scaled by CSS.
+#include "report/SvgCharts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "report/HtmlText.h"
+#include "report/LocalDays.h"
+#include "report/RussianWords.h"
+
+namespace report {
+namespace {
+
+constexpr std::array<const char*, kOutcomeCount> kOutcomeFills = {
+    "#1f7a33", "#f2c94c", "url(#help-stripes)", "url(#left-stripes)"};
+
+std::string Num(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  std::string out = text;
+  if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
+  return out;
+}
+
+std::string Rect(double x, double y, double width, double height, const std::string& fill,
+                 const std::string& extra = "") {
+  return "<rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(width) + "\" height=\"" +
+         Num(height) + "\" fill=\"" + fill + "\"" + extra + "/>";
+}
+
+std::string Text(double x, double y, const std::string& text, const std::string& attributes = "") {
+  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"" + attributes + ">" + Html(text) + "</text>";
+}
+
+std::string Line(double x1, double y1, double x2, double y2, const std::string& attributes) {
+  return "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) +
+         "\" " + attributes + "/>";
+}
+
+// The chart is described by its figure's caption and table; the drawing itself is decoration to a
+// screen reader.
+std::string Open(int width, int height, const char* css_class) {
+  return "<svg class=\"" + std::string(css_class) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
+         std::to_string(height) +
+         "\" role=\"img\" aria-hidden=\"true\" xmlns=\"http://www.w3.org/2000/svg\">";
+}
+
+// A round step for the value axis that gives three to five lines.
+int64_t AxisStep(int64_t max_value) {
+  for (const int64_t step : {1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000}) {
+    if (max_value <= step * 4) return step;
+  }
+  return (max_value / 4 / 1000 + 1) * 1000;
+}
+
+std::string ValueAxis(int64_t top, double left, double right, double bottom, double height) {
+  std::string svg;
+  const int64_t step = AxisStep(top);
+  for (int64_t value = 0; value <= top; value += step) {
+    const double y = bottom - height * static_cast<double>(value) / static_cast<double>(top);
+    svg += Line(left, y, right, y, "class=\"grid\"");
+    svg += Text(left - 4, y + 4, std::to_string(value), " class=\"axis\" text-anchor=\"end\"");
+  }
+  return svg;
+}
+
+}  // namespace
+
+const char* OutcomeFill(int outcome) { return kOutcomeFills[outcome]; }
+
+std::string SharedSvgDefinitions() {
+  return "<svg class=\"defs\" width=\"0\" height=\"0\" aria-hidden=\"true\" "
+         "xmlns=\"http://www.w3.org/2000/svg\"><defs>"
+         "<pattern id=\"help-stripes\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
+         "patternTransform=\"rotate(45)\"><rect width=\"6\" height=\"6\" fill=\"#5b6fd6\"/>"
+         "<rect width=\"2\" height=\"6\" fill=\"#ffffff\"/></pattern>"
+         "<pattern id=\"left-stripes\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">"
+         "<rect width=\"6\" height=\"6\" fill=\"#e4e4e4\"/><rect width=\"6\" height=\"2\" "
+         "fill=\"#707070\"/>"
+         "</pattern></defs></svg>";
+}
+
+const char* CalendarShade(int64_t tasks) {
+  if (tasks <= 0) return "#f4f7f4";
+  if (tasks < 5) return "#c4e6c7";
+  if (tasks < 10) return "#7cc784";
+  if (tasks < 20) return "#2f9a45";
+  return "#145a22";
+}
+
+std::string CalendarSvg(const std::vector<DayFigure>& calendar) {
+  constexpr int kCell = 64;
+  constexpr int kTop = 20;
+  const int rows = static_cast<int>((calendar.size() + 6) / 7);
+  std::string svg = Open(7 * kCell, kTop + rows * kCell, "calendar");
+  static constexpr std::array<const char*, 7> kWeekdays = {"пн", "вт", "ср", "чт", "пт", "сб", "вс"};
+  for (int column = 0; column < 7; ++column)
+    svg += Text(column * kCell + kCell / 2.0, 14, kWeekdays[column],
+                " class=\"axis\" text-anchor=\"middle\"");
+  for (size_t i = 0; i < calendar.size(); ++i) {
+    const DayFigure& day = calendar[i];
+    const double x = static_cast<double>(i % 7) * kCell + 2;
+    const double y = kTop + static_cast<double>(i / 7) * kCell + 2;
+    const bool dark = day.tasks >= 10;
+    if (day.future) {
+      svg += Rect(x, y, kCell - 4, kCell - 4, "none", " class=\"future\"");
+      continue;
+    }
+    svg += Rect(x, y, kCell - 4, kCell - 4, CalendarShade(day.tasks), " class=\"day\"");
+    const std::string ink = dark ? " class=\"on-dark\"" : " class=\"on-light\"";
+    svg += Text(x + 5, y + 15, std::to_string(CivilFromDay(day.day).day), ink);
+    if (day.tasks > 0) {
+      svg += Text(x + (kCell - 4) / 2.0, y + 37, std::to_string(day.tasks),
+                  " text-anchor=\"middle\" font-weight=\"bold\" font-size=\"17\"" + ink);
+      svg += Text(x + (kCell - 4) / 2.0, y + 54, std::to_string(day.minutes) + " мин",
+                  " text-anchor=\"middle\" font-size=\"11\"" + ink);
+    }
+  }
+  return svg + "</svg>";
+}
+
+std::string OutcomeBarsSvg(const std::vector<DayFigure>& calendar) {
+  constexpr double kLeft = 34, kBottom = 150, kHeight = 130, kBar = 16, kGap = 4;
+  const double width = kLeft + calendar.size() * (kBar + kGap) + 4;
+  int64_t top = 1;
+  for (const DayFigure& day : calendar) top = std::max(top, day.tasks);
+  top = (top + AxisStep(top) - 1) / AxisStep(top) * AxisStep(top);
+  std::string svg = Open(static_cast<int>(width), 172, "bars");
+  svg += ValueAxis(top, kLeft, width - 2, kBottom, kHeight);
+  for (size_t i = 0; i < calendar.size(); ++i) {
+    const DayFigure& day = calendar[i];
+    const double x = kLeft + i * (kBar + kGap) + kGap / 2;
+    double y = kBottom;
+    for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
+      const double height =
+          kHeight * static_cast<double>(day.by_outcome[outcome]) / static_cast<double>(top);
+      if (height <= 0) continue;
+      y -= height;
+      svg += Rect(x, y, kBar, height, OutcomeFill(outcome), " class=\"bar\"");
+    }
+    if (WeekdayOf(day.day) == 0) svg += Text(x, kBottom + 16, ShortDate(day.day), " class=\"axis\"");
+  }
+  svg += Line(kLeft, kBottom, width - 2, kBottom, "class=\"base\"");
+  return svg + "</svg>";
+}
+
+std::string ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) {
+  constexpr double kLeft = 44, kRight = 700, kTop = 10, kBottom = 150;
+  std::string svg = Open(static_cast<int>(kRight) + 10, 176, "line");
+  for (const int percent : {0, 25, 50, 75, 100}) {
+    const double y = kBottom - (kBottom - kTop) * percent / 100.0;
+    svg += Line(kLeft, y, kRight, y, "class=\"grid\"");
+    svg += Text(kLeft - 4, y + 4, std::to_string(percent) + "%", " class=\"axis\" text-anchor=\"end\"");
+  }
+  const double step =
+      shares.size() > 1 ? (kRight - kLeft - 10) / static_cast<double>(shares.size() - 1) : 0;
+  std::string path;
+  std::string dots;
+  // At most seven labels: a month's name with its year needs a seventh of the width.
+  const size_t label_every = std::max<size_t>(1, (shares.size() + 6) / 7);
+  for (size_t i = 0; i < shares.size(); ++i) {
+    const ShareFigure& share = shares[i];
+    const double x =
+        shares.size() > 1 ? kLeft + 5 + step * static_cast<double>(i) : (kLeft + kRight) / 2;
+    if (i % label_every == 0)
+      svg += Text(x, kBottom + 18, by_month ? MonthTitle(share.first_day) : ShortDate(share.first_day),
+                  " class=\"axis\" text-anchor=\"middle\"");
+    if (share.tasks == 0) {
+      path += " ";  // a gap: the next point starts a new stretch
+      continue;
+    }
+    const double y = kBottom - (kBottom - kTop) * static_cast<double>(share.first_try) /
+                                   static_cast<double>(share.tasks);
+    path += (path.empty() || path.back() == ' ' ? "M" : "L") + Num(x) + "," + Num(y);
+    if (shares.size() <= 60) dots += "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"3.5\"/>";
+  }
+  svg += "<path class=\"share\" d=\"" + path + "\"/><g class=\"dots\">" + dots + "</g>";
+  return svg + "</svg>";
+}
+
+std::string MistakeBarsSvg(const std::vector<MistakeFigure>& mistakes) {
+  constexpr double kLeft = 150, kWidth = 300, kRow = 34;
+  int64_t top = 1;
+  for (const MistakeFigure& mistake : mistakes) top = std::max({top, mistake.recent, mistake.before});
+  std::string svg = Open(static_cast<int>(kLeft + kWidth + 50),
+                         static_cast<int>(kRow * mistakes.size() + 6), "mistakes");
+  for (size_t i = 0; i < mistakes.size(); ++i) {
+    const MistakeFigure& mistake = mistakes[i];
+    const double y = 4 + kRow * static_cast<double>(i);
+    svg += Text(kLeft - 8, y + 17, KindTitle(mistake.kind), " text-anchor=\"end\"");
+    const double recent = kWidth * static_cast<double>(mistake.recent) / static_cast<double>(top);
+    const double before = kWidth * static_cast<double>(mistake.before) / static_cast<double>(top);
+    svg += Rect(kLeft, y + 2, recent, 14, "#c0392b", " class=\"recent\"");
+    svg += Text(kLeft + recent + 4, y + 14, std::to_string(mistake.recent), " class=\"axis\"");
+    svg += Rect(kLeft, y + 18, before, 9, "url(#left-stripes)", " class=\"before\"");
+    svg += Text(kLeft + before + 4, y + 27, std::to_string(mistake.before), " class=\"axis\"");
+  }
+  return svg + "</svg>";
+}
+
+}  // namespace report

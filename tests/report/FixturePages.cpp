@@ -1,0 +1,47 @@
+// Writes the parent's page of every fixture history into a folder, for the browser checks.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "report/ReportCommand.h"
+#include "report/ReportPage.h"
+#include "tests/support/ReportFixtures.h"
+
+namespace {
+
+struct Fixture {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+constexpr Fixture kFixtures[] = {
+    {"none", report_test::NoHistory},          {"one-task", report_test::OneTask},
+    {"one-day", report_test::OneDay},          {"damaged", report_test::Damaged},
+    {"year", report_test::TwoPupilsOverAYear},
+};
+
+}  // namespace
+
+// Usage: report_fixture_pages FOLDER; writes FOLDER/<fixture>.html and each history under
+// FOLDER/<fixture>/.
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: report_fixture_pages FOLDER\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  for (const Fixture& fixture : kFixtures) {
+    const std::filesystem::path history_folder = folder / fixture.name;
+    std::filesystem::remove_all(history_folder);
+    std::filesystem::create_directories(history_folder);
+    fixture.make(history_folder / "history.sqlite");
+    std::ofstream(history_folder / "AS.txt") << "57";
+    const report::PageInput input =
+        report::CollectPage(history_folder / "history.sqlite", history_folder.string() + "/",
+                            report_test::FixtureNowMs(), [](history::HistoryReader*) {});
+    std::ofstream page(folder / (std::string(fixture.name) + ".html"), std::ios::binary);
+    page << report::ReportPage(input);
+    if (!page) return 1;
+  }
+  return 0;
+}

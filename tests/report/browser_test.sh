@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Opens every fixture page in headless chromium: the charts are drawn, the print fits two A4 pages per
+# pupil, the page holds no script and a planted outside picture is refused by its security policy.
+# Usage: browser_test.sh REPORT_FIXTURE_PAGES WORK_FOLDER
+set -euo pipefail
+
+pages_tool=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+"$pages_tool" "$work"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A fresh profile for every run, nothing fetched in the background; the sandbox needs a non-root user.
+browser() {
+  local profile
+  profile=$(mktemp -d "$work/profile-XXXXXX")
+  local flags=(--headless --disable-gpu --no-first-run --disable-background-networking
+    --disable-component-update --disable-sync --user-data-dir="$profile")
+  if [ "$(id -u)" -eq 0 ]; then flags+=(--no-sandbox); fi
+  timeout 120 chromium "${flags[@]}" "$@"
+}
+
+# How many pixels of the screenshot have exactly this colour.
+pixels_of() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:mean*w*h]' info: |
+    awk '{ printf "%d\n", $1 + 0.5 }'
+}
+
+# fixture: pupils on the page, colours its charts must hold
+declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2)
+declare -A colours=([one-task]="#1f7a33 #c4e6c7" [one-day]="#1f7a33 #f2c94c #5b6fd6 #c0392b #7cc784"
+  [year]="#1f7a33 #f2c94c #c0392b #c4e6c7")
+
+for fixture in none one-task one-day damaged year; do
+  page="$work/$fixture.html"
+  url="file://$page"
+
+  browser --dump-dom "$url" >"$work/$fixture.dom" 2>/dev/null
+  grep -qi '<script' "$work/$fixture.dom" && fail "$fixture: the page's DOM holds a script"
+  grep -q '<main>' "$work/$fixture.dom" || fail "$fixture: the DOM was not dumped"
+
+  browser --window-size=1000,3800 --hide-scrollbars --screenshot="$work/$fixture.png" "$url" >/dev/null 2>&1
+  [ -s "$work/$fixture.png" ] || fail "$fixture: no screenshot"
+  for colour in ${colours[$fixture]:-}; do
+    count=$(pixels_of "$work/$fixture.png" "$colour")
+    [ "$count" -ge 30 ] || fail "$fixture: the charts hold only $count pixels of $colour"
+  done
+
+  browser --no-pdf-header-footer --print-to-pdf="$work/$fixture.pdf" "$url" >/dev/null 2>&1
+  pages=$(pdfinfo "$work/$fixture.pdf" | awk '/^Pages:/ { print $2 }')
+  allowed=$((pupils[$fixture] > 0 ? 2 * pupils[$fixture] : 1))
+  [ "$pages" -le "$allowed" ] || fail "$fixture: $pages printed pages for ${pupils[$fixture]} pupil(s)"
+  # The second pupil starts on a page of its own within the first pupil's two.
+  if [ "${pupils[$fixture]}" -eq 2 ]; then
+    starts=0
+    for ((p = 1; p <= 3; p++)); do
+      if pdftotext -f "$p" -l "$p" "$work/$fixture.pdf" - | grep -q 'Мальчик'; then starts=$p; break; fi
+    done
+    [ "$starts" -ge 2 ] || fail "$fixture: the second pupil does not start on page 2 or 3"
+  fi
+  echo "$fixture: $pages printed page(s)"
+done
+
+# A copy with a picture from outside: the policy must refuse it and say so in the console.
+planted="$work/planted.html"
+sed 's|<main>|<main><img src="http://127.0.0.1:9/x.png" alt="">|' "$work/one-day.html" >"$planted"
+browser --enable-logging=stderr --v=0 --dump-dom "file://$planted" >"$work/planted.dom" 2>"$work/planted.log" || true
+grep -q 'http://127.0.0.1:9/x.png' "$work/planted.dom" || fail "the planted picture is not in the test copy"
+grep -q "CONSOLE.*the image 'http://127.0.0.1:9/x.png' violates the following Content Security Policy" \
+  "$work/planted.log" ||
+  fail "the planted picture was not refused by the security policy (see $work/planted.log)"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all browser checks passed"

@@ -1,0 +1,108 @@
+// Histories with known contents for the parent's page, written through the history's own writer at
+// chosen times: none, one task, one day, a damaged file, two pupils over a year.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "history/HistoryFile.h"
+#include "history/HistoryWriter.h"
+#include "report/LocalDays.h"
+
+namespace report_test {
+
+// Every fixture is seen from this moment: Monday 15 June 2026, noon local time.
+inline int64_t FixtureToday() { return report::DayFromCivil({2026, 6, 15}); }
+inline int64_t FixtureNowMs() { return report::LocalMidnightMs(FixtureToday()) + 12 * 3600 * 1000; }
+
+// Writes one pupil's runs and tasks; every task's events are seconds apart.
+class FixtureWriter {
+ public:
+  explicit FixtureWriter(const std::string& path)
+      : opened_(history::OpenForRecording(path)), writer_(*opened_.database) {}
+  ~FixtureWriter() {
+    if (run_open_) writer_.Write(history::RunEnded{at_ + 1000});
+  }
+
+  void StartRun(int64_t day, int hour, const std::string& pupil, bool score_file_read = true) {
+    if (run_open_) writer_.Write(history::RunEnded{at_ + 1000});
+    at_ = report::LocalMidnightMs(day) + int64_t{hour} * 3600 * 1000;
+    writer_.Write(history::RunStarted{at_, "test"});
+    writer_.Write(history::PupilChosen{Next(), pupil, score_file_read});
+    run_open_ = true;
+  }
+  // The task, each entered sum checked in turn (five boxes, "___85"), help first when asked; solved
+  // when the last check is right, else left open for the next task or the run's end.
+  void Task(int32_t addend1, int32_t addend2, const std::vector<std::string>& checks,
+            bool help = false) {
+    writer_.Write(history::TaskShown{Next(), addend1, addend2, 12});
+    if (help) writer_.Write(history::HelpShown{Next()});
+    bool right = false;
+    for (const std::string& boxes : checks) {
+      right = boxes == RightBoxes(addend1 + addend2);
+      writer_.Write(history::Checked{Next(20000), boxes, right});
+    }
+    if (right) writer_.Write(history::TaskSolved{Next(), !help});
+  }
+
+  static std::string RightBoxes(int32_t sum) {
+    std::string digits = std::to_string(sum);
+    return std::string(5 - digits.size(), '_') + digits;
+  }
+
+ private:
+  int64_t Next(int64_t step = 5000) { return at_ += step; }
+
+  history::OpenedForRecording opened_;
+  history::HistoryWriter writer_;
+  int64_t at_ = 0;
+  bool run_open_ = false;
+};
+
+inline void NoHistory(const std::string&) {}
+
+inline void OneTask(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 9, "AS");
+  writer.Task(47, 38, {"___85"});
+}
+
+// Six tasks in the morning: every outcome, a forgotten carry, an empty box, a task left.
+inline void OneDay(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 9, "AS");
+  writer.Task(47, 38, {"___85"});
+  writer.Task(47, 38, {"___75", "___85"});
+  writer.Task(56, 27, {"___8_", "___83"});
+  writer.Task(12, 13, {"___25"}, true);
+  writer.Task(34, 21, {"___55"});
+  writer.Task(68, 14, {"___72"});
+}
+
+inline void Damaged(const std::string& path) {
+  std::ofstream(path, std::ios::binary) << "These bytes are no database at all, just a damaged file.";
+}
+
+// Over 400 days up to today: the girl on every second day (one task right at once, one with a
+// forgotten carry into the tens, then right); the boy on every third day (a carry where none into
+// the tens, then right), his score file unread in his first run.
+inline void TwoPupilsOverAYear(const std::string& path) {
+  FixtureWriter writer(path);
+  const int64_t today = FixtureToday();
+  for (int64_t back = 399; back >= 0; --back) {
+    if (back % 2 == 0) {
+      writer.StartRun(today - back, 10, "AS");
+      writer.Task(12, 13, {"___25"});
+      writer.Task(47, 38, {"___75", "___85"});
+    }
+    if (back % 3 == 0) {
+      writer.StartRun(today - back, 11, "ES", back != 399);
+      writer.Task(23, 14, {"___47", "___37"});
+    }
+  }
+}
+
+}  // namespace report_test
