@@ -8,12 +8,12 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 runs=${RUNS:-7}
 program=$build/app/column-addition
-generator=$build/bench/synthetic_history
+generator=$build/bench/history_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$generator" history.sqlite
+"$generator" make "$work" >/dev/null
 echo 57 >AS.txt
 echo 312 >ES.txt
 

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "history/Schema.h"
 
@@ -31,9 +33,14 @@ void RequireFileOrNothing(const std::string& path) {
 enum class Contents { kEmpty, kOurs, kNewer, kForeign };
 
 // Reads only: nothing here changes the file, so a newer or foreign database stays as it was.
+// Both numbers come from one statement, so one snapshot: read apart, another copy's creation of the
+// tables could fall between them and make a new history look like another program's.
 Contents Inspect(Database& database, int64_t& version) {
-  version = database.QueryInt("PRAGMA user_version");
-  const int64_t objects = database.QueryInt("SELECT count(*) FROM sqlite_schema");
+  Statement look(database,
+                 "SELECT user_version, (SELECT count(*) FROM sqlite_schema) FROM pragma_user_version");
+  look.Step();
+  version = look.Int(0);
+  const int64_t objects = look.Int(1);
   if (version > kSchemaVersion) return Contents::kNewer;
   if (version == 0) return objects == 0 ? Contents::kEmpty : Contents::kForeign;
   return version == kSchemaVersion && !HasOurTables(database) ? Contents::kForeign : Contents::kOurs;
@@ -75,6 +82,20 @@ std::unique_ptr<Database> OpenAndPrepare(const std::string& path) {
     transaction.Commit();
   }
   return database;
+}
+
+// Two copies that open a new history at once can meet while one turns on the write-ahead log, where
+// SQLite answers "locked" without waiting; a fresh try a moment later finds the other one done.
+std::unique_ptr<Database> OpenAndPrepareWhenFree(const std::string& path) {
+  constexpr int kPauseMs = 10;
+  for (int waited_ms = 0;; waited_ms += kPauseMs) {
+    try {
+      return OpenAndPrepare(path);
+    } catch (const DatabaseError& error) {
+      if (error.PrimaryCode() != SQLITE_BUSY || waited_ms >= kBusyTimeoutMs) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+  }
 }
 
 std::string UtcStamp() {
@@ -123,7 +144,7 @@ OpenedForRecording OpenForRecording(const std::string& path) {
   const bool existed = stat(path.c_str(), &judged) == 0;
   OpenedForRecording opened;
   try {
-    opened.database = OpenAndPrepare(path);
+    opened.database = OpenAndPrepareWhenFree(path);
     return opened;
   } catch (const DatabaseError& error) {
     if (!error.MeansDamaged()) throw HistoryUnavailable(Unreadable(path, error));
@@ -131,7 +152,7 @@ OpenedForRecording OpenForRecording(const std::string& path) {
   // Only the file found damaged is moved: another copy of the program may have put a new one there.
   if (existed && SameFileAt(path, judged)) opened.set_aside = SetAside(path);
   try {
-    opened.database = OpenAndPrepare(path);
+    opened.database = OpenAndPrepareWhenFree(path);
   } catch (const DatabaseError& error) {
     throw HistoryUnavailable(Unreadable(path, error));
   }

@@ -10,14 +10,6 @@ namespace {
 constexpr const char* kTaskColumns =
     "SELECT id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, point_given FROM tasks ";
 
-// A task without an outcome was still open when its run was stopped.
-Outcome OutcomeFromRow(const Statement& row, int column) {
-  if (row.IsNull(column)) return Outcome::kLeft;
-  const int64_t code = row.Int(column);
-  return code >= 0 && code <= static_cast<int64_t>(Outcome::kLeft) ? static_cast<Outcome>(code)
-                                                                   : Outcome::kLeft;
-}
-
 // The millisecond at which the local calendar day after the one holding `at` begins.
 int64_t NextLocalMidnight(int64_t at) {
   const std::time_t seconds = static_cast<std::time_t>(at / 1000);
@@ -55,6 +47,14 @@ CheckRecord CheckFromRow(const Statement& row, int first_column) {
 }
 
 }  // namespace
+
+// A task without an outcome was still open when its run was stopped.
+Outcome OutcomeFromRow(const Statement& row, int column) {
+  if (row.IsNull(column)) return Outcome::kLeft;
+  const int64_t code = row.Int(column);
+  return code >= 0 && code <= static_cast<int64_t>(Outcome::kLeft) ? static_cast<Outcome>(code)
+                                                                   : Outcome::kLeft;
+}
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {

@@ -53,6 +53,9 @@ struct RunRecord {
   std::optional<bool> score_file_read;
 };
 
+// The outcome stored in a task row's column; a task still open counts as left.
+Outcome OutcomeFromRow(const Statement& row, int column);
+
 // Time between two events that still counts as practice; a longer gap is a pause.
 inline constexpr int64_t kPracticeGapMs = 5 * 60 * 1000;
 

@@ -7,13 +7,6 @@
 namespace history {
 namespace {
 
-Outcome OutcomeOf(const std::string& text) {
-  if (text == "first-try") return Outcome::kFirstTry;
-  if (text == "after-mistake") return Outcome::kAfterMistake;
-  if (text == "with-help") return Outcome::kWithHelp;
-  return Outcome::kLeft;
-}
-
 void AddHelps(const std::string& times, TaskRecord& task) {
   for (size_t start = 0; start < times.size();) {
     const size_t comma = std::min(times.find(',', start), times.size());
@@ -26,9 +19,9 @@ void AddHelps(const std::string& times, TaskRecord& task) {
 
 std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil) {
   Statement statement(database,
-                      "SELECT shown_at / ?2 AS quarter, count(*), total(outcome = 'first-try') "
+                      "SELECT shown_at / ?2 AS quarter, count(*), total(outcome = ?3) "
                       "FROM tasks WHERE pupil = ?1 GROUP BY quarter ORDER BY quarter");
-  statement.Bind(1, pupil).Bind(2, kQuarterHourMs);
+  statement.Bind(1, pupil).Bind(2, kQuarterHourMs).Bind(3, static_cast<int64_t>(Outcome::kFirstTry));
   std::vector<QuarterCounts> quarters;
   while (statement.Step()) {
     quarters.push_back({statement.Int(0) * kQuarterHourMs, statement.Int(1), statement.Int(2)});
@@ -57,7 +50,7 @@ std::vector<TaskRecord> TasksWithChecksBetween(Database& database, const std::st
       task.addend2 = static_cast<int32_t>(statement.Int(3));
       task.score = static_cast<int32_t>(statement.Int(4));
       if (!statement.IsNull(5)) task.ended_at = statement.Int(5);
-      task.outcome = OutcomeOf(statement.Text(6));
+      task.outcome = OutcomeFromRow(statement, 6);
       task.point_given = statement.Int(7) != 0;
       AddHelps(statement.Text(8), task);
     }

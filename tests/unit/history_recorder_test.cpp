@@ -73,8 +73,8 @@ TEST(HistoryRecorderTest, TwoCopiesInOneFolderBothRecord) {
   }
   girl.Finish();
   boy.Finish();
-  EXPECT_TRUE(girl.complaints.empty());
-  EXPECT_TRUE(boy.complaints.empty());
+  EXPECT_TRUE(girl.complaints.empty()) << girl.complaints.front();
+  EXPECT_TRUE(boy.complaints.empty()) << boy.complaints.front();
 
   const auto database = history::OpenForReading(path);
   history::HistoryReader reader(*database);
