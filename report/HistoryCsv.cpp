@@ -2,7 +2,6 @@
 #include "report/HistoryCsv.h"
 
 #include <initializer_list>
-#include <vector>
 
 #include "lesson/Ladder.h"
 #include "report/TaskText.h"
@@ -12,27 +11,24 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-void WriteRow(std::ostream& out, const std::vector<std::string>& fields) {
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out << ',';
-    out << CsvField(fields[i]);
+// The fields as one CSV text, each followed by a comma.
+std::string Joined(std::initializer_list<std::string> fields) {
+  std::string joined;
+  for (const std::string& field : fields) {
+    joined += CsvField(field);
+    joined += ',';
   }
-  out << kLineEnd;
+  return joined;
 }
 
-std::vector<std::string> TaskFields(const history::TaskRecord& task) {
-  return {task.pupil,
-          std::to_string(task.id),
-          LocalTime(task.shown_at),
-          std::to_string(task.addend1),
-          std::to_string(task.addend2),
-          std::to_string(task.addend1 + task.addend2),
-          std::to_string(task.score),
-          std::to_string(ladder::Rung(task.score)),
-          history::OutcomeName(task.outcome),
-          task.point_given ? "yes" : "no",
-          task.ended_at ? LocalTime(*task.ended_at) : "",
-          task.helps.empty() ? "" : LocalTime(task.helps.front())};
+// The task's own columns, the same on each of its rows.
+std::string TaskColumns(const history::TaskRecord& task) {
+  return Joined({task.pupil, std::to_string(task.id), LocalTime(task.shown_at),
+                 std::to_string(task.addend1), std::to_string(task.addend2),
+                 std::to_string(task.addend1 + task.addend2), std::to_string(task.score),
+                 std::to_string(ladder::Rung(task.score)), history::OutcomeName(task.outcome),
+                 task.point_given ? "yes" : "no", task.ended_at ? LocalTime(*task.ended_at) : "",
+                 task.helps.empty() ? "" : LocalTime(task.helps.front())});
 }
 
 }  // namespace
@@ -48,27 +44,26 @@ std::string CsvField(const std::string& text) {
 }
 
 void WriteHistoryCsvHeader(std::ostream& out) {
-  WriteRow(out,
-           {"pupil", "task", "shown", "addend 1", "addend 2", "right sum", "score", "rung", "outcome",
-            "point given", "ended", "help", "check", "checked", "entered", "check right", "mistakes"});
+  std::string header =
+      Joined({"pupil", "task", "shown", "addend 1", "addend 2", "right sum", "score", "rung", "outcome",
+              "point given", "ended", "help", "check", "checked", "entered", "check right", "mistakes"});
+  header.back() = '\r';
+  out << header << '\n';
 }
 
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
   WriteHistoryCsvHeader(out);
   reader.ForEachTask([&out](const history::TaskRecord& task) {
-    const std::vector<std::string> task_fields = TaskFields(task);
+    const std::string task_columns = TaskColumns(task);
     if (task.checks.empty()) {
-      std::vector<std::string> row = task_fields;
-      row.insert(row.end(), {"", "", "", "", ""});
-      WriteRow(out, row);
+      out << task_columns << ",,,," << kLineEnd;
       return;
     }
     for (size_t i = 0; i < task.checks.size(); ++i) {
       const history::CheckRecord& check = task.checks[i];
-      std::vector<std::string> row = task_fields;
-      row.insert(row.end(), {std::to_string(i + 1), LocalTime(check.at), ShownSum(check.boxes),
-                             check.right ? "yes" : "no", MistakeList(check)});
-      WriteRow(out, row);
+      out << task_columns << i + 1 << ',' << LocalTime(check.at) << ','
+          << CsvField(ShownSum(check.boxes)) << ',' << (check.right ? "yes" : "no") << ','
+          << CsvField(MistakeList(check)) << kLineEnd;
     }
   });
 }
