@@ -182,31 +182,30 @@ std::vector<int64_t> HistoryReader::EventTimes(const std::string& pupil, int64_t
 
 // One pass over the tasks joined with their checks, each task's help from a subquery: ten years of
 // history stream through without being held in memory.
-void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& visit) {
-  Statement statement(database_,
-                      "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, "
-                      "t.outcome, t.point_given, c.at, c.boxes, c.is_right, c.kinds, "
-                      "(SELECT group_concat(h.at) FROM helps h WHERE h.task_id = t.id) "
-                      "FROM tasks t LEFT JOIN checks c ON c.task_id = t.id "
-                      "ORDER BY t.shown_at, t.id, c.id");
+void VisitTaskRows(Statement& statement, const std::function<void(TaskRecord&&)>& visit) {
   TaskRecord task;
   bool have_task = false;
   while (statement.Step()) {
-    const int64_t id = statement.Int(0);
-    if (!have_task || id != task.id) {
-      if (have_task) visit(task);
+    if (!have_task || statement.Int(0) != task.id) {
+      if (have_task) visit(std::move(task));
       task = TaskFromRow(statement);
       have_task = true;
-      const std::string helps = statement.Text(13);
+      const std::string helps = statement.Text(9);
       for (size_t start = 0; start < helps.size();) {
         const size_t comma = std::min(helps.find(',', start), helps.size());
         task.helps.push_back(std::stoll(helps.substr(start, comma - start)));
         start = comma + 1;
       }
     }
-    if (!statement.IsNull(9)) task.checks.push_back(CheckFromRow(statement, 9));
+    if (!statement.IsNull(10)) task.checks.push_back(CheckFromRow(statement, 10));
   }
-  if (have_task) visit(task);
+  if (have_task) visit(std::move(task));
+}
+
+void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& visit) {
+  Statement statement(database_,
+                      std::string(kTaskWithChecksColumns) + "ORDER BY t.shown_at, t.id, c.id");
+  VisitTaskRows(statement, visit);
 }
 
 std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {

@@ -56,6 +56,15 @@ struct RunRecord {
 // The outcome stored in a task row's column; a task still open counts as left.
 Outcome OutcomeFromRow(const Statement& row, int column);
 
+// A task's columns, its help times and one of its checks a row (none for a task never checked); a
+// WHERE and an ORDER BY that keeps each task's rows together follow it.
+inline constexpr const char* kTaskWithChecksColumns =
+    "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
+    "t.point_given, (SELECT group_concat(h.at) FROM helps h WHERE h.task_id = t.id), "
+    "c.at, c.boxes, c.is_right, c.kinds FROM tasks t LEFT JOIN checks c ON c.task_id = t.id ";
+// Steps through rows of those columns and hands over each task whole, with its checks and help.
+void VisitTaskRows(Statement& statement, const std::function<void(TaskRecord&&)>& visit);
+
 // Time between two events that still counts as practice; a longer gap is a pause.
 inline constexpr int64_t kPracticeGapMs = 5 * 60 * 1000;
 

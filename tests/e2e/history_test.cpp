@@ -1,6 +1,6 @@
-// The history through the real program: three tasks played in the window come back from --history and
-// --history-csv exactly, and a history that cannot be used changes nothing the child sees or the
-// score file gets.
+// The history through the real program: three tasks played in the window come back from --history,
+// --history-csv and the parents' page (--report) exactly, and a history that cannot be used changes
+// nothing the child sees or the score file gets.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +30,14 @@ int CountLines(const std::string& text, const std::string& containing) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) count += line.find(containing) != std::string::npos;
   return count;
+}
+
+// How the parents' page words the outcomes that the CSV names.
+std::string PageOutcome(const std::string& csv_outcome) {
+  if (csv_outcome == "right at the first check") return "верно с первого раза";
+  if (csv_outcome == "right after a mistake") return "верно после ошибки";
+  if (csv_outcome == "solved with help") return "решено с подсказкой";
+  return "не решено";
 }
 
 class HistoryTest : public ProgramTest {};
@@ -66,6 +74,28 @@ TEST_F(HistoryTest, ThreeTasksPlayedComeBackFromTheHistoryAndItsCsv) {
   RunHistoryCommand(session, {"--history-csv", "tasks.csv"}, status);
   EXPECT_EQ(status, ExitStatus{});
   ExpectCsvShows(session.ReadWorkingFile("tasks.csv"), played);
+
+  // The parents' page shows the same three, each in its row of the last tasks with how it ended.
+  RunHistoryCommand(session, {"--report", "page.html"}, status);
+  EXPECT_EQ(status, ExitStatus{});
+  const std::string page = session.ReadWorkingFile("page.html");
+  EXPECT_NE(page.find("<dt>Всего задач</dt><dd>" + std::to_string(tasks) + "</dd>"), std::string::npos);
+  EXPECT_NE(page.find("<dt>Очки в сундуке</dt><dd>" + std::to_string(kStartScore + PointsOf(played)) +
+                      "</dd>"),
+            std::string::npos);
+  for (const PlayedTask& task : played) {
+    const std::string sum = std::to_string(task.task.first + task.task.second);
+    const size_t row = page.find("<td>" + std::to_string(task.task.first) + " + " +
+                                 std::to_string(task.task.second) + " = " + sum + "</td>");
+    ASSERT_NE(row, std::string::npos) << task.task.first << " + " << task.task.second;
+    const std::string row_text = page.substr(row, page.find("</tr>", row) - row);
+    EXPECT_NE(row_text.find("<td>" + PageOutcome(task.outcome) + "</td>"), std::string::npos)
+        << row_text;
+    if (!task.wrong_entered.empty()) {
+      EXPECT_NE(row_text.find(task.wrong_entered + " ✗"), std::string::npos) << row_text;
+    }
+  }
+  EXPECT_NE(session.ReadWorkingFile("page.csv").find("\r\n"), std::string::npos);
 }
 
 TEST_F(HistoryTest, BadArgumentsGiveTheUsageAndStatusTwo) {
