@@ -8,8 +8,6 @@
 #include "app/Pictures.h"
 #include "app/StoredDescription.h"
 
-TFSum* FSum = nullptr;
-
 namespace {
 
 // The row pointers, the triangles, the column pointer and the smileys have no frame of their own: they
@@ -27,7 +25,6 @@ TFSum::TFSum(FSumServices services)
     : tk::Form(kWindowCaption, tk::colors::kGreen, services.application.GetPlatform().LayoutScreenSize(),
                services.fonts, services.application.GetPlatform()),
       services_(std::move(services)) {
-  FSum = this;
   CreateComponents();
   on_close_request = [this] { FormClose(*this); };
   FormCreate(*this);

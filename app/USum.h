@@ -52,7 +52,7 @@ class TFSum : public tk::Form {
   using Sender = tk::Component&;
   using Mouse = const tk::MouseArgs&;
 
-  // Sets FSum first, then creates the components in declaration order, then runs FormCreate.
+  // Creates the components in declaration order, then runs FormCreate.
   explicit TFSum(FSumServices services);
 
   LessonState& Lesson() { return lesson_; }
@@ -184,6 +184,3 @@ class TFSum : public tk::Form {
   LessonState lesson_;
   std::optional<storage::ScoreFile> score_file_;  // the chosen pupil's, from the choice on
 };
-
-// The one main window of the run, set before any of its components exists.
-extern TFSum* FSum;

@@ -6,16 +6,13 @@
 
 #include "app/USum.h"
 #include "history/MistakeKind.h"
+#include "lesson/Sounds.h"
 
 namespace {
 
 constexpr int32_t kFallStartTop = 8;
 // Task numbers 1..10 have a smiley each; the task after the tenth starts over at the first.
 constexpr uint8_t kLastTaskNo = 10;
-
-constexpr const char* kWrongSound = "Sounds/boing.wav";
-constexpr const char* kRightSound = "Sounds/Drum1.wav";
-constexpr const char* kRightWithHelpSound = "Sounds/kuku.wav";
 
 // What a sum column counts: nothing typed counts 0, a typed digit its value.
 int32_t ColumnValue(const tk::Label* sum_label) {

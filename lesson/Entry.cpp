@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/USum.h"
+#include "lesson/Sounds.h"
 
 namespace {
 
@@ -11,8 +12,6 @@ constexpr int kColumnDLeft = 992;
 constexpr int kColumnSLeft = 944;
 constexpr int kColumnTLeft = 896;
 constexpr int kColumnDTLeft = 848;
-
-constexpr const char* kErrorSound = "Sounds/boing.wav";
 
 // The column pointer stands under the selected column.
 void SelectColumn(LessonState& lesson, tk::Picture* pointer, SumColumn column, int pointer_left) {
@@ -91,7 +90,7 @@ void TFSum::TypeDigit(int digit) {
   }
   // Only a hidden pointer tells the child off: with the pointer shown but no column selected (a new
   // task cleared the selection) the key quietly does nothing.
-  if (!ImT->Visible()) services_.sound.PlayAsync(kErrorSound);
+  if (!ImT->Visible()) services_.sound.PlayAsync(kWrongSound);
 }
 
 // A digit can be erased only while no column to its left holds a typed digit, so several filled

@@ -36,7 +36,6 @@ TEST(StartupTest, ComponentsAreCreatedInDeclarationOrder) {
       {36, "LS1T"},  {49, "LPlus"}, {58, "ImZd"}, {62, "ImContin"}, {65, "ImSunduk"},
       {66, "LBall"}, {77, "ImS11"}, {78, "LUm"},  {79, "Button1"},  {80, "Timer1"}};
   for (const auto& [index, name] : landmarks) EXPECT_EQ(components[index]->Name(), name);
-  EXPECT_EQ(FSum, &driver.Window());
 }
 
 TEST(StartupTest, DigitBoxesShowZeroAndTheLessonHoldsItsStartValues) {
