@@ -85,16 +85,17 @@ std::unique_ptr<Database> OpenAndPrepare(const std::string& path) {
 }
 
 // Two copies that open a new history at once can meet while one turns on the write-ahead log, where
-// SQLite answers "locked" without waiting; a fresh try a moment later finds the other one done.
+// SQLite answers "locked" without waiting; a fresh try a moment later finds the other one done. The
+// tries end with the busy timeout, however long each one waited in SQLite's own busy handler.
 std::unique_ptr<Database> OpenAndPrepareWhenFree(const std::string& path) {
-  constexpr int kPauseMs = 10;
-  for (int waited_ms = 0;; waited_ms += kPauseMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
     try {
       return OpenAndPrepare(path);
     } catch (const DatabaseError& error) {
-      if (error.PrimaryCode() != SQLITE_BUSY || waited_ms >= kBusyTimeoutMs) throw;
+      if (error.PrimaryCode() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
 
