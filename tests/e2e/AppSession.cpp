@@ -55,7 +55,11 @@ AppSession::AppSession(Size screen, const Launch& launch)
                       {"SDL_VIDEODRIVER", "x11"},
                       // No sound card needed: what is played goes into a file.
                       {"SDL_AUDIODRIVER", "disk"},
-                      {"SDL_DISKAUDIOFILE", AudioFile().string()}});
+                      {"SDL_DISKAUDIOFILE", AudioFile().string()},
+                      // A desktop names its session bus. Without a name, the D-Bus library would start
+                      // one through a forked helper, and under the sanitizers that fork can hang the
+                      // start for good.
+                      {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus"}});
   program_ =
       std::make_unique<ChildProcess>(SpawnOptions{.argv = argv,
                                                   .environment = environment,
