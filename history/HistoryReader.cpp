@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <ctime>
 
+#include "history/TaskRows.h"
+
 namespace history {
 namespace {
-
-constexpr const char* kTaskColumns =
-    "SELECT id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, point_given FROM tasks ";
 
 // The millisecond at which the local calendar day after the one holding `at` begins.
 int64_t NextLocalMidnight(int64_t at) {
@@ -23,38 +22,7 @@ int64_t NextLocalMidnight(int64_t at) {
   return static_cast<int64_t>(std::mktime(&day)) * 1000;
 }
 
-TaskRecord TaskFromRow(const Statement& row) {
-  TaskRecord task;
-  task.id = row.Int(0);
-  task.pupil = row.Text(1);
-  task.shown_at = row.Int(2);
-  task.addend1 = static_cast<int32_t>(row.Int(3));
-  task.addend2 = static_cast<int32_t>(row.Int(4));
-  task.score = static_cast<int32_t>(row.Int(5));
-  if (!row.IsNull(6)) task.ended_at = row.Int(6);
-  task.outcome = OutcomeFromRow(row, 7);
-  task.point_given = row.Int(8) != 0;
-  return task;
-}
-
-CheckRecord CheckFromRow(const Statement& row, int first_column) {
-  CheckRecord check;
-  check.at = row.Int(first_column);
-  check.boxes = row.Text(first_column + 1);
-  check.right = row.Int(first_column + 2) != 0;
-  check.kinds = KindsFromLetters(row.IsNull(first_column + 3) ? "RRRRR" : row.Text(first_column + 3));
-  return check;
-}
-
 }  // namespace
-
-// A task without an outcome was still open when its run was stopped.
-Outcome OutcomeFromRow(const Statement& row, int column) {
-  if (row.IsNull(column)) return Outcome::kLeft;
-  const int64_t code = row.Int(column);
-  return code >= 0 && code <= static_cast<int64_t>(Outcome::kLeft) ? static_cast<Outcome>(code)
-                                                                   : Outcome::kLeft;
-}
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
@@ -178,34 +146,6 @@ std::vector<int64_t> HistoryReader::EventTimes(const std::string& pupil, int64_t
   std::vector<int64_t> times;
   while (statement.Step()) times.push_back(statement.Int(0));
   return times;
-}
-
-// One pass over the tasks joined with their checks, each task's help from a subquery: ten years of
-// history stream through without being held in memory.
-void VisitTaskRows(Statement& statement, const std::function<void(TaskRecord&&)>& visit) {
-  TaskRecord task;
-  bool have_task = false;
-  while (statement.Step()) {
-    if (!have_task || statement.Int(0) != task.id) {
-      if (have_task) visit(std::move(task));
-      task = TaskFromRow(statement);
-      have_task = true;
-      const std::string helps = statement.Text(9);
-      for (size_t start = 0; start < helps.size();) {
-        const size_t comma = std::min(helps.find(',', start), helps.size());
-        task.helps.push_back(std::stoll(helps.substr(start, comma - start)));
-        start = comma + 1;
-      }
-    }
-    if (!statement.IsNull(10)) task.checks.push_back(CheckFromRow(statement, 10));
-  }
-  if (have_task) visit(std::move(task));
-}
-
-void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& visit) {
-  Statement statement(database_,
-                      std::string(kTaskWithChecksColumns) + "ORDER BY t.shown_at, t.id, c.id");
-  VisitTaskRows(statement, visit);
 }
 
 std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {

@@ -9,31 +9,9 @@
 #include <vector>
 
 #include "history/Database.h"
-#include "history/MistakeKind.h"
-#include "history/Outcome.h"
+#include "history/TaskRecord.h"
 
 namespace history {
-
-struct CheckRecord {
-  int64_t at = 0;
-  std::string boxes;  // as MistakeKind.h describes
-  bool right = false;
-  ColumnKinds kinds{};  // all right for a right check
-};
-
-struct TaskRecord {
-  int64_t id = 0;
-  std::string pupil;
-  int64_t shown_at = 0;
-  int32_t addend1 = 0;
-  int32_t addend2 = 0;
-  int32_t score = 0;
-  std::optional<int64_t> ended_at;
-  Outcome outcome = Outcome::kLeft;
-  bool point_given = false;
-  std::vector<CheckRecord> checks;
-  std::vector<int64_t> helps;
-};
 
 struct PupilSummary {
   std::string pupil;
@@ -52,18 +30,6 @@ struct RunRecord {
   std::string pupil;  // empty when no pupil was chosen
   std::optional<bool> score_file_read;
 };
-
-// The outcome stored in a task row's column; a task still open counts as left.
-Outcome OutcomeFromRow(const Statement& row, int column);
-
-// A task's columns, its help times and one of its checks a row (none for a task never checked); a
-// WHERE and an ORDER BY that keeps each task's rows together follow it.
-inline constexpr const char* kTaskWithChecksColumns =
-    "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
-    "t.point_given, (SELECT group_concat(h.at) FROM helps h WHERE h.task_id = t.id), "
-    "c.at, c.boxes, c.is_right, c.kinds FROM tasks t LEFT JOIN checks c ON c.task_id = t.id ";
-// Steps through rows of those columns and hands over each task whole, with its checks and help.
-void VisitTaskRows(Statement& statement, const std::function<void(TaskRecord&&)>& visit);
 
 // Time between two events that still counts as practice; a longer gap is a pause.
 inline constexpr int64_t kPracticeGapMs = 5 * 60 * 1000;
@@ -92,7 +58,8 @@ class HistoryReader {
   std::vector<TaskRecord> TasksBetween(const std::string& pupil, int64_t from, int64_t to);
   // Every event time of the pupil's tasks in [from, to), ascending (for PractisedMs).
   std::vector<int64_t> EventTimes(const std::string& pupil, int64_t from, int64_t to);
-  // Every task of every pupil, by time shown, each with its checks and help.
+  // Every task of every pupil in the order recorded (by time shown, unless the clock was set back),
+  // each with its checks and help.
   void ForEachTask(const std::function<void(const TaskRecord&)>& visit);
   std::vector<RunRecord> Runs(const std::string& pupil);
 

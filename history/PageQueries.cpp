@@ -2,6 +2,8 @@
 // tasks joined with their checks, so ten years of history are read in a fraction of a second.
 #include "history/PageQueries.h"
 
+#include "history/TaskRows.h"
+
 namespace history {
 
 std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil) {

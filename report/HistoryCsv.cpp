@@ -1,7 +1,8 @@
 // The CSV rows: the task's columns repeated on each of its check rows, so any row stands alone.
 #include "report/HistoryCsv.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <charconv>
 
 #include "lesson/Ladder.h"
 #include "report/TaskText.h"
@@ -9,63 +10,125 @@
 namespace report {
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
-// The fields as one CSV text, each followed by a comma.
-std::string Joined(std::initializer_list<std::string> fields) {
-  std::string joined;
-  for (const std::string& field : fields) {
-    joined += CsvField(field);
-    joined += ',';
+// Appends the field and the comma after it; ten years of history are millions of fields, so each goes
+// straight into the row being built.
+class CsvRow {
+ public:
+  CsvRow& Field(std::string_view text) {
+    AppendCsvField(row_, text);
+    row_ += ',';
+    return *this;
   }
-  return joined;
-}
+  CsvRow& Number(int64_t value) {
+    char digits[24];
+    row_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    row_ += ',';
+    return *this;
+  }
+  CsvRow& Time(int64_t ms_since_epoch) {
+    AppendLocalTime(row_, ms_since_epoch);
+    row_ += ',';
+    return *this;
+  }
+  // The row so far without its last comma, and a line end.
+  void EndLine() {
+    row_.back() = '\r';
+    row_ += '\n';
+  }
+  void Clear() { row_.clear(); }
+  const std::string& Text() const { return row_; }
+
+ private:
+  std::string row_;
+};
 
 // The task's own columns, the same on each of its rows.
-std::string TaskColumns(const history::TaskRecord& task) {
-  return Joined({task.pupil, std::to_string(task.id), LocalTime(task.shown_at),
-                 std::to_string(task.addend1), std::to_string(task.addend2),
-                 std::to_string(task.addend1 + task.addend2), std::to_string(task.score),
-                 std::to_string(ladder::Rung(task.score)), history::OutcomeName(task.outcome),
-                 task.point_given ? "yes" : "no", task.ended_at ? LocalTime(*task.ended_at) : "",
-                 task.helps.empty() ? "" : LocalTime(task.helps.front())});
+void AddTaskColumns(CsvRow& row, const history::TaskRecord& task) {
+  row.Field(task.pupil)
+      .Number(task.id)
+      .Time(task.shown_at)
+      .Number(task.addend1)
+      .Number(task.addend2)
+      .Number(int64_t{task.addend1} + task.addend2)
+      .Number(task.score)
+      .Number(ladder::Rung(task.score))
+      .Field(history::OutcomeName(task.outcome))
+      .Field(task.point_given ? "yes" : "no");
+  if (task.ended_at) {
+    row.Time(*task.ended_at);
+  } else {
+    row.Field("");
+  }
+  if (task.helps.empty()) {
+    row.Field("");
+  } else {
+    row.Time(task.helps.front());
+  }
+}
+
+void WriteTaskRows(const history::TaskRecord& task, std::string& task_columns, CsvRow& row,
+                   std::ostream& out) {
+  row.Clear();
+  AddTaskColumns(row, task);
+  task_columns = row.Text();
+  if (task.checks.empty()) {
+    out << task_columns << ",,,," << kLineEnd;
+    return;
+  }
+  for (size_t i = 0; i < task.checks.size(); ++i) {
+    const history::CheckRecord& check = task.checks[i];
+    row.Clear();
+    row.Number(static_cast<int64_t>(i + 1))
+        .Time(check.at)
+        .Field(ShownSum(check.boxes))
+        .Field(check.right ? "yes" : "no")
+        .Field(MistakeList(check))
+        .EndLine();
+    out << task_columns << row.Text();
+  }
 }
 
 }  // namespace
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+void AppendCsvField(std::string& out, std::string_view text) {
+  const auto needs_quotes = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(text.begin(), text.end(), needs_quotes)) {
+    out += text;
+    return;
   }
-  return quoted + "\"";
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+std::string CsvField(std::string_view text) {
+  std::string field;
+  AppendCsvField(field, text);
+  return field;
 }
 
 void WriteHistoryCsvHeader(std::ostream& out) {
-  std::string header =
-      Joined({"pupil", "task", "shown", "addend 1", "addend 2", "right sum", "score", "rung", "outcome",
-              "point given", "ended", "help", "check", "checked", "entered", "check right", "mistakes"});
-  header.back() = '\r';
-  out << header << '\n';
+  CsvRow header;
+  for (const char* name :
+       {"pupil", "task", "shown", "addend 1", "addend 2", "right sum", "score", "rung", "outcome",
+        "point given", "ended", "help", "check", "checked", "entered", "check right", "mistakes"}) {
+    header.Field(name);
+  }
+  header.EndLine();
+  out << header.Text();
 }
 
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
   WriteHistoryCsvHeader(out);
-  reader.ForEachTask([&out](const history::TaskRecord& task) {
-    const std::string task_columns = TaskColumns(task);
-    if (task.checks.empty()) {
-      out << task_columns << ",,,," << kLineEnd;
-      return;
-    }
-    for (size_t i = 0; i < task.checks.size(); ++i) {
-      const history::CheckRecord& check = task.checks[i];
-      out << task_columns << i + 1 << ',' << LocalTime(check.at) << ','
-          << CsvField(ShownSum(check.boxes)) << ',' << (check.right ? "yes" : "no") << ','
-          << CsvField(MistakeList(check)) << kLineEnd;
-    }
-  });
+  std::string task_columns;
+  CsvRow row;
+  reader.ForEachTask(
+      [&](const history::TaskRecord& task) { WriteTaskRows(task, task_columns, row, out); });
 }
 
 }  // namespace report

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "history/HistoryReader.h"
 
@@ -14,6 +15,8 @@ void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out);
 void WriteHistoryCsvHeader(std::ostream& out);
 
 // A field quoted when it holds a comma, a quote or a line break, with its quotes doubled.
-std::string CsvField(const std::string& text);
+std::string CsvField(std::string_view text);
+// The same, appended to `out`.
+void AppendCsvField(std::string& out, std::string_view text);
 
 }  // namespace report

@@ -1,4 +1,4 @@
-// Reading everything the page needs in one snapshot, then writing the page and its CSV.
+// Reading everything the page needs in one snapshot, the CSV written beside it meanwhile, then the page.
 #include "report/ReportCommand.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
 
 #include "history/Events.h"
@@ -84,18 +85,22 @@ std::string CsvPathBeside(const std::string& page_path) {
 }
 
 PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms,
-                      const std::function<void(history::HistoryReader*)>& in_snapshot) {
+                      const std::function<void(history::HistoryReader*)>& alongside) {
   PageInput input;
   input.made_at = now_ms;
   try {
     const std::unique_ptr<history::Database> database = history::OpenForReading(history_path);
     if (database) {
       history::HistoryReader reader(*database);
+      // Same snapshot, second thread: SQLite takes turns between the two on the one connection, and
+      // the CSV's text is made while the page's figures are read. The future waits before the
+      // snapshot closes, on every path.
+      std::future<void> beside = std::async(std::launch::async, [&] { alongside(&reader); });
       ReadPupils(reader, *database, score_folder, LocalDay(now_ms), input);
-      in_snapshot(&reader);
+      beside.get();
       input.state = HistoryState::kRead;
     } else {
-      in_snapshot(nullptr);
+      alongside(nullptr);
     }
   } catch (const history::HistoryUnavailable& error) {
     input = PageInput{Classify(history_path), error.what(), {}, {}, {}, input.made_at};

@@ -5,13 +5,15 @@
 
 namespace report {
 
-std::string LocalTime(int64_t ms_since_epoch) {
+void AppendLocalTime(std::string& out, int64_t ms_since_epoch) {
   const std::time_t seconds = static_cast<std::time_t>(ms_since_epoch / 1000);
   std::tm local{};
   localtime_r(&seconds, &local);
   // Written digit by digit rather than by strftime: a CSV of ten years formats millions of these.
-  std::string text = "0000-00-00 00:00:00";
-  const auto put = [&text](size_t end, int value, int width) {
+  const size_t start = out.size();
+  out += "0000-00-00 00:00:00";
+  char* const text = out.data() + start;
+  const auto put = [text](size_t end, int value, int width) {
     for (int i = 1; i <= width; ++i, value /= 10) text[end - i] = static_cast<char>('0' + value % 10);
   };
   put(4, local.tm_year + 1900, 4);
@@ -20,6 +22,11 @@ std::string LocalTime(int64_t ms_since_epoch) {
   put(13, local.tm_hour, 2);
   put(16, local.tm_min, 2);
   put(19, local.tm_sec, 2);
+}
+
+std::string LocalTime(int64_t ms_since_epoch) {
+  std::string text;
+  AppendLocalTime(text, ms_since_epoch);
   return text;
 }
 

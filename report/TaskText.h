@@ -10,6 +10,8 @@ namespace report {
 
 // Local time, "2026-12-16 15:02:07".
 std::string LocalTime(int64_t ms_since_epoch);
+// The same, appended to `out`.
+void AppendLocalTime(std::string& out, int64_t ms_since_epoch);
 // The sum as the boxes showed it, without the blank boxes before its first digit: "632", "6_2", "".
 std::string ShownSum(const std::string& boxes);
 // The wrong columns of a check, "tens: carry forgotten; units: wrong digit"; empty when right.

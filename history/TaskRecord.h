@@ -1,0 +1,35 @@
+// What a report reads of one task: its own columns, its checks as the boxes showed them, and its help.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/MistakeKind.h"
+#include "history/Outcome.h"
+
+namespace history {
+
+struct CheckRecord {
+  int64_t at = 0;
+  std::string boxes;  // as MistakeKind.h describes
+  bool right = false;
+  ColumnKinds kinds{};  // all right for a right check
+};
+
+struct TaskRecord {
+  int64_t id = 0;
+  std::string pupil;
+  int64_t shown_at = 0;
+  int32_t addend1 = 0;
+  int32_t addend2 = 0;
+  int32_t score = 0;
+  std::optional<int64_t> ended_at;
+  Outcome outcome = Outcome::kLeft;
+  bool point_given = false;
+  std::vector<CheckRecord> checks;
+  std::vector<int64_t> helps;
+};
+
+}  // namespace history
