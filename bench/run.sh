@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release; BUILD_DIR names another folder) and runs them under
-# an X server of their own at 1366 × 768, printing each figure beside the bare SDL2 program's and
-# beside its goal; then again on screens of 1920 × 1080, 2560 × 1440 and 3840 × 2160, in one table;
+# Builds the benchmarks in build-bench/ (Release; BUILD_DIR names another folder), and the program
+# without its hardening flags in build-bench-unhardened/ for comparison, and runs them under an X
+# server of their own at 1366 × 768, printing each figure beside the bare SDL2 program's and beside
+# its goal; then again on screens of 1920 × 1080, 2560 × 1440 and 3840 × 2160, in one table;
 # then the parents' page (--report) on ten years of synthetic history (bench/report.sh).
 #
 #   bench/run.sh                   # the pictures in assets/pictures/
@@ -20,14 +21,22 @@ sizes=${SIZES:-1366x768 1920x1080 2560x1440 3840x2160}
 build=${BUILD_DIR:-build-bench}
 
 bash scripts/install-deps.sh
-mkdir -p "$build"
 # The build's output is shown only when it fails. Two jobs at most: the machine is shared.
-if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCOLUMN_ADDITION_TESTS=OFF \
-  ${PICTURES_DIR:+"-DCOLUMN_ADDITION_PICTURES_DIR=$PICTURES_DIR"} &&
-  cmake --build "$build" -j2 --target benchmarks; } >"$build/bench-build.log" 2>&1; then
-  cat "$build/bench-build.log" >&2
-  exit 1
-fi
+build_tree() {
+  local folder=$1 targets=$2
+  shift 2
+  mkdir -p "$folder"
+  if ! { cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DCOLUMN_ADDITION_TESTS=OFF "$@" \
+    ${PICTURES_DIR:+"-DCOLUMN_ADDITION_PICTURES_DIR=$PICTURES_DIR"} &&
+    cmake --build "$folder" -j2 --target $targets; } >"$folder/bench-build.log" 2>&1; then
+    cat "$folder/bench-build.log" >&2
+    exit 1
+  fi
+}
+build_tree "$build" benchmarks
+# The same program without the hardening flags, beside it for comparison (not with HISTORY_ONLY).
+unhardened_build=$build-unhardened
+[[ -n ${HISTORY_ONLY:-} ]] || build_tree "$unhardened_build" "column-addition startup_phases" -DCOLUMN_ADDITION_HARDEN=OFF
 
 program=$root/$build/app/column-addition
 bare=$root/$build/bench/bare_window
@@ -36,6 +45,8 @@ frame_bench=$root/$build/bench/frame_bench
 phases=$root/$build/bench/startup_phases
 fall_bench=$root/$build/bench/fall_bench
 history_bench=$root/$build/bench/history_bench
+unhardened=$root/$unhardened_build/app/column-addition
+unhardened_phases=$root/$unhardened_build/bench/startup_phases
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -143,11 +154,32 @@ if [[ -n ${HISTORY_ONLY:-} ]]; then
   exit 0
 fi
 
-echo "Measuring on $DISPLAY (1366 x 768): $runs starts of each program, then $idle_seconds s idle," \
+# The first frame of the hardened program, the bare window and the unhardened program at the screen
+# size of the running X server, their starts taken in turn so that a busy spell of the machine falls
+# on all three alike: "first_frame_median_ms" of each into FILE-ours.txt, FILE-bare.txt and
+# FILE-unhardened.txt. Every table that shows a size's ratio reads it from here.
+measure_first_frames() {
+  local prefix=$1 i
+  : >"$prefix-ours.txt" && : >"$prefix-bare.txt" && : >"$prefix-unhardened.txt"
+  for ((i = 0; i < runs; i++)); do
+    "$probe" --runs 1 --idle-seconds 0 -- "$program" | awk '$1 == "first_frame_ms"' >>"$prefix-ours.txt"
+    "$probe" --runs 1 --idle-seconds 0 -- "$bare" | awk '$1 == "first_frame_ms"' >>"$prefix-bare.txt"
+    "$probe" --runs 1 --idle-seconds 0 -- "$unhardened" | awk '$1 == "first_frame_ms"' >>"$prefix-unhardened.txt"
+  done
+  local which
+  for which in ours bare unhardened; do
+    echo "first_frame_median_ms $(awk '{ print $3 }' "$prefix-$which.txt" | sort -g |
+      awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')" >>"$prefix-$which.txt"
+  done
+}
+
+echo "Measuring on $DISPLAY (1366 x 768): $runs starts of each program in turn, then $idle_seconds s idle," \
   "then $frames frames, then $runs falls of the smiley..." >&2
-"$probe" --runs "$runs" --idle-seconds "$idle_seconds" -- "$program" >ours.txt
-"$probe" --runs "$runs" --idle-seconds "$idle_seconds" -- "$bare" >bare.txt
+measure_first_frames first-1366x768
+"$probe" --runs 1 --idle-seconds "$idle_seconds" -- "$program" >ours.txt
+"$probe" --runs 1 --idle-seconds "$idle_seconds" -- "$bare" >bare.txt
 "$probe" --runs "$runs" --idle-seconds 0 -- "$phases" >phases.txt
+"$probe" --runs "$runs" --idle-seconds 0 -- "$unhardened_phases" >unhardened_phases.txt
 "$frame_bench" "$frames" >frames.txt
 "$bare" --frames "$frames" >bare_frames.txt
 # One fall per run, each in a fresh program: no score file here, so each is the first task's.
@@ -164,8 +196,9 @@ worst_deviation() {
 }
 
 awk -v runs="$runs" -v idle="$idle_seconds" \
-  -v ours_first="$(value ours.txt first_frame_median_ms)" \
-  -v bare_first="$(value bare.txt first_frame_median_ms)" \
+  -v ours_first="$(value first-1366x768-ours.txt first_frame_median_ms)" \
+  -v bare_first="$(value first-1366x768-bare.txt first_frame_median_ms)" \
+  -v unhardened_first="$(value first-1366x768-unhardened.txt first_frame_median_ms)" \
   -v start_mean="$(value frames.txt frame_start_mean_ms)" \
   -v start_p95="$(value frames.txt frame_start_p95_ms)" \
   -v lesson_mean="$(value frames.txt frame_lesson_mean_ms)" \
@@ -187,9 +220,11 @@ function row(what, ours, bare, goal, ok) {
 }
 BEGIN {
   printf "%-36s %-22s %-22s %-26s %s\n", "", "column-addition", "bare SDL2 window", "goal", ""
-  row("first painted frame, median of " runs, sprintf("%.1f ms", ours_first),
-      sprintf("%.1f ms", bare_first), sprintf("<= 1.3 x bare = %.1f ms", 1.3 * bare_first),
-      ours_first <= 1.3 * bare_first)
+  row("first painted frame, median of " runs, sprintf("%.1f ms = %.2f x", ours_first, ours_first / bare_first),
+      sprintf("%.1f ms", bare_first), sprintf("<= 1.15 x bare = %.1f ms", 1.15 * bare_first),
+      ours_first <= 1.15 * bare_first)
+  row("  the same, unhardened build", sprintf("%.1f ms = %.2f x", unhardened_first, unhardened_first / bare_first),
+      "", "(for comparison)", 1)
   row("compose + present, start screen", sprintf("%.3f ms (p95 %.3f)", start_mean, start_p95),
       sprintf("%.3f ms (p95 %.3f)", bare_mean, bare_p95), "< 2 ms (p95)", start_p95 < 2)
   row("compose + present, lesson screen", sprintf("%.3f ms (p95 %.3f)", lesson_mean, lesson_p95),
@@ -207,8 +242,10 @@ BEGIN {
 echo
 echo "Where column-addition's first frame goes (median of $runs starts, measured inside a copy of"
 echo "its start-up; the probe's total includes the X server's share and the probe's polling):"
-awk '$1 == "phase_ms" { times[$2] = times[$2] " " $3; if (!($2 in seen)) { seen[$2] = 1; order[++n] = $2 } }
-     $1 == "first_frame_median_ms" { total = $2 }
+awk '
+FNR == 1 { file++ }
+$1 == "phase_ms" { times[file, $2] = times[file, $2] " " $3; if (!($2 in seen)) { seen[$2] = 1; order[++n] = $2 } }
+$1 == "first_frame_median_ms" { total[file] = $2 }
 function median(list,   values, count, i, j, t) {
   count = split(list, values, " ")
   for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++)
@@ -216,9 +253,10 @@ function median(list,   values, count, i, j, t) {
   return values[int((count + 1) / 2)]
 }
 END {
-  for (i = 1; i <= n; i++) printf "  %-28s %7.1f ms\n", order[i], median(times[order[i]])
-  printf "  %-28s %7.1f ms\n", "total seen by the probe", total
-}' phases.txt
+  printf "  %-28s %10s %12s\n", "", "hardened", "unhardened"
+  for (i = 1; i <= n; i++) printf "  %-28s %7.1f ms %9.1f ms\n", order[i], median(times[1, order[i]]), median(times[2, order[i]])
+  printf "  %-28s %7.1f ms %9.1f ms\n", "total seen by the probe", total[1], total[2]
+}' phases.txt unhardened_phases.txt
 
 # The same program on every screen size, each beside a bare window of that size: the cost must not
 # grow with the screen.
@@ -227,36 +265,40 @@ stop_x_server
 for size in $sizes; do
   echo "Measuring at $size..." >&2
   start_x_server "$size"
-  # A second of idle after the last start: the probe reads the peak memory then.
-  "$probe" --runs "$runs" --idle-seconds 1 -- "$program" >"ours-$size.txt"
-  "$probe" --runs "$runs" --idle-seconds 1 -- "$bare" >"bare-$size.txt"
+  # The screen of the single-size table is measured once, and both tables show that measurement.
+  [[ -e first-$size-ours.txt ]] || measure_first_frames "first-$size"
+  # A second of idle after a start: the probe reads the peak memory then.
+  "$probe" --runs 1 --idle-seconds 1 -- "$program" >"ours-$size.txt"
+  "$probe" --runs 1 --idle-seconds 1 -- "$bare" >"bare-$size.txt"
   : >"falls-$size.txt"
   for ((run = 0; run < runs; run++)); do "$fall_bench" >>"falls-$size.txt"; done
-  echo "$size $(value "ours-$size.txt" first_frame_median_ms) $(value "bare-$size.txt" first_frame_median_ms)" \
+  echo "$size $(value "first-$size-ours.txt" first_frame_median_ms) $(value "first-$size-bare.txt" first_frame_median_ms)" \
     "$(median_of "falls-$size.txt" reward_cpu_ms) $(median_of "falls-$size.txt" tick_p95_ms)" \
-    "$(value "ours-$size.txt" peak_rss_kb) $(value "bare-$size.txt" peak_rss_kb)" >>sizes.txt
+    "$(value "ours-$size.txt" peak_rss_kb) $(value "bare-$size.txt" peak_rss_kb)" \
+    "$(value "first-$size-unhardened.txt" first_frame_median_ms)" >>sizes.txt
   stop_x_server
 done
 
 echo
-echo "Across screen sizes (medians of $runs runs; the reward is the drum and the smiley's fall):"
+echo "Across screen sizes (medians of $runs runs, the 1366 x 768 starts the same as above; the reward is"
+echo "the drum and the smiley's fall):"
 awk '
 function verdict(ok) { return ok ? "met" : "MISSED" }
-NR == 1 { base_ratio = $2 / $3; base_cpu = $4 }
+NR == 1 { base_cpu = $4 }
 {
   ratio = $2 / $3
-  lines[NR] = sprintf("%-10s %7.1f / %6.1f ms = %4.2f %-6s %8.0f ms = %4.2f x %-6s %7.3f ms %-6s %6.1f / %6.1f MB %-6s",
-    $1, $2, $3, ratio, verdict(ratio <= base_ratio * 1.05 || NR == 1), $4, $4 / base_cpu,
+  lines[NR] = sprintf("%-10s %7.1f / %6.1f ms = %4.2f %-6s %4.2f   %8.0f ms = %4.2f x %-6s %7.3f ms %-6s %6.1f / %6.1f MB %-6s",
+    $1, $2, $3, ratio, verdict(ratio <= 1.15), $8 / $3, $4, $4 / base_cpu,
     verdict($4 <= 1.5 * base_cpu), $5, verdict($5 <= 0.5), $6 / 1024, $7 / 1024,
     verdict($6 <= $7 + 15 * 1024))
 }
 END {
-  printf "%-10s %-31s %-25s %-17s %s\n", "screen", "first frame: ours / bare", "reward CPU (x first)",
-    "fall tick p95", "peak memory: ours / bare"
-  printf "%-10s %-31s %-25s %-17s %s\n", "goal", "ratio no worse than the first", "<= 1.5 x the first",
+  printf "%-10s %-31s %-11s %-25s %-17s %s\n", "screen", "first frame: ours / bare", "unhardened",
+    "reward CPU (x first)", "fall tick p95", "peak memory: ours / bare"
+  printf "%-10s %-31s %-11s %-25s %-17s %s\n", "goal", "ratio <= 1.15", "(ratio)", "<= 1.5 x the first",
     "<= 0.5 ms", "<= bare + 15 MB"
   for (i = 1; i <= NR; i++) print lines[i]
-}' sizes.txt
+}}' sizes.txt
 
 echo
 measure_history
