@@ -298,7 +298,7 @@ END {
   printf "%-10s %-31s %-11s %-25s %-17s %s\n", "goal", "ratio <= 1.15", "(ratio)", "<= 1.5 x the first",
     "<= 0.5 ms", "<= bare + 15 MB"
   for (i = 1; i <= NR; i++) print lines[i]
-}}' sizes.txt
+}' sizes.txt
 
 echo
 measure_history
