@@ -164,8 +164,8 @@ std::unique_ptr<Database> OpenForReading(const std::string& path) {
   RequireFileOrNothing(path);
   if (access(path.c_str(), F_OK) != 0) return nullptr;
   try {
-    // A report reads on two threads at once, so SQLite serialises the calls on the connection.
-    auto database = std::make_unique<Database>(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX);
+    // Read on one thread only: SQLite need not lock around each column asked.
+    auto database = std::make_unique<Database>(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     Configure(*database);
     database->Execute("PRAGMA query_only = ON");
     int64_t version = 0;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "lesson/Ladder.h"
+#include "report/CsvWriter.h"
 #include "report/TaskText.h"
 
 namespace report {
@@ -68,28 +69,6 @@ void AddTaskColumns(CsvRow& row, const history::TaskRecord& task) {
   }
 }
 
-void WriteTaskRows(const history::TaskRecord& task, std::string& task_columns, CsvRow& row,
-                   std::ostream& out) {
-  row.Clear();
-  AddTaskColumns(row, task);
-  task_columns = row.Text();
-  if (task.checks.empty()) {
-    out << task_columns << ",,,," << kLineEnd;
-    return;
-  }
-  for (size_t i = 0; i < task.checks.size(); ++i) {
-    const history::CheckRecord& check = task.checks[i];
-    row.Clear();
-    row.Number(static_cast<int64_t>(i + 1))
-        .Time(check.at)
-        .Field(ShownSum(check.boxes))
-        .Field(check.right ? "yes" : "no")
-        .Field(MistakeList(check))
-        .EndLine();
-    out << task_columns << row.Text();
-  }
-}
-
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
@@ -112,6 +91,30 @@ std::string CsvField(std::string_view text) {
   return field;
 }
 
+void AppendCsvRows(const history::TaskRecord& task, std::string& text) {
+  CsvRow row;
+  AddTaskColumns(row, task);
+  const std::string task_columns = row.Text();
+  if (task.checks.empty()) {
+    text += task_columns;
+    text += ",,,,";
+    text += kLineEnd;
+    return;
+  }
+  for (size_t i = 0; i < task.checks.size(); ++i) {
+    const history::CheckRecord& check = task.checks[i];
+    row.Clear();
+    row.Number(static_cast<int64_t>(i + 1))
+        .Time(check.at)
+        .Field(ShownSum(check.boxes))
+        .Field(check.right ? "yes" : "no")
+        .Field(MistakeList(check))
+        .EndLine();
+    text += task_columns;
+    text += row.Text();
+  }
+}
+
 void WriteHistoryCsvHeader(std::ostream& out) {
   CsvRow header;
   for (const char* name :
@@ -124,11 +127,9 @@ void WriteHistoryCsvHeader(std::ostream& out) {
 }
 
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
-  WriteHistoryCsvHeader(out);
-  std::string task_columns;
-  CsvRow row;
-  reader.ForEachTask(
-      [&](const history::TaskRecord& task) { WriteTaskRows(task, task_columns, row, out); });
+  CsvWriter csv(out);
+  reader.ForEachTask([&csv](const history::TaskRecord& task) { csv.Add(task); });
+  csv.Finish();
 }
 
 }  // namespace report

@@ -13,6 +13,8 @@ namespace report {
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out);
 // The header row alone: the CSV of a history with no tasks yet.
 void WriteHistoryCsvHeader(std::ostream& out);
+// The task's rows, appended to `text`.
+void AppendCsvRows(const history::TaskRecord& task, std::string& text);
 
 // A field quoted when it holds a comma, a quote or a line break, with its quotes doubled.
 std::string CsvField(std::string_view text);

@@ -1,4 +1,4 @@
-// Reading everything the page needs in one snapshot, the CSV written beside it meanwhile, then the page.
+// Reading everything the page needs in one snapshot, then writing the page and its CSV.
 #include "report/ReportCommand.h"
 
 #include <algorithm>
@@ -7,14 +7,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <memory>
+#include <optional>
 
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
 #include "history/Schema.h"
 #include "report/BrowserOpener.h"
+#include "report/CsvWriter.h"
 #include "report/HistoryCsv.h"
 #include "report/LocalDays.h"
 #include "report/PupilHistory.h"
@@ -66,6 +67,40 @@ std::string LinkTo(const std::string& name) {
   return link;
 }
 
+// The CSV beside the page, filled in the page's snapshot; its rows are made on a thread of their own
+// while the page's figures are read.
+class CsvBeside {
+ public:
+  explicit CsvBeside(std::string path) : path_(std::move(path)) {}
+
+  // Every task of `reader`, or the header alone when there is no history yet.
+  void Fill(history::HistoryReader* reader) {
+    file_.open(path_, std::ios::binary | std::ios::trunc);
+    if (!file_) {
+      error_ = errno;
+      return;
+    }
+    rows_.emplace(file_);
+    if (reader) reader->ForEachTask([this](const history::TaskRecord& task) { rows_->Add(task); });
+  }
+
+  // Waits for the last rows; 0 when the file is whole (or was never begun), else why not.
+  int Close() {
+    if (rows_) {
+      rows_.reset();
+      file_.close();
+      if (!file_) error_ = errno != 0 ? errno : EIO;
+    }
+    return error_;
+  }
+
+ private:
+  std::string path_;
+  std::ofstream file_;
+  std::optional<CsvWriter> rows_;
+  int error_ = 0;
+};
+
 void ReadPupils(history::HistoryReader& reader, history::Database& database,
                 const std::string& score_folder, int64_t today, PageInput& input) {
   for (const std::string& pupil : reader.Pupils()) {
@@ -85,22 +120,18 @@ std::string CsvPathBeside(const std::string& page_path) {
 }
 
 PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms,
-                      const std::function<void(history::HistoryReader*)>& alongside) {
+                      const std::function<void(history::HistoryReader*)>& in_snapshot) {
   PageInput input;
   input.made_at = now_ms;
   try {
     const std::unique_ptr<history::Database> database = history::OpenForReading(history_path);
     if (database) {
       history::HistoryReader reader(*database);
-      // Same snapshot, second thread: SQLite takes turns between the two on the one connection, and
-      // the CSV's text is made while the page's figures are read. The future waits before the
-      // snapshot closes, on every path.
-      std::future<void> beside = std::async(std::launch::async, [&] { alongside(&reader); });
+      in_snapshot(&reader);
       ReadPupils(reader, *database, score_folder, LocalDay(now_ms), input);
-      beside.get();
       input.state = HistoryState::kRead;
     } else {
-      alongside(nullptr);
+      in_snapshot(nullptr);
     }
   } catch (const history::HistoryUnavailable& error) {
     input = PageInput{Classify(history_path), error.what(), {}, {}, {}, input.made_at};
@@ -128,22 +159,12 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
     err << kProgram << "cannot write the page " << page_path << ": " << std::strerror(errno) << "\n";
     return 1;
   }
-  bool csv_written = false;
-  int csv_error = 0;
+  CsvBeside csv(csv_path);
   PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs(),
-                                [&](history::HistoryReader* reader) {
-                                  std::ofstream csv(csv_path, std::ios::binary | std::ios::trunc);
-                                  if (reader && csv) {
-                                    WriteHistoryCsv(*reader, csv);
-                                  } else if (csv) {
-                                    WriteHistoryCsvHeader(csv);
-                                  }
-                                  csv.close();
-                                  csv_written = static_cast<bool>(csv);
-                                  csv_error = errno;
-                                });
+                                [&csv](history::HistoryReader* reader) { csv.Fill(reader); });
+  const int csv_error = csv.Close();
   if (input.state == HistoryState::kRead || input.state == HistoryState::kNone) {
-    if (!csv_written) {
+    if (csv_error != 0) {
       err << kProgram << "cannot write the CSV " << csv_path << ": " << std::strerror(csv_error) << "\n";
       return 1;
     }

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "report/CsvWriter.h"
 #include "report/HistoryCsv.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
@@ -43,6 +44,31 @@ TEST(HistoryCsvTest, OneRowPerCheckAndOneForATaskWithout) {
   EXPECT_TRUE(rows[2].ends_with(",115,no,tens: carry forgotten")) << rows[2];
   EXPECT_NE(rows[5].find(",30,40,70,13,4,left unsolved,no,"), std::string::npos) << rows[5];
   EXPECT_TRUE(rows[5].ends_with(",,,,,,")) << rows[5];  // no help, no check
+}
+
+// The rows are made on a second thread in batches: many batches' worth come out whole and in order.
+TEST(CsvWriterTest, KeepsTheOrderOfTheTasksAcrossBatches) {
+  constexpr int kTasks = 10000;
+  std::ostringstream csv;
+  {
+    report::CsvWriter writer(csv);
+    history::TaskRecord task;
+    task.pupil = "AS";
+    for (int id = 1; id <= kTasks; ++id) {
+      task.id = id;
+      writer.Add(task);
+    }
+  }
+  std::istringstream lines(csv.str());
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_TRUE(line.starts_with("pupil,task,")) << line;
+  int expected_id = 1;
+  while (std::getline(lines, line)) {
+    ASSERT_TRUE(line.starts_with("AS," + std::to_string(expected_id) + ",")) << line;
+    ++expected_id;
+  }
+  EXPECT_EQ(expected_id, kTasks + 1);
 }
 
 }  // namespace
