@@ -48,10 +48,6 @@ std::string IoErrorMessage(int code) {
       return "Too many open files";
     case kIoAccessDenied:
       return "File access denied";
-    case kIoReadBeyondEnd:
-      return "Read beyond end of file";
-    case kIoDiskFull:
-      return "Disk full";
     case kIoInvalidNumericInput:
       return "Invalid numeric input";
     default:

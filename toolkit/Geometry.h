@@ -27,7 +27,6 @@ struct Rect {
   int Bottom() const { return top + height; }  // one past the last row
   bool Empty() const { return width <= 0 || height <= 0; }
   bool Contains(Point p) const { return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom(); }
-  Point Center() const { return {left + width / 2, top + height / 2}; }
   Rect Intersect(const Rect& other) const {
     const int l = std::max(left, other.left);
     const int t = std::max(top, other.top);
