@@ -1,10 +1,11 @@
-// Closing and locking an owned file descriptor.
+// Writing, closing and locking an owned file descriptor.
 #include "storage/FileDescriptor.h"
 
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <thread>
 #include <utility>
 
@@ -22,6 +23,18 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 
 FileDescriptor::~FileDescriptor() {
   if (IsOpen()) close(fd_);
+}
+
+int FileDescriptor::WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(fd_, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return 0;
 }
 
 int FileDescriptor::Close() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
 namespace storage {
 
@@ -19,6 +20,10 @@ class FileDescriptor {
 
   int Get() const { return fd_; }
   bool IsOpen() const { return fd_ >= 0; }
+
+  // Writes all of `bytes`, going on where a signal cut a write short; returns 0, or the errno value
+  // of a failed write.
+  int WriteAll(std::string_view bytes);
 
   // Closes the descriptor; returns 0, or the errno value of a failed close.
   int Close();

@@ -23,17 +23,6 @@ std::string ContentBeforeCut(std::string_view content, std::size_t old_length) {
   return written;
 }
 
-void WriteAll(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(fd, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw IoError::FromErrno(errno, path);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-}
-
 void Sync(int fd, const std::string& path) {
   if (fsync(fd) != 0) throw IoError::FromErrno(errno, path);
 }
@@ -53,7 +42,9 @@ void RewriteFileInPlace(const std::string& path, std::string_view content) {
   struct stat status;
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
   if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
-  WriteAll(file.Get(), ContentBeforeCut(content, static_cast<std::size_t>(status.st_size)), path);
+  if (const int error =
+          file.WriteAll(ContentBeforeCut(content, static_cast<std::size_t>(status.st_size))))
+    throw IoError::FromErrno(error, path);
   Sync(file.Get(), path);
   if (ftruncate(file.Get(), static_cast<off_t>(content.size())) != 0)
     throw IoError::FromErrno(errno, path);

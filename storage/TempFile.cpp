@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstddef>
 
 #include "storage/TempFileName.h"
 
@@ -71,14 +70,7 @@ bool TempFile::Matches(const ExistingFile& old) const {
 }
 
 void TempFile::Write(std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t count = write(file_.Get(), content.data(), content.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-    }
-    content.remove_prefix(static_cast<std::size_t>(count));
-  }
+  if (const int error = file_.WriteAll(content)) Fail(error);
 }
 
 void TempFile::SyncAndClose() {
