@@ -56,7 +56,11 @@ void ReplaceFileAtomically(const std::string& path, std::string_view content,
   LockFolder(folder, path);
   RemoveLeftoverTempFiles(path);
   TempFile temp(path);
-  if (old) temp.TakeOver(*old);
+  if (old) {
+    temp.TakeOver(*old);
+  } else {
+    temp.TakeUsualMode();
+  }
   temp.Write(content);
   temp.SyncAndClose();
   temp.RenameOverTarget();

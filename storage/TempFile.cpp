@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
 
 #include "storage/TempFileName.h"
 
@@ -15,9 +18,19 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 constexpr mode_t kModeBits = 07777;
-constexpr int kMaxNameAttempts = 100;
+constexpr mode_t kDefaultUmask = 022;
 
 bool IsRefusal(int errno_value) { return errno_value == EACCES || errno_value == EPERM; }
+
+// Read, not set: umask() would change the mask for every thread while it is put back.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  }
+  return kDefaultUmask;
+}
 
 }  // namespace
 
@@ -27,21 +40,21 @@ TempFile::~TempFile() {
   if (!name_.empty()) unlink(name_.c_str());
 }
 
-// O_EXCL: a name that already exists, even as a link, is never followed.
+// mkostemp opens with O_EXCL: a name that already exists, even as a link, is never followed.
 void TempFile::Create() {
-  for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-    name_ = NewTempFileName(target_);
-    const int fd = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, kNewFileMode);
-    if (fd >= 0) {
-      file_ = FileDescriptor(fd);
-      return;
-    }
-    if (errno != EEXIST) break;
+  std::string name = TempFileTemplate(target_);
+  const int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) {
+    if (IsRefusal(errno)) throw ReplacementRefused();
+    Fail(errno);
   }
-  const int error = errno;
-  name_.clear();  // not ours: never remove it
-  if (IsRefusal(error)) throw ReplacementRefused();
-  throw IoError::FromErrno(error, target_);
+  file_ = FileDescriptor(fd);
+  name_ = std::move(name);
+}
+
+// mkostemp makes its file 0600; a score file that is new gets what open(0666) would have given it.
+void TempFile::TakeUsualMode() {
+  if (fchmod(file_.Get(), kNewFileMode & ~CurrentUmask()) != 0) Fail(errno);
 }
 
 // Only root may give a file away, a group only to one the process belongs to, and some attributes

@@ -34,6 +34,9 @@ class TempFile {
   // ACL among them) of `old`; throws ReplacementRefused when the process may
   // not set them all.
   void TakeOver(const ExistingFile& old);
+  // Gives a file that replaces none the mode of a file made anew: 0666 narrowed
+  // by the umask.
+  void TakeUsualMode();
   void Write(std::string_view content);
   void SyncAndClose();
   // Throws ReplacementRefused when the folder lets no other file take the

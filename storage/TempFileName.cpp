@@ -1,14 +1,14 @@
-// Making and recognising the names of temporary files of a save.
+// The form of the names of temporary files of a save.
 #include "storage/TempFileName.h"
 
 #include <algorithm>
-#include <random>
 
 #include "storage/PathParts.h"
 
 namespace storage {
 namespace {
 
+// The letters mkostemp puts in place of the X.
 constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::string_view::size_type kUniquePartLength = 6;
 
@@ -22,15 +22,9 @@ std::string TempPrefixOf(const std::string& path) {
 
 }  // namespace
 
-std::string NewTempFileName(const std::string& path) {
-  // Seeded anew for every name: a forked process must not repeat its parent's.
-  std::random_device entropy;
-  std::uniform_int_distribution<std::string_view::size_type> pick(0, kAlphabet.size() - 1);
-  std::string name = path.substr(0, path.size() - NameOf(path).size()) + TempPrefixOf(path);
-  for (std::string_view::size_type i = 0; i < kUniquePartLength; ++i) {
-    name.push_back(kAlphabet[pick(entropy)]);
-  }
-  return name;
+std::string TempFileTemplate(const std::string& path) {
+  return path.substr(0, path.size() - NameOf(path).size()) + TempPrefixOf(path) +
+         std::string(kUniquePartLength, 'X');
 }
 
 bool IsTempFileNameFor(std::string_view entry, const std::string& path) {
