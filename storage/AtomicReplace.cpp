@@ -9,7 +9,6 @@
 
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
-#include "storage/PathParts.h"
 #include "storage/ScoreFileLimits.h"
 #include "storage/TempFile.h"
 #include "storage/TempFileName.h"

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 
 namespace storage {
+
+// The folder that holds `file`: its parent, or the working folder for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
 
 class FileDescriptor {
  public:

@@ -5,12 +5,12 @@
 
 #include <cerrno>
 
-#include "storage/PathParts.h"
+#include "storage/FileDescriptor.h"
 
 namespace storage {
 namespace {
 
-bool IsFolder(const std::string& path) {
+bool IsFolder(const std::filesystem::path& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }

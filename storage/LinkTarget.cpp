@@ -10,8 +10,8 @@
 #include <climits>
 #include <optional>
 
+#include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
-#include "storage/PathParts.h"
 
 namespace storage {
 namespace {
@@ -54,8 +54,7 @@ std::string NextInChain(const std::string& path) {
   if (length < 0) throw IoError::FromErrno(errno, path);
   if (static_cast<size_t>(length) == sizeof(target)) throw IoError::FromErrno(ENAMETOOLONG, path);
   const std::string next(target, static_cast<size_t>(length));
-  if (next.starts_with('/')) return next;
-  return FolderOf(path) + "/" + next;
+  return std::filesystem::path(path).replace_filename(next);
 }
 
 }  // namespace

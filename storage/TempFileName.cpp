@@ -2,8 +2,7 @@
 #include "storage/TempFileName.h"
 
 #include <algorithm>
-
-#include "storage/PathParts.h"
+#include <filesystem>
 
 namespace storage {
 namespace {
@@ -15,7 +14,7 @@ constexpr std::string_view::size_type kUniquePartLength = 6;
 // The hidden prefix keeps the temporary file out of the pupil's sight.
 std::string TempPrefixOf(const std::string& path) {
   std::string prefix = ".";
-  prefix += NameOf(path);
+  prefix += std::filesystem::path(path).filename().string();
   prefix += ".tmp-";
   return prefix;
 }
@@ -23,8 +22,8 @@ std::string TempPrefixOf(const std::string& path) {
 }  // namespace
 
 std::string TempFileTemplate(const std::string& path) {
-  return path.substr(0, path.size() - NameOf(path).size()) + TempPrefixOf(path) +
-         std::string(kUniquePartLength, 'X');
+  return std::filesystem::path(path).replace_filename(TempPrefixOf(path) +
+                                                      std::string(kUniquePartLength, 'X'));
 }
 
 bool IsTempFileNameFor(std::string_view entry, const std::string& path) {
