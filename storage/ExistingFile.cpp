@@ -1,7 +1,6 @@
 // Checking the file a save replaces, before anything changes, and noting what the replacement keeps.
 #include "storage/ExistingFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -60,15 +59,10 @@ std::optional<ExistingFile> WritableExistingFile(const std::string& path) {
   // A folder, a device, a pipe or a link is no score file: a save never puts one of ours in its
   // place. The links on the way were followed and checked already; one that appears now was not.
   if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
-  // Opening it for writing, without truncating, asks the kernel itself, so modes, ACLs, read-only
-  // mounts and immutable files all count. O_NONBLOCK: should a pipe have taken the file's place
-  // meanwhile, the open fails at once instead of waiting for a reader.
-  FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-  if (!file.IsOpen()) throw IoError::FromErrno(errno == ELOOP ? EACCES : errno, path);
-  if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
-  if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
-  return ExistingFile{status.st_mode & kModeBits, status.st_uid, status.st_gid,
-                      AttributesOf(file.Get(), path)};
+  const OpenedFile opened = OpenRegularFileToWrite(path);
+  const struct stat& kept = opened.status;
+  return ExistingFile{kept.st_mode & kModeBits, kept.st_uid, kept.st_gid,
+                      AttributesOf(opened.file.Get(), path)};
 }
 
 }  // namespace storage

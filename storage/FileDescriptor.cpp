@@ -1,6 +1,7 @@
-// Writing, closing and locking an owned file descriptor.
+// Opening, writing, closing and locking an owned file descriptor.
 #include "storage/FileDescriptor.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cstddef>
 #include <thread>
 #include <utility>
+
+#include "storage/IoError.h"
 
 namespace storage {
 
@@ -58,6 +61,26 @@ int FileDescriptor::Lock(std::chrono::milliseconds patience) {
     std::this_thread::sleep_for(kPoll);
   }
   return 0;
+}
+
+OpenedFile OpenRegularFile(const std::string& path, int flags) {
+  OpenedFile opened{FileDescriptor(open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))};
+  if (!opened.file.IsOpen()) {
+    opened.error = errno;
+  } else if (fstat(opened.file.Get(), &opened.status) != 0) {
+    opened.error = errno;
+    opened.file = FileDescriptor(-1);
+  } else if (!S_ISREG(opened.status.st_mode)) {
+    opened.file = FileDescriptor(-1);
+  }
+  return opened;
+}
+
+OpenedFile OpenRegularFileToWrite(const std::string& path) {
+  OpenedFile opened = OpenRegularFile(path, O_WRONLY | O_NOFOLLOW);
+  if (opened.error != 0) throw IoError::FromErrno(opened.error == ELOOP ? EACCES : opened.error, path);
+  if (!opened.file.IsOpen()) throw IoError(kIoAccessDenied);
+  return opened;
 }
 
 }  // namespace storage

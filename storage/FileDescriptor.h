@@ -1,8 +1,11 @@
 // An owned POSIX file descriptor that is closed exactly once.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace storage {
@@ -40,5 +43,23 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// A file opened by OpenRegularFile.
+struct OpenedFile {
+  FileDescriptor file{-1};  // open only when a regular file stands at the path
+  int error = 0;            // the errno value of a failed open or fstat, otherwise 0
+  struct stat status {};    // what fstat found, for an open file
+};
+
+// Opens `path` with `flags`, without waiting (O_NONBLOCK: a pipe in the file's place has no writer or
+// reader to wait for), as no controlling terminal and closed on exec, and keeps it open only when
+// it is a regular file: a device or a pipe may never end, and a folder has no bytes.
+OpenedFile OpenRegularFile(const std::string& path, int flags);
+
+// The regular file at `path`, opened for writing without truncating it and without following a
+// link. Opening it asks the kernel itself, so modes, ACLs, read-only mounts and immutable files all
+// count. Throws IoError: the error of the open, with a link counting as no access, and "File access
+// denied" (5) for anything else than a regular file.
+OpenedFile OpenRegularFileToWrite(const std::string& path);
 
 }  // namespace storage

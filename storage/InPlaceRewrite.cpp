@@ -35,13 +35,12 @@ void Lock(FileDescriptor& file, const std::string& path) {
 }  // namespace
 
 void RewriteFileInPlace(const std::string& path, std::string_view content) {
-  // O_NOFOLLOW: a link that appeared since the path was checked is not followed.
-  FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-  if (!file.IsOpen()) throw IoError::FromErrno(errno == ELOOP ? EACCES : errno, path);
+  // Not following links: one that appeared since the path was checked is refused.
+  FileDescriptor file = OpenRegularFileToWrite(path).file;
   Lock(file, path);
+  // The length once the lock is ours: another rewrite may have cut the file meanwhile.
   struct stat status;
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
-  if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
   if (const int error =
           file.WriteAll(ContentBeforeCut(content, static_cast<std::size_t>(status.st_size))))
     throw IoError::FromErrno(error, path);

@@ -2,7 +2,6 @@
 #include "storage/ScoreFileReader.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -18,19 +17,12 @@ namespace {
 constexpr StoredScore kNoFile{ScoreFileFound::kNothing, 0};
 constexpr StoredScore kUnreadable{ScoreFileFound::kUnreadable, 0};
 
-bool IsRegularFile(const FileDescriptor& file) {
-  struct stat status;
-  return fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 }  // namespace
 
 StoredScore ReadScoreFile(const std::string& path) {
-  // O_NONBLOCK: opening a pipe must not wait for a writer that never comes.
-  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.IsOpen()) return errno == ENOENT ? kNoFile : kUnreadable;
-  // A device or a pipe may never end, and a folder has no bytes to read.
-  if (!IsRegularFile(file)) return kUnreadable;
+  OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+  if (!opened.file.IsOpen()) return opened.error == ENOENT ? kNoFile : kUnreadable;
+  FileDescriptor& file = opened.file;
   FileByteSource content(file.Get(), path, kScoreFileReadLimit);
   int32_t score = 0;
   try {
