@@ -52,9 +52,9 @@ int FileDescriptor::Close() {
   return result == 0 ? 0 : errno;
 }
 
-int FileDescriptor::Lock(std::chrono::milliseconds patience) {
+int FileDescriptor::Lock() {
   constexpr std::chrono::milliseconds kPoll{20};
-  const auto deadline = std::chrono::steady_clock::now() + patience;
+  const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
   while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;

@@ -13,6 +13,11 @@ namespace storage {
 // The folder that holds `file`: its parent, or the working folder for a bare name.
 std::filesystem::path FolderOf(const std::filesystem::path& file);
 
+// How long a lock waits while another process holds it: a save in the same folder takes a moment.
+// One that is held up for longer (stopped, or on a hung network disk) must not hold this process up
+// for good: the save then fails (I/O error 11) and can be tried again.
+inline constexpr std::chrono::seconds kLockPatience{10};
+
 class FileDescriptor {
  public:
   // Takes ownership of `fd`; a negative value stands for a failed open.
@@ -35,10 +40,10 @@ class FileDescriptor {
   // Closes the descriptor; returns 0, or the errno value of a failed close.
   int Close();
 
-  // Takes the exclusive lock of the open file (flock), waiting at most `patience` while another
+  // Takes the exclusive lock of the open file (flock), waiting at most kLockPatience while another
   // holds it; returns 0, or the errno value (EWOULDBLOCK when the wait ran out). The lock goes
   // with the descriptor, also when the process is killed.
-  int Lock(std::chrono::milliseconds patience);
+  int Lock();
 
  private:
   int fd_;

@@ -1,7 +1,6 @@
 // The save for a file that cannot be replaced: the file's own bytes are overwritten.
 #include "storage/InPlaceRewrite.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
-#include "storage/ScoreFileLimits.h"
 
 namespace storage {
 namespace {
@@ -29,7 +27,7 @@ void Sync(int fd, const std::string& path) {
 
 // One rewrite at a time: a second copy of the program waits for the first one's cut.
 void Lock(FileDescriptor& file, const std::string& path) {
-  if (const int error = file.Lock(kSaveLockPatience)) throw IoError::FromErrno(error, path);
+  if (const int error = file.Lock()) throw IoError::FromErrno(error, path);
 }
 
 }  // namespace
@@ -41,9 +39,8 @@ void RewriteFileInPlace(const std::string& path, std::string_view content) {
   // The length once the lock is ours: another rewrite may have cut the file meanwhile.
   struct stat status;
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
-  if (const int error =
-          file.WriteAll(ContentBeforeCut(content, static_cast<std::size_t>(status.st_size))))
-    throw IoError::FromErrno(error, path);
+  const std::string written = ContentBeforeCut(content, static_cast<std::size_t>(status.st_size));
+  if (const int error = file.WriteAll(written)) throw IoError::FromErrno(error, path);
   Sync(file.Get(), path);
   if (ftruncate(file.Get(), static_cast<off_t>(content.size())) != 0)
     throw IoError::FromErrno(errno, path);
