@@ -3,19 +3,161 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-
-#include "storage/FileDescriptor.h"
-#include "storage/IoError.h"
-#include "storage/PathParts.h"
-#include "storage/ScoreFileLimits.h"
-#include "storage/TempFile.h"
-#include "storage/TempFileName.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace storage {
 namespace {
+
+constexpr mode_t kModeBits = 07777;
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
+constexpr mode_t kDefaultUmask = 022;
+// The letters mkostemp puts in place of the X of its template.
+constexpr std::string_view kTempNameLetters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view::size_type kTempNameUniqueLength = 6;
+
+bool IsRefusal(int errno_value) { return errno_value == EACCES || errno_value == EPERM; }
+
+// The hidden prefix keeps the temporary file out of the pupil's sight.
+std::string TempNamePrefixOf(const std::string& path) {
+  return "." + std::filesystem::path(path).filename().string() + ".tmp-";
+}
+
+std::string TempFileTemplate(const std::string& path) {
+  return std::filesystem::path(path).replace_filename(TempNamePrefixOf(path) +
+                                                      std::string(kTempNameUniqueLength, 'X'));
+}
+
+// Read, not set: umask() would change the mask for every thread while it is put back.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  }
+  return kDefaultUmask;
+}
+
+// The bytes a call fills, asked for twice: once for the size, once for the bytes. A value that
+// grows in between is asked for again. A file system without extended attributes has none to keep.
+template <class Fill>
+std::string Filled(Fill fill, const std::string& path) {
+  while (true) {
+    const ssize_t size = fill(nullptr, 0);
+    if (size < 0 && (errno == ENOTSUP || errno == ENODATA)) return {};
+    if (size < 0) throw IoError::FromErrno(errno, path);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    const ssize_t filled = fill(bytes.data(), bytes.size());
+    if (filled >= 0) {
+      bytes.resize(static_cast<size_t>(filled));
+      return bytes;
+    }
+    if (errno != ERANGE) throw IoError::FromErrno(errno, path);
+  }
+}
+
+ExtendedAttributes AttributesOf(int fd, const std::string& path) {
+  const auto list = [fd](char* names, size_t size) { return flistxattr(fd, names, size); };
+  const std::string names = Filled(list, path);
+  ExtendedAttributes attributes;
+  // The names follow one another, each ended by a zero byte.
+  for (size_t start = 0; start < names.size();) {
+    const std::string name = names.c_str() + start;
+    start += name.size() + 1;
+    const auto get = [fd, &name](char* value, size_t size) {
+      return fgetxattr(fd, name.c_str(), value, size);
+    };
+    attributes.emplace_back(name, Filled(get, path));
+  }
+  return attributes;
+}
+
+// A new file beside the target, removed again unless it took the target's place. Errors name the
+// target, whose folder it shares.
+class TempFile {
+ public:
+  // Throws ReplacementRefused when the folder takes no new file, IoError otherwise. mkostemp opens
+  // with O_EXCL: a name that already exists, even as a link, is never followed.
+  explicit TempFile(const std::string& target) : target_(target), file_(-1) {
+    std::string name = TempFileTemplate(target_);
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+      if (IsRefusal(errno)) throw ReplacementRefused();
+      Fail(errno);
+    }
+    file_ = FileDescriptor(fd);
+    name_ = std::move(name);
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  ~TempFile() {
+    if (!name_.empty()) unlink(name_.c_str());
+  }
+
+  // Only root may give a file away, a group only to one the process belongs to, and some
+  // attributes only to a privileged process. A replacement that would lose any of them (the file
+  // would change hands, or an ACL that lets another user write would be gone) is refused, so that
+  // the old file is rewritten instead.
+  void TakeOver(const ExistingFile& old) {
+    if (fchown(file_.Get(), old.owner, old.group) != 0 && !IsRefusal(errno)) Fail(errno);
+    for (const auto& [name, value] : old.attributes) {
+      if (fsetxattr(file_.Get(), name.c_str(), value.data(), value.size(), 0) != 0) {
+        throw ReplacementRefused();
+      }
+    }
+    // Last: a change of owner clears the set-ID bits, and an ACL sets the group's bits to its mask,
+    // which the old mode holds already.
+    if (fchmod(file_.Get(), old.mode) != 0) Fail(errno);
+    if (!Matches(old)) throw ReplacementRefused();
+  }
+
+  // mkostemp makes its file 0600; a file that is new gets what open(0666) would have given it.
+  void TakeUsualMode() {
+    if (fchmod(file_.Get(), kNewFileMode & ~CurrentUmask()) != 0) Fail(errno);
+  }
+
+  void Write(std::string_view content) {
+    if (const int error = file_.WriteAll(content)) Fail(error);
+  }
+
+  void SyncAndClose() {
+    if (fsync(file_.Get()) != 0) Fail(errno);
+    if (const int error = file_.Close()) Fail(error);
+  }
+
+  // Throws ReplacementRefused when the folder lets no other file take the target's name (a sticky
+  // folder and another user's file).
+  void RenameOverTarget() {
+    if (rename(name_.c_str(), target_.c_str()) != 0) {
+      if (IsRefusal(errno)) throw ReplacementRefused();
+      Fail(errno);
+    }
+    name_.clear();
+  }
+
+ private:
+  // The kernel drops a set-group-ID bit silently for a group the process is not in.
+  bool Matches(const ExistingFile& old) const {
+    struct stat status;
+    if (fstat(file_.Get(), &status) != 0) Fail(errno);
+    return status.st_uid == old.owner && status.st_gid == old.group &&
+           (status.st_mode & kModeBits) == old.mode;
+  }
+
+  [[noreturn]] void Fail(int errno_value) const { throw IoError::FromErrno(errno_value, target_); }
+
+  std::string target_;
+  std::string name_;  // empty while there is no file of ours to remove
+  FileDescriptor file_;
+};
 
 // Opened before anything changes, so that a folder that cannot be flushed stops the save while the
 // old file is still in place. A folder that may not be read (modes such as 0311) can be neither
@@ -32,7 +174,7 @@ FileDescriptor OpenFolder(const std::string& path) {
 // Another copy of the program saving in the same folder (a second window, a second pupil) waits
 // here until this save is done, so no save ever finds another one's temporary file half made.
 void LockFolder(FileDescriptor& folder, const std::string& path) {
-  if (const int error = folder.Lock(kSaveLockPatience)) throw IoError::FromErrno(error, path);
+  if (const int error = folder.Lock()) throw IoError::FromErrno(error, path);
 }
 
 // Temporary files of killed saves: with the folder locked, no running save owns one. Best effort:
@@ -50,19 +192,39 @@ void RemoveLeftoverTempFiles(const std::string& path) {
 
 }  // namespace
 
+ExistingFile KeptOf(const OpenedFile& old, const std::string& path) {
+  const struct stat& status = old.status;
+  return ExistingFile{status.st_mode & kModeBits, status.st_uid, status.st_gid,
+                      AttributesOf(old.file.Get(), path)};
+}
+
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old) {
   FileDescriptor folder = OpenFolder(path);
   LockFolder(folder, path);
   RemoveLeftoverTempFiles(path);
   TempFile temp(path);
-  if (old) temp.TakeOver(*old);
+  if (old) {
+    temp.TakeOver(*old);
+  } else {
+    temp.TakeUsualMode();
+  }
   temp.Write(content);
   temp.SyncAndClose();
   temp.RenameOverTarget();
   // The file holds the new score from here on, whatever the flush of its folder says: a failure
   // now only means that a power cut could still bring the old one back, which is no failed save.
   static_cast<void>(fsync(folder.Get()));
+}
+
+bool IsTempFileNameFor(std::string_view entry, const std::string& path) {
+  const std::string prefix = TempNamePrefixOf(path);
+  if (entry.size() != prefix.size() + kTempNameUniqueLength || !entry.starts_with(prefix)) {
+    return false;
+  }
+  entry.remove_prefix(prefix.size());
+  return std::all_of(entry.begin(), entry.end(),
+                     [](char c) { return kTempNameLetters.find(c) != std::string_view::npos; });
 }
 
 }  // namespace storage

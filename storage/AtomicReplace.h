@@ -1,30 +1,64 @@
 // Replacing a file's whole content so that it never holds a part of it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "storage/ExistingFile.h"
+#include "storage/FileDescriptor.h"
+#include "storage/IoError.h"
 
 namespace storage {
+
+// Name and value of each extended attribute of a file, its access ACL among them.
+using ExtendedAttributes = std::vector<std::pair<std::string, std::string>>;
+
+// What a replacement keeps of the file it replaces.
+struct ExistingFile {
+  mode_t mode;  // the permission bits with set-user-ID, set-group-ID and sticky
+  uid_t owner;
+  gid_t group;
+  ExtendedAttributes attributes;
+};
+
+// What of the open regular file `old` at `path` a replacement keeps. Throws
+// IoError when its attributes cannot be read.
+ExistingFile KeptOf(const OpenedFile& old, const std::string& path);
+
+// The file cannot be replaced by a new one as it stands: its folder cannot be
+// read, takes no new file or lets no other file take its name, or the new file
+// cannot be given all of the old one's owner, group, mode and attributes
+// (IoError 5). Nothing has changed; the file itself may still be rewritten.
+class ReplacementRefused : public IoError {
+ public:
+  ReplacementRefused() : IoError(kIoAccessDenied) {}
+};
 
 // Makes `content` the content of the plain file at `path` (no link), which is
 // `old` or does not exist yet. At every moment the file holds either its old
 // content or the new one, also when the process is killed or the power fails.
 //
 // The new content goes into a temporary file in the same folder, which takes
-// over the owner, group, mode and extended attributes of `old`, is flushed to
-// the disk and then renamed over `path`; the folder is flushed last, and a
-// failure of that flush is no failure of the save. Saves in one folder hold a
-// lock on it, so that they run one after the other. Throws
-// ReplacementRefused, with nothing changed, when the folder cannot be read or
-// takes no new file, or `old` cannot be carried over whole; any other failure
-// removes the temporary file and throws IoError.
+// over the owner, group, mode and extended attributes of `old` (or, with no
+// `old`, the mode of a new file), is flushed to the disk and then renamed over
+// `path`; the folder is flushed last, and a failure of that flush is no failure
+// of the save. Saves in one folder hold a lock on it, so that they run one
+// after the other. Throws ReplacementRefused, with nothing changed, when the
+// replacement is refused; any other failure removes the temporary file and
+// throws IoError.
 //
 // A process killed in the middle of a replacement may leave its temporary
 // file behind; the next replacement of the same path removes such files.
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old);
+
+// Whether `entry`, a name inside the folder of `path`, has the form of a
+// temporary file of a replacement of `path`: "." + the file's name + ".tmp-" +
+// six letters or digits (".AS.txt.tmp-q3ZfK0" for "dir/AS.txt").
+bool IsTempFileNameFor(std::string_view entry, const std::string& path);
 
 }  // namespace storage

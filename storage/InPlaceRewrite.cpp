@@ -1,7 +1,6 @@
 // The save for a file that cannot be replaced: the file's own bytes are overwritten.
 #include "storage/InPlaceRewrite.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
-#include "storage/ScoreFileLimits.h"
 
 namespace storage {
 namespace {
@@ -23,37 +21,26 @@ std::string ContentBeforeCut(std::string_view content, std::size_t old_length) {
   return written;
 }
 
-void WriteAll(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(fd, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw IoError::FromErrno(errno, path);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-}
-
 void Sync(int fd, const std::string& path) {
   if (fsync(fd) != 0) throw IoError::FromErrno(errno, path);
 }
 
 // One rewrite at a time: a second copy of the program waits for the first one's cut.
 void Lock(FileDescriptor& file, const std::string& path) {
-  if (const int error = file.Lock(kSaveLockPatience)) throw IoError::FromErrno(error, path);
+  if (const int error = file.Lock()) throw IoError::FromErrno(error, path);
 }
 
 }  // namespace
 
 void RewriteFileInPlace(const std::string& path, std::string_view content) {
-  // O_NOFOLLOW: a link that appeared since the path was checked is not followed.
-  FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-  if (!file.IsOpen()) throw IoError::FromErrno(errno == ELOOP ? EACCES : errno, path);
+  // Not following links: one that appeared since the path was checked is refused.
+  FileDescriptor file = OpenRegularFileToWrite(path).file;
   Lock(file, path);
+  // The length once the lock is ours: another rewrite may have cut the file meanwhile.
   struct stat status;
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);
-  if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
-  WriteAll(file.Get(), ContentBeforeCut(content, static_cast<std::size_t>(status.st_size)), path);
+  const std::string written = ContentBeforeCut(content, static_cast<std::size_t>(status.st_size));
+  if (const int error = file.WriteAll(written)) throw IoError::FromErrno(error, path);
   Sync(file.Get(), path);
   if (ftruncate(file.Get(), static_cast<off_t>(content.size())) != 0)
     throw IoError::FromErrno(errno, path);

@@ -5,12 +5,12 @@
 
 #include <cerrno>
 
-#include "storage/PathParts.h"
+#include "storage/FileDescriptor.h"
 
 namespace storage {
 namespace {
 
-bool IsFolder(const std::string& path) {
+bool IsFolder(const std::filesystem::path& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
@@ -48,10 +48,6 @@ std::string IoErrorMessage(int code) {
       return "Too many open files";
     case kIoAccessDenied:
       return "File access denied";
-    case kIoReadBeyondEnd:
-      return "Read beyond end of file";
-    case kIoDiskFull:
-      return "Disk full";
     case kIoInvalidNumericInput:
       return "Invalid numeric input";
     default:

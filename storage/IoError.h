@@ -11,8 +11,6 @@ inline constexpr int kIoFileNotFound = 2;
 inline constexpr int kIoInvalidFilename = 3;
 inline constexpr int kIoTooManyOpenFiles = 4;
 inline constexpr int kIoAccessDenied = 5;
-inline constexpr int kIoReadBeyondEnd = 100;
-inline constexpr int kIoDiskFull = 101;
 inline constexpr int kIoInvalidNumericInput = 106;
 
 // The message shown for a code: a fixed text for the known codes, otherwise

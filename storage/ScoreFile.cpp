@@ -1,8 +1,8 @@
 // Loading a pupil's score and saving it back only over what was read.
 #include "storage/ScoreFile.h"
 
-#include "storage/ReplaceFile.h"
 #include "storage/ScoreFileReader.h"
+#include "storage/ScoreFileWriter.h"
 #include "storage/ScoreNumber.h"
 
 namespace storage {
@@ -18,6 +18,6 @@ void ScoreFile::Save(int32_t score) const {
   if (may_replace_) SaveScoreFile(path_, score);
 }
 
-void SaveScoreFile(const std::string& path, int32_t score) { ReplaceFile(path, ScoreText(score)); }
+void SaveScoreFile(const std::string& path, int32_t score) { WriteScoreFile(path, ScoreText(score)); }
 
 }  // namespace storage

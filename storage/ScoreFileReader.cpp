@@ -2,14 +2,14 @@
 #include "storage/ScoreFileReader.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
 
-#include "storage/FileByteSource.h"
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
-#include "storage/ScoreFileLimits.h"
 #include "storage/ScoreNumber.h"
 
 namespace storage {
@@ -18,27 +18,59 @@ namespace {
 constexpr StoredScore kNoFile{ScoreFileFound::kNothing, 0};
 constexpr StoredScore kUnreadable{ScoreFileFound::kUnreadable, 0};
 
-bool IsRegularFile(const FileDescriptor& file) {
-  struct stat status;
-  return fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
-}
+// A byte past the read limit was asked for, and the file has one.
+struct ByteLimitReached {};
+
+// The bytes of an open file, read through a buffer, up to a limit.
+class FileByteSource : public ByteSource {
+ public:
+  FileByteSource(int fd, const std::string& path, std::size_t limit)
+      : fd_(fd), path_(path), limit_(limit) {}
+
+  std::optional<uint8_t> NextByte() override {
+    if (position_ == filled_ && !Refill()) return std::nullopt;
+    // Checked only once a byte is there, so that a file of exactly `limit_` bytes still reads to
+    // its end.
+    if (delivered_ == limit_) throw ByteLimitReached();
+    ++delivered_;
+    return buffer_[position_++];
+  }
+
+ private:
+  // False at the end of the file.
+  bool Refill() {
+    ssize_t count;
+    do {
+      count = read(fd_, buffer_.data(), buffer_.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw IoError::FromErrno(errno, path_);
+    filled_ = static_cast<std::size_t>(count);
+    position_ = 0;
+    return count > 0;
+  }
+
+  int fd_;
+  const std::string& path_;
+  std::size_t limit_;
+  std::size_t delivered_ = 0;
+  std::array<uint8_t, 4096> buffer_;
+  std::size_t filled_ = 0;
+  std::size_t position_ = 0;
+};
 
 }  // namespace
 
 StoredScore ReadScoreFile(const std::string& path) {
-  // O_NONBLOCK: opening a pipe must not wait for a writer that never comes.
-  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.IsOpen()) return errno == ENOENT ? kNoFile : kUnreadable;
-  // A device or a pipe may never end, and a folder has no bytes to read.
-  if (!IsRegularFile(file)) return kUnreadable;
-  FileByteSource content(file.Get(), path, kScoreFileReadLimit);
+  OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+  if (!opened.file.IsOpen()) return opened.error == ENOENT ? kNoFile : kUnreadable;
+  FileByteSource content(opened.file.Get(), path, kScoreFileReadLimit);
   int32_t score = 0;
   try {
     score = ReadScoreNumber(content);
   } catch (const ByteLimitReached&) {
     return kUnreadable;
   }
-  if (const int error = file.Close()) throw IoError::FromErrno(error, path);
+  if (const int error = opened.file.Close()) throw IoError::FromErrno(error, path);
   return {ScoreFileFound::kScore, score};
 }
 

@@ -1,10 +1,16 @@
 // Reading the score that a pupil's file holds, whatever stands at its place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace storage {
+
+// A score file holds at most 11 bytes as we write it; an editor may add a line
+// end or a few blanks. Whatever needs more than this to give its number is no
+// score file of ours, and reading stops here, however large the file is.
+inline constexpr std::size_t kScoreFileReadLimit = 64 * 1024;
 
 // What a read found at the place of a score file.
 enum class ScoreFileFound {

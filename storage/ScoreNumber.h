@@ -2,12 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "storage/ByteSource.h"
-
 namespace storage {
+
+// A stream of bytes pulled one at a time, such as the content of an open file.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+
+  // The next byte, or nothing at the end. May throw IoError when reading fails.
+  virtual std::optional<uint8_t> NextByte() = 0;
+};
 
 // Reads the score from the start of a score file and drops the rest of the line
 // it stands on; nothing after that line is pulled from `source`.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "toolkit/FloodFill.h"
+
 namespace tk {
 namespace {
 
@@ -15,39 +17,29 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
   return true;
 }
 
+// The whole border is a start: a shape that touches one edge must not cut off the ground beyond it.
+std::vector<Point> BorderOf(Size size) {
+  std::vector<Point> border;
+  for (int x = 0; x < size.width; ++x) {
+    border.push_back({x, 0});
+    border.push_back({x, size.height - 1});
+  }
+  for (int y = 0; y < size.height; ++y) {
+    border.push_back({0, y});
+    border.push_back({size.width - 1, y});
+  }
+  return border;
+}
+
 }  // namespace
 
 void PutOnBackdrop(Bitmap& picture, Color backdrop, int tolerance) {
   if (picture.Empty()) return;
-  const int width = picture.Width();
-  const int height = picture.Height();
   const uint32_t ground = picture.At(0, 0);
-  std::vector<bool> seen(static_cast<size_t>(width) * height);
-  std::vector<Point> pending;
-  auto visit = [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    const size_t index = static_cast<size_t>(y) * width + x;
-    if (seen[index] || !Near(picture.At(x, y), ground, tolerance)) return;
-    seen[index] = true;
-    pending.push_back({x, y});
-  };
-  for (int x = 0; x < width; ++x) {
-    visit(x, 0);
-    visit(x, height - 1);
-  }
-  for (int y = 0; y < height; ++y) {
-    visit(0, y);
-    visit(width - 1, y);
-  }
-  while (!pending.empty()) {
-    const Point p = pending.back();
-    pending.pop_back();
-    picture.Set(p.x, p.y, backdrop.ToPixel());
-    visit(p.x + 1, p.y);
-    visit(p.x - 1, p.y);
-    visit(p.x, p.y + 1);
-    visit(p.x, p.y - 1);
-  }
+  const std::vector<Point> border = BorderOf(picture.GetSize());
+  ForEachFilledPixel(
+      picture.GetSize(), border, [&](Point p) { return Near(picture.At(p.x, p.y), ground, tolerance); },
+      [&](Point p) { picture.Set(p.x, p.y, backdrop.ToPixel()); });
 }
 
 }  // namespace tk

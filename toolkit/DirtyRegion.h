@@ -1,29 +1,36 @@
 // The parts of the window, in layout pixels, that changed since the last frame was painted.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "toolkit/Geometry.h"
+
+// pixman's region, kept out of this header so that the lesson never sees pixman.
+struct pixman_region32;
 
 namespace tk {
 
 class DirtyRegion {
  public:
+  DirtyRegion();
+  ~DirtyRegion();
+  DirtyRegion(const DirtyRegion&) = delete;
+  DirtyRegion& operator=(const DirtyRegion&) = delete;
+
   // An empty rectangle (a timer's, say) changes nothing that can be seen.
   void Add(const Rect& area);
-  bool Empty() const { return rects_.empty(); }
-  // Rectangles that together cover every change; they may overlap.
-  const std::vector<Rect>& Rects() const { return rects_; }
-  void Clear() { rects_.clear(); }
+  bool Empty() const;
+  // Rectangles that do not overlap and together cover exactly every change.
+  std::vector<Rect> Rects() const;
+  void Clear();
 
  private:
-  // Beyond this many, new areas merge into the last one: composition stays cheap either way.
-  static constexpr size_t kMostRects = 32;
+  struct Free {
+    void operator()(pixman_region32* region) const;
+  };
 
-  std::vector<Rect> rects_;
+  std::unique_ptr<pixman_region32, Free> region_;
 };
-
-// The smallest rectangle that holds both; an empty one adds nothing.
-Rect Union(const Rect& a, const Rect& b);
 
 }  // namespace tk

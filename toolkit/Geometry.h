@@ -27,7 +27,6 @@ struct Rect {
   int Bottom() const { return top + height; }  // one past the last row
   bool Empty() const { return width <= 0 || height <= 0; }
   bool Contains(Point p) const { return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom(); }
-  Point Center() const { return {left + width / 2, top + height / 2}; }
   Rect Intersect(const Rect& other) const {
     const int l = std::max(left, other.left);
     const int t = std::max(top, other.top);
@@ -37,5 +36,14 @@ struct Rect {
   }
   bool operator==(const Rect&) const = default;
 };
+
+// The smallest rectangle that holds both; an empty one adds nothing.
+inline Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int left = std::min(a.left, b.left);
+  const int top = std::min(a.top, b.top);
+  return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+}
 
 }  // namespace tk

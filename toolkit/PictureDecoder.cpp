@@ -15,8 +15,6 @@ namespace {
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() > 3 && b[0] == 0xFF && b[1] == 0xD8; }
 bool IsBmp(std::span<const uint8_t> b) { return b.size() > 54 && b[0] == 'B' && b[1] == 'M'; }
 
-int BmpBitsPerPixel(std::span<const uint8_t> b) { return b[28] | (b[29] << 8); }
-
 struct JpegErrorManager {
   jpeg_error_mgr base;
   jmp_buf jump;
@@ -40,15 +38,12 @@ void OnJpegMessage(j_common_ptr info, int level) {
 struct JpegJob {
   const uint8_t* bytes;
   unsigned long size;
-  bool header_only;
   uint32_t* pixels;  // output_width × output_height, allocated by the caller between the calls
   int width;
   int height;
-  bool progressive;
 };
 
-// Reads the header (and, with pixels given, the scan) of one JPEG. On failure returns false with
-// libjpeg's message in `error`.
+// Decodes one JPEG. On failure returns false with libjpeg's message in `error`.
 bool RunJpeg(JpegJob* job, uint32_t* (*allocate)(void* context, int width, int height), void* context,
              char* error) {
   jpeg_decompress_struct info;
@@ -64,31 +59,28 @@ bool RunJpeg(JpegJob* job, uint32_t* (*allocate)(void* context, int width, int h
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, job->bytes, job->size);
   jpeg_read_header(&info, TRUE);
-  job->progressive = info.progressive_mode;
-  if (!job->header_only) {
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    job->width = static_cast<int>(info.output_width);
-    job->height = static_cast<int>(info.output_height);
-    job->pixels = allocate(context, job->width, job->height);
-    if (!job->pixels) {
-      std::strcpy(error, "not enough memory for the picture");
-      jpeg_destroy_decompress(&info);
-      return false;
-    }
-    // The row buffer comes from libjpeg's own pool, which jpeg_destroy_decompress frees.
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * 3, 1);
-    while (info.output_scanline < info.output_height) {
-      uint32_t* out = job->pixels + static_cast<size_t>(info.output_scanline) * job->width;
-      jpeg_read_scanlines(&info, row, 1);
-      for (int x = 0; x < job->width; ++x) {
-        const JSAMPLE* rgb = row[0] + x * 3;
-        out[x] = Color{rgb[0], rgb[1], rgb[2]}.ToPixel();
-      }
-    }
-    jpeg_finish_decompress(&info);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  job->width = static_cast<int>(info.output_width);
+  job->height = static_cast<int>(info.output_height);
+  job->pixels = allocate(context, job->width, job->height);
+  if (!job->pixels) {
+    std::strcpy(error, "not enough memory for the picture");
+    jpeg_destroy_decompress(&info);
+    return false;
   }
+  // The row buffer comes from libjpeg's own pool, which jpeg_destroy_decompress frees.
+  JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                             info.output_width * 3, 1);
+  while (info.output_scanline < info.output_height) {
+    uint32_t* out = job->pixels + static_cast<size_t>(info.output_scanline) * job->width;
+    jpeg_read_scanlines(&info, row, 1);
+    for (int x = 0; x < job->width; ++x) {
+      const JSAMPLE* rgb = row[0] + x * 3;
+      out[x] = Color{rgb[0], rgb[1], rgb[2]}.ToPixel();
+    }
+  }
+  jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return true;
 }
@@ -104,12 +96,10 @@ uint32_t* AllocateBitmap(void* context, int width, int height) noexcept {
   }
 }
 
-JpegJob RunJpegOrThrow(std::span<const uint8_t> bytes, Bitmap* out) {
-  JpegJob job{bytes.data(), static_cast<unsigned long>(bytes.size()), out == nullptr, nullptr, 0, 0,
-              false};
+void RunJpegOrThrow(std::span<const uint8_t> bytes, Bitmap* out) {
+  JpegJob job{bytes.data(), static_cast<unsigned long>(bytes.size()), nullptr, 0, 0};
   char error[JMSG_LENGTH_MAX] = {};
   if (!RunJpeg(&job, AllocateBitmap, out, error)) throw PictureError(std::string("JPEG: ") + error);
-  return job;
 }
 
 // Copies an SDL surface into a bitmap in our pixel layout: opaque, or with alpha in the top byte.
@@ -133,28 +123,6 @@ Bitmap DecodeBmp(std::span<const uint8_t> bytes, bool keep_alpha) {
 }
 
 }  // namespace
-
-PictureFormat DetectPictureFormat(std::span<const uint8_t> bytes) {
-  if (IsJpeg(bytes)) {
-    try {
-      return RunJpegOrThrow(bytes, nullptr).progressive ? PictureFormat::kProgressiveJpeg
-                                                        : PictureFormat::kBaselineJpeg;
-    } catch (const PictureError&) {
-      return PictureFormat::kUnknown;
-    }
-  }
-  if (IsBmp(bytes)) {
-    switch (BmpBitsPerPixel(bytes)) {
-      case 16:
-        return PictureFormat::kBmp16;
-      case 24:
-        return PictureFormat::kBmp24;
-      case 32:
-        return PictureFormat::kBmp32;
-    }
-  }
-  return PictureFormat::kUnknown;
-}
 
 Bitmap DecodePicture(std::span<const uint8_t> bytes) {
   if (IsJpeg(bytes)) {

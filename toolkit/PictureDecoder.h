@@ -15,11 +15,6 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class PictureFormat { kBaselineJpeg, kProgressiveJpeg, kBmp16, kBmp24, kBmp32, kUnknown };
-
-// Tells the format from the file's bytes without decoding the pixels.
-PictureFormat DetectPictureFormat(std::span<const uint8_t> bytes);
-
 // Decodes any supported format into opaque pixels; throws PictureError on anything it cannot read.
 Bitmap DecodePicture(std::span<const uint8_t> bytes);
 

@@ -2,9 +2,10 @@
 #include "toolkit/WindowSurface.h"
 
 #include <cstdlib>
-#include <deque>
+#include <span>
 #include <utility>
-#include <vector>
+
+#include "toolkit/FloodFill.h"
 
 namespace tk {
 namespace {
@@ -75,22 +76,10 @@ void WindowSurface::FloodFill(int x, int y, Color color, FloodFillMode mode) {
     return mode == FloodFillMode::kBorder ? pixel != key : pixel == key;
   };
   if (!fillable(x, y)) return;
-  std::vector<bool> seen(static_cast<size_t>(size_.width) * size_.height);
-  std::deque<Point> queue{{x, y}};
-  seen[static_cast<size_t>(y) * size_.width + x] = true;
-  while (!queue.empty()) {
-    const Point p = queue.front();
-    queue.pop_front();
-    Plot(p.x, p.y, brush_color_);
-    for (const Point next :
-         {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
-      if (next.x < 0 || next.y < 0 || next.x >= size_.width || next.y >= size_.height) continue;
-      const size_t index = static_cast<size_t>(next.y) * size_.width + next.x;
-      if (seen[index] || !fillable(next.x, next.y)) continue;
-      seen[index] = true;
-      queue.push_back(next);
-    }
-  }
+  const Point start{x, y};
+  ForEachFilledPixel(
+      size_, std::span(&start, 1), [&](Point p) { return fillable(p.x, p.y); },
+      [&](Point p) { Plot(p.x, p.y, brush_color_); });
   ReportTouched();
 }
 

@@ -20,7 +20,7 @@ clang++ -std=c++20 -O1 -g -Wall -Wextra \
   "$root/tests/fuzz/score_number_fuzzer.cpp" \
   "$root/storage/ScoreNumber.cpp" \
   "$root/storage/IoError.cpp" \
-  "$root/storage/PathParts.cpp" \
+  "$root/storage/FileDescriptor.cpp" \
   -o "$out/score_number_fuzzer"
 
 # New inputs go to the build folder; the seeds in the source tree stay as

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "storage/AtomicReplace.h"
 #include "storage/IoError.h"
 #include "storage/ScoreFile.h"
 #include "storage/ScoreNumber.h"
-#include "storage/TempFileName.h"
 
 namespace {
 

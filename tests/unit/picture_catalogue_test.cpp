@@ -7,11 +7,11 @@
 
 #include "app/Pictures.h"
 #include "assets/EmbeddedPictures.h"
-#include "toolkit/PictureDecoder.h"
+#include "tests/support/PictureFileFormat.h"
 
 namespace {
 
-using tk::PictureFormat;
+using PictureFormat = PictureFileFormat;
 
 struct CatalogueEntry {
   std::string name;
@@ -74,7 +74,7 @@ TEST(PictureCatalogueTest, EveryPictureHasItsSizeAndFormat) {
     SCOPED_TRACE(entry.name);
     const std::span<const uint8_t> file = FileOf(entry.name);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(tk::DetectPictureFormat(file), entry.format);
+    EXPECT_EQ(FormatOfPictureFile(file), entry.format);
     EXPECT_EQ(LoadBuiltInPicture(entry.name).GetSize(), entry.size);
   }
 }

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "storage/ScoreFileLimits.h"
 #include "storage/ScoreFileReader.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "tests/unit/FakeFonts.h"
 #include "toolkit/DirtyRegion.h"
@@ -12,24 +13,36 @@
 
 namespace {
 
+int AreaOf(const tk::Rect& rect) { return rect.Empty() ? 0 : rect.width * rect.height; }
+
+// The region's rectangles do not overlap, so an area is covered when its parts in them add up to it.
 bool Covers(const tk::DirtyRegion& region, const tk::Rect& area) {
-  for (const tk::Rect& rect : region.Rects()) {
-    if (rect.Intersect(area) == area) return true;
-  }
-  return false;
+  int covered = 0;
+  for (const tk::Rect& rect : region.Rects()) covered += AreaOf(rect.Intersect(area));
+  return covered == AreaOf(area);
 }
 
-TEST(DirtyRegionTest, KeepsEveryAreaCoveredWithoutGrowingWithoutBound) {
+int TotalArea(const tk::DirtyRegion& region) {
+  int total = 0;
+  for (const tk::Rect& rect : region.Rects()) total += AreaOf(rect);
+  return total;
+}
+
+TEST(DirtyRegionTest, CoversEveryAreaOnceAndNothingElse) {
   tk::DirtyRegion region;
   region.Add({});  // an empty area changes nothing
   EXPECT_TRUE(region.Empty());
   region.Add({0, 0, 10, 10});
   region.Add({2, 2, 3, 3});  // already covered
-  EXPECT_EQ(region.Rects().size(), 1u);
+  EXPECT_EQ(region.Rects(), (std::vector<tk::Rect>{{0, 0, 10, 10}}));
+  region.Add({5, 5, 10, 10});  // overlapping: the shared part is painted once
+  EXPECT_EQ(TotalArea(region), 175);
   for (int i = 0; i < 100; ++i) region.Add({20 * i, 50, 5, 5});
-  EXPECT_LE(region.Rects().size(), 32u);
+  EXPECT_EQ(TotalArea(region), 175 + 100 * 25);
   for (int i = 0; i < 100; ++i) EXPECT_TRUE(Covers(region, {20 * i, 50, 5, 5})) << i;
   EXPECT_TRUE(Covers(region, {0, 0, 10, 10}));
+  region.Clear();
+  EXPECT_TRUE(region.Empty());
 }
 
 struct WindowFixture {

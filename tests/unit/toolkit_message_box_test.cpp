@@ -66,6 +66,10 @@ void PlaceOnScreen(tk::MessageBox& box) {
   box.Place({1366, 768});
 }
 
+tk::Point CentreOf(const tk::Rect& area) {
+  return {area.left + area.width / 2, area.top + area.height / 2};
+}
+
 tk::MouseEvent Mouse(tk::MouseEvent::Kind kind, tk::Point at) {
   return {kind, tk::MouseButton::kLeft, at, 0};
 }
@@ -73,7 +77,7 @@ tk::MouseEvent Mouse(tk::MouseEvent::Kind kind, tk::Point at) {
 TEST(QuestionTest, MouseAnswersOnReleaseOverThePressedButton) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
   PlaceOnScreen(box);
-  const tk::Point no = box.ButtonBounds(1).Center();
+  const tk::Point no = CentreOf(box.ButtonBounds(1));
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, no));
   EXPECT_FALSE(box.Done());
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, no));
@@ -83,15 +87,15 @@ TEST(QuestionTest, MouseAnswersOnReleaseOverThePressedButton) {
 TEST(QuestionTest, ReleaseOffTheButtonAnswersNothing) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
   PlaceOnScreen(box);
-  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, box.ButtonBounds(0).Center()));
-  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, box.ButtonBounds(1).Center()));
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, CentreOf(box.ButtonBounds(0))));
+  box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, CentreOf(box.ButtonBounds(1))));
   EXPECT_FALSE(box.Done());
 }
 
 TEST(QuestionTest, TheTitleBarCloseBoxIsNotYes) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "?");
   PlaceOnScreen(box);
-  const tk::Point close = box.CloseBoxBounds().Center();
+  const tk::Point close = CentreOf(box.CloseBoxBounds());
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kDown, close));
   box.HandleMouse(Mouse(tk::MouseEvent::Kind::kUp, close));
   EXPECT_TRUE(box.Done());
@@ -101,7 +105,7 @@ TEST(QuestionTest, TheTitleBarCloseBoxIsNotYes) {
 TEST(QuestionTest, IsCentredOnTheScreen) {
   tk::MessageBox box = tk::MessageBox::Question("Warning", "РЕЗУЛЬТАТ БУДЕТ СОХРАНЕН. ЗАВЕРШИТЬ?");
   PlaceOnScreen(box);
-  const tk::Point centre = box.Bounds().Center();
+  const tk::Point centre = CentreOf(box.Bounds());
   EXPECT_NEAR(centre.x, 683, 1);
   EXPECT_NEAR(centre.y, 384, 1);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/EmbeddedPictures.h"
+#include "tests/support/PictureFileFormat.h"
 #include "toolkit/PictureDecoder.h"
 
 namespace {
@@ -35,7 +36,6 @@ std::vector<uint8_t> TinyBmp(int bits, const std::vector<std::vector<uint8_t>>& 
 TEST(PictureDecoderTest, ReadsSixteenBitFiveFiveFive) {
   // Bottom row: pure red (0x7C00), pure blue (0x001F); top row: white (0x7FFF), black.
   const auto bytes = TinyBmp(16, {{0x00, 0x7C, 0x1F, 0x00}, {0xFF, 0x7F, 0x00, 0x00}});
-  EXPECT_EQ(tk::DetectPictureFormat(bytes), tk::PictureFormat::kBmp16);
   const tk::Bitmap picture = tk::DecodePicture(bytes);
   ASSERT_EQ(picture.GetSize(), (tk::Size{2, 2}));
   EXPECT_EQ(picture.At(0, 0), 0xFFFFFFu);
@@ -73,7 +73,7 @@ TEST(PictureDecoderTest, RefusesWhatItCannotRead) {
 std::vector<uint8_t> BuiltInBaselineJpeg() {
   for (int i = 0; i < kEmbeddedPictureCount; ++i) {
     const std::span<const uint8_t> bytes(kEmbeddedPictures[i].bytes, kEmbeddedPictures[i].size);
-    if (tk::DetectPictureFormat(bytes) == tk::PictureFormat::kBaselineJpeg) {
+    if (FormatOfPictureFile(bytes) == PictureFileFormat::kBaselineJpeg) {
       return {bytes.begin(), bytes.end()};
     }
   }
@@ -86,7 +86,7 @@ TEST(PictureDecoderTest, AJpegCutOffInItsScanIsRefused) {
   std::vector<uint8_t> bytes = BuiltInBaselineJpeg();
   ASSERT_FALSE(bytes.empty());
   bytes.resize(bytes.size() * 2 / 3);
-  ASSERT_EQ(tk::DetectPictureFormat(bytes), tk::PictureFormat::kBaselineJpeg);  // the header is whole
+  ASSERT_EQ(FormatOfPictureFile(bytes), PictureFileFormat::kBaselineJpeg);  // the header is whole
   EXPECT_THROW(tk::DecodePicture(bytes), tk::PictureError);
 }
 

@@ -39,7 +39,10 @@ tk::Label& WindowDriver::GetLabel(const std::string& name) {
   return dynamic_cast<tk::Label&>(Get(name));
 }
 
-tk::Point WindowDriver::CentreOf(const std::string& name) { return Get(name).Bounds().Center(); }
+tk::Point WindowDriver::CentreOf(const std::string& name) {
+  const tk::Rect bounds = Get(name).Bounds();
+  return {bounds.left + bounds.width / 2, bounds.top + bounds.height / 2};
+}
 
 tk::MouseEvent WindowDriver::Mouse(tk::MouseEvent::Kind kind, tk::Point at, tk::MouseButton button) {
   return {kind, button, at, input_time_ms_};

@@ -8,6 +8,7 @@
 #include "app/USum.h"
 #include "tests/window/LessonSupport.h"
 #include "tests/window/WindowDriver.h"
+#include "toolkit/DirtyRegion.h"
 
 namespace lesson_test {
 namespace {
@@ -50,8 +51,10 @@ TEST_P(ScaledScreenTest, ATickOfTheFallShowsOnlyWhereTheSmileyWasAndIs) {
   driver_.Advance(kTickMs);
   const tk::Rect is = driver_.Get("ImS1").Bounds();
   ASSERT_NE(was, is);
-  EXPECT_EQ(driver_.Platform().LastPresentedAreas(),
-            (std::vector<tk::Rect>{scale_.ToDevice(was), scale_.ToDevice(is)}));
+  tk::DirtyRegion both;
+  both.Add(scale_.ToDevice(was));
+  both.Add(scale_.ToDevice(is));
+  EXPECT_EQ(driver_.Platform().LastPresentedAreas(), both.Rects());
 }
 
 // The corners of a picture that stands on the window, where a lighter or darker square would show:

@@ -1,17 +1,19 @@
-// Following symbolic links one at a time, so that the file they lead to can be replaced in its own
-// folder while the links keep pointing at it, and refusing the links that another user may have
-// planted in a folder open to all.
-#include "storage/LinkTarget.h"
+// Writing a score file: the links on the way followed and checked, the old file checked, then the
+// safe replacement or, where that is refused, the rewrite in place.
+#include "storage/ScoreFileWriter.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <optional>
 
+#include "storage/AtomicReplace.h"
+#include "storage/FileDescriptor.h"
+#include "storage/InPlaceRewrite.h"
 #include "storage/IoError.h"
-#include "storage/PathParts.h"
 
 namespace storage {
 namespace {
@@ -54,12 +56,13 @@ std::string NextInChain(const std::string& path) {
   if (length < 0) throw IoError::FromErrno(errno, path);
   if (static_cast<size_t>(length) == sizeof(target)) throw IoError::FromErrno(ENAMETOOLONG, path);
   const std::string next(target, static_cast<size_t>(length));
-  if (next.starts_with('/')) return next;
-  return FolderOf(path) + "/" + next;
+  return std::filesystem::path(path).replace_filename(next);
 }
 
-}  // namespace
-
+// Where the chain of links at `path` finally leads, so that the file they lead to can be replaced in
+// its own folder while the links keep pointing at it. A link to nothing leads to the missing file's
+// path; the folders on the way are left as they stand. Refuses the links that another user may
+// have planted in a folder open to all.
 std::string FinalLinkTarget(const std::string& path) {
   std::string current = path;
   bool passed_folder_open_to_all = false;
@@ -76,6 +79,33 @@ std::string FinalLinkTarget(const std::string& path) {
     current = NextInChain(current);
   }
   throw IoError::FromErrno(ELOOP, path);
+}
+
+// The regular file at `path` when this process may write it, or nothing when there is no file yet
+// (a missing folder is left to the replacement to report).
+std::optional<ExistingFile> WritableExistingFile(const std::string& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw IoError::FromErrno(errno, path);
+  }
+  // A folder, a device, a pipe or a link is no score file: a save never puts one of ours in its
+  // place. The links on the way were followed and checked already; one that appears now was not.
+  if (!S_ISREG(status.st_mode)) throw IoError(kIoAccessDenied);
+  return KeptOf(OpenRegularFileToWrite(path), path);
+}
+
+}  // namespace
+
+void WriteScoreFile(const std::string& path, std::string_view text) {
+  const std::string target = FinalLinkTarget(path);
+  const std::optional<ExistingFile> old = WritableExistingFile(target);
+  try {
+    ReplaceFileAtomically(target, text, old);
+  } catch (const ReplacementRefused&) {
+    if (!old) throw;
+    RewriteFileInPlace(target, text);
+  }
 }
 
 }  // namespace storage
