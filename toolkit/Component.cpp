@@ -88,10 +88,7 @@ void Component::MouseUp(const MouseEvent& event) {
   if (on_mouse_up) on_mouse_up(*this, ArgsFor(event));
 }
 
-void Component::CancelPress() {
-  // A picture button held down gets its mouse-up, so that it shows its normal look again.
-  if (std::exchange(being_pressed_, false) && on_mouse_up) on_mouse_up(*this, MouseArgs{});
-}
+void Component::CancelPress() { being_pressed_ = false; }
 
 void Component::Click() {
   if (on_click) on_click(*this);

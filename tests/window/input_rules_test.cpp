@@ -110,6 +110,20 @@ TEST(InputRulesTest, TheGirlsPressedPictureLiesTwoPixelsLowerAndNothingElseChang
   }
 }
 
+// A handler that opens a box on the click finds the button still in its pressed look, as the box
+// will show it beneath; the normal look comes back once the handler is done.
+TEST(InputRulesTest, ThePressedLookLastsUntilTheClickHandlerHasRun) {
+  WindowDriver driver;
+  bool pressed_during_click = false;
+  driver.Get("ImSum").on_click = [&](tk::Component&) {
+    pressed_during_click = !driver.Get("ImSum").Visible() && driver.Get("ImDSum").Visible();
+  };
+  driver.Click("ImSum");
+  EXPECT_TRUE(pressed_during_click);
+  EXPECT_TRUE(driver.Get("ImSum").Visible());
+  EXPECT_FALSE(driver.Get("ImDSum").Visible());
+}
+
 TEST(InputRulesTest, ABareMouseMoveOrAnotherButtonPressesNothing) {
   WindowDriver driver;
   HandlerLog log;
