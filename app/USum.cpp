@@ -27,6 +27,7 @@ TFSum::TFSum(FSumServices services)
                services.fonts, services.application.GetPlatform()),
       services_(std::move(services)) {
   CreateComponents();
+  SetFocus(*Button1);  // the exit button holds the keys for the whole run: nothing else takes them
   on_close_request = [this] { FormClose(*this); };
   FormCreate(*this);
 }
