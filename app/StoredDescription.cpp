@@ -22,9 +22,13 @@ constexpr tk::LabelStyle kScoreLabel{kCaptionFont, kRed, tk::colors::kButtonShad
 constexpr tk::LabelStyle kCarryMark{kCaptionFont, kRed, kRed, false};
 
 // A picture button, shown or hidden, with its pressed look.
-ComponentRow Button(const char* name, PictureSlot slot, tk::Rect r, bool visible, bool enabled,
-                    Click click, MouseHandler down, MouseHandler up) {
-  return {name, r, visible, enabled, PictureRow{slot, down, up}, click};
+ComponentRow Button(const char* name, PictureButtonSlot slot, tk::Rect r, bool visible, bool enabled,
+                    Click click, PictureSlot pressed_look) {
+  return {name, r, visible, enabled, PictureButtonRow{slot, pressed_look}, click};
+}
+// A picture that answers a click but has no pressed look.
+ComponentRow ClickablePicture(const char* name, PictureSlot slot, tk::Rect r, Click click) {
+  return {name, r, false, true, PictureRow{slot}, click};
 }
 // A picture without handlers.
 ComponentRow Picture(const char* name, PictureSlot slot, tk::Rect r, bool visible = false) {
@@ -40,26 +44,16 @@ ComponentRow Label(const char* name, LabelSlot slot, tk::Rect r, bool visible, c
 std::vector<ComponentRow> StoredDescription() {
   using F = TFSum;
   return {
-      Button("Ik7", &F::Ik7, {904, 352, 57, 57}, false, false, &F::Ik7Click, &F::Ik7MouseDown,
-             &F::Ik7MouseUp),
-      Button("Ik8", &F::Ik8, {960, 352, 57, 57}, false, false, &F::Ik8Click, &F::Ik8MouseDown,
-             &F::Ik8MouseUp),
-      Button("Ik9", &F::Ik9, {1016, 352, 57, 57}, false, false, &F::Ik9Click, &F::Ik9MouseDown,
-             &F::Ik9MouseUp),
-      Button("Ik4", &F::Ik4, {904, 408, 57, 57}, false, false, &F::Ik4Click, &F::Ik4MouseDown,
-             &F::Ik4MouseUp),
-      Button("Ik5", &F::Ik5, {960, 408, 57, 57}, false, false, &F::Ik5Click, &F::Ik5MouseDown,
-             &F::Ik5MouseUp),
-      Button("Ik6", &F::Ik6, {1016, 408, 57, 57}, false, false, &F::Ik6Click, &F::Ik6MouseDown,
-             &F::Ik6MouseUp),
-      Button("Ik1", &F::Ik1, {904, 464, 57, 57}, false, false, &F::Ik1Click, &F::Ik1MouseDown,
-             &F::Ik1MouseUp),
-      Button("Ik2", &F::Ik2, {960, 464, 57, 57}, false, false, &F::Ik2Click, &F::Ik2MouseDown,
-             &F::Ik2MouseUp),
-      Button("Ik3", &F::Ik3, {1016, 464, 57, 57}, false, false, &F::Ik3Click, &F::Ik3MouseDown,
-             &F::Ik3MouseUp),
-      Button("Ik0", &F::Ik0, {904, 520, 57, 57}, false, false, &F::Ik0Click, &F::Ik0MouseDown,
-             &F::Ik0MouseUp),
+      Button("Ik7", &F::Ik7, {904, 352, 57, 57}, false, false, &F::Ik7Click, &F::IkD7),
+      Button("Ik8", &F::Ik8, {960, 352, 57, 57}, false, false, &F::Ik8Click, &F::IkD8),
+      Button("Ik9", &F::Ik9, {1016, 352, 57, 57}, false, false, &F::Ik9Click, &F::IkD9),
+      Button("Ik4", &F::Ik4, {904, 408, 57, 57}, false, false, &F::Ik4Click, &F::IkD4),
+      Button("Ik5", &F::Ik5, {960, 408, 57, 57}, false, false, &F::Ik5Click, &F::IkD5),
+      Button("Ik6", &F::Ik6, {1016, 408, 57, 57}, false, false, &F::Ik6Click, &F::IkD6),
+      Button("Ik1", &F::Ik1, {904, 464, 57, 57}, false, false, &F::Ik1Click, &F::IkD1),
+      Button("Ik2", &F::Ik2, {960, 464, 57, 57}, false, false, &F::Ik2Click, &F::IkD2),
+      Button("Ik3", &F::Ik3, {1016, 464, 57, 57}, false, false, &F::Ik3Click, &F::IkD3),
+      Button("Ik0", &F::Ik0, {904, 520, 57, 57}, false, false, &F::Ik0Click, &F::IkD0),
       Picture("IkD0", &F::IkD0, {904, 520, 57, 57}),
       Picture("IkD1", &F::IkD1, {904, 464, 57, 57}),
       Picture("IkD4", &F::IkD4, {904, 408, 57, 57}),
@@ -70,17 +64,13 @@ std::vector<ComponentRow> StoredDescription() {
       Picture("IkD3", &F::IkD3, {1016, 464, 57, 57}),
       Picture("IkD6", &F::IkD6, {1016, 408, 57, 57}),
       Picture("IkD9", &F::IkD9, {1016, 352, 57, 57}),
-      Button("ImVv", &F::ImVv, {904, 576, 177, 57}, false, false, &F::ImVvClick, &F::ImVvMouseDown,
-             &F::ImVvMouseUp),
-      Button("ImA", &F::ImA, {8, 128, 65, 65}, false, true, &F::ImAClick, &F::ImAMouseDown,
-             &F::ImAMouseUp),
+      Button("ImVv", &F::ImVv, {904, 576, 177, 57}, false, false, &F::ImVvClick, &F::ImDVv),
+      Button("ImA", &F::ImA, {8, 128, 65, 65}, false, true, &F::ImAClick, &F::ImDA),
       Picture("ImDA", &F::ImDA, {8, 130, 65, 65}),
-      Button("ImE", &F::ImE, {8, 200, 65, 65}, false, true, &F::ImEClick, &F::ImEMouseDown,
-             &F::ImEMouseUp),
+      Button("ImE", &F::ImE, {8, 200, 65, 65}, false, true, &F::ImEClick, &F::ImDE),
       Picture("ImDE", &F::ImDE, {8, 202, 65, 65}),
       Picture("ImDVv", &F::ImDVv, {904, 576, 177, 57}),
-      Button("ImSum", &F::ImSum, {8, 296, 265, 57}, true, true, &F::ImSumClick, &F::ImSumMouseDown,
-             &F::ImSumMouseUp),
+      Button("ImSum", &F::ImSum, {8, 296, 265, 57}, true, true, &F::ImSumClick, &F::ImDSum),
       Picture("ImMin", &F::ImMin, {8, 352, 273, 57}, true),
       Picture("ImUmn", &F::ImUmn, {8, 408, 273, 57}, true),
       Picture("ImDelen", &F::ImDelen, {8, 464, 273, 57}, true),
@@ -88,8 +78,7 @@ std::vector<ComponentRow> StoredDescription() {
       Picture("ImDMin", &F::ImDMin, {8, 352, 273, 57}),
       Picture("ImDUmn", &F::ImDUmn, {8, 408, 273, 57}),
       Picture("ImDDelen", &F::ImDDelen, {8, 464, 273, 57}),
-      Button("ImSnd", &F::ImSnd, {960, 518, 113, 57}, false, false, &F::ImSndClick, &F::ImSndMouseDown,
-             &F::ImSndMouseUp),
+      Button("ImSnd", &F::ImSnd, {960, 518, 113, 57}, false, false, &F::ImSndClick, &F::ImDSnd),
       Picture("ImDSnd", &F::ImDSnd, {960, 520, 113, 57}),
       Label("LS1T", &F::LS1T, {896, 8, 41, 81}, true, "0", DigitBox(kNavy)),
       Label("LS1S", &F::LS1S, {944, 8, 41, 81}, true, "0", DigitBox(kNavy)),
@@ -105,8 +94,7 @@ std::vector<ComponentRow> StoredDescription() {
       Label("LSuD", &F::LSuD, {992, 208, 41, 81}, true, "0", DigitBox(kRed), &F::LSuDClick),
       Label("LSuE", &F::LSuE, {1040, 208, 41, 81}, true, "0", DigitBox(kRed), &F::LSuEClick),
       Label("LPlus", &F::LPlus, {840, 56, 52, 77}, false, "+", kPlusSign),
-      Button("ImHalp", &F::ImHalp, {904, 640, 177, 57}, false, false, &F::ImHalpClick,
-             &F::ImHelpMouseDown, &F::ImHelpMouseUp),
+      Button("ImHalp", &F::ImHalp, {904, 640, 177, 57}, false, false, &F::ImHalpClick, &F::ImDHelp),
       Picture("ImDHelp", &F::ImDHelp, {904, 640, 177, 57}),
       Picture("Im1S", &F::Im1S, {736, 24, 57, 57}),
       Picture("Im2S", &F::Im2S, {736, 120, 57, 57}),
@@ -114,13 +102,11 @@ std::vector<ComponentRow> StoredDescription() {
       Label("L1Slag", &F::L1Slag, {424, 34, 298, 33}, false, "ПЕРВОЕ  СЛАГАЕМОЕ", kRowCaption),
       Label("L2Slag", &F::L2Slag, {424, 130, 298, 33}, false, "ВТОРОЕ  СЛАГАЕМОЕ", kRowCaption),
       Label("LSum", &F::LSum, {616, 226, 102, 33}, false, "СУММА", kRowCaption),
-      Button("ImZd", &F::ImZd, {280, 296, 265, 57}, false, true, &F::ImZdClick, &F::ImZdMouseDown,
-             &F::ImZdMouseUp),
+      Button("ImZd", &F::ImZd, {280, 296, 265, 57}, false, true, &F::ImZdClick, &F::ImDZd),
       Picture("ImDZd", &F::ImDZd, {280, 296, 265, 57}),
       Label("LbHelp", &F::LbHelp, {360, 640, 537, 57}, false, "", kHelpLine),
       Picture("ImT", &F::ImT, {1040, 296, 41, 41}),
-      Button("ImContin", &F::ImContin, {280, 296, 265, 57}, false, true, &F::ImContinClick, nullptr,
-             nullptr),
+      ClickablePicture("ImContin", &F::ImContin, {280, 296, 265, 57}, &F::ImContinClick),
       Picture("ImDwn", &F::ImDwn, {376, 232, 57, 57}),
       Picture("ImUp", &F::ImUp, {376, 360, 57, 57}),
       Picture("ImSunduk", &F::ImSunduk, {1240, 608, 113, 89}),

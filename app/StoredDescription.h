@@ -8,17 +8,20 @@
 #include "app/USum.h"
 
 using PictureSlot = tk::Picture* TFSum::*;
+using PictureButtonSlot = tk::PictureButton* TFSum::*;
 using LabelSlot = tk::Label* TFSum::*;
 using ButtonSlot = tk::PushButton* TFSum::*;
 using TimerSlot = tk::Timer* TFSum::*;
 using ClickHandler = void (TFSum::*)(tk::Component&);
-using MouseHandler = void (TFSum::*)(tk::Component&, const tk::MouseArgs&);
 
 // What each kind of component adds to its row: the member it is stored in, and its own properties.
 struct PictureRow {
   PictureSlot slot;
-  MouseHandler mouse_down = nullptr;
-  MouseHandler mouse_up = nullptr;
+};
+// The pressed look is a picture of its own row, declared after its button.
+struct PictureButtonRow {
+  PictureButtonSlot slot;
+  PictureSlot pressed_look;
 };
 struct LabelRow {
   LabelSlot slot;
@@ -40,7 +43,7 @@ struct ComponentRow {
   tk::Rect bounds;
   bool visible;
   bool enabled;
-  std::variant<PictureRow, LabelRow, ButtonRow, TimerRow> kind;
+  std::variant<PictureRow, PictureButtonRow, LabelRow, ButtonRow, TimerRow> kind;
   ClickHandler click = nullptr;
 };
 

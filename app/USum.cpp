@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Pictures.h"
 #include "app/StoredDescription.h"
@@ -26,17 +27,25 @@ TFSum::TFSum(FSumServices services)
                services.fonts, services.application.GetPlatform()),
       services_(std::move(services)) {
   CreateComponents();
+  SetFocus(*Button1);  // the exit button holds the keys for the whole run: nothing else takes them
   on_close_request = [this] { FormClose(*this); };
   FormCreate(*this);
 }
 
 void TFSum::CreateComponents() {
-  for (const ComponentRow& row : StoredDescription()) {
+  const std::vector<ComponentRow> rows = StoredDescription();
+  for (const ComponentRow& row : rows) {
     tk::Component* created = std::visit([&](const auto& kind) { return Create(row, kind); }, row.kind);
     created->SetVisible(row.visible);
     created->SetEnabled(row.enabled);
     if (row.click)
       created->on_click = [this, click = row.click](tk::Component& s) { (this->*click)(s); };
+  }
+  // A pressed look is declared after its button, so the two meet once every component exists.
+  for (const ComponentRow& row : rows) {
+    if (const auto* button = std::get_if<PictureButtonRow>(&row.kind)) {
+      (this->*button->slot)->SetPressedLook(this->*button->pressed_look);
+    }
   }
 }
 
@@ -45,9 +54,12 @@ tk::Component* TFSum::Create(const ComponentRow& row, const PictureRow& picture)
                                                     services_.scaled_pictures(row.name)));
   this->*picture.slot = created;
   if (StandsOnTheWindow(row.name)) created->StandOn(Background());
-  if (picture.mouse_down) created->on_mouse_down = BindMouse(picture.mouse_down);
-  if (picture.mouse_up) created->on_mouse_up = BindMouse(picture.mouse_up);
   return created;
+}
+
+tk::Component* TFSum::Create(const ComponentRow& row, const PictureButtonRow& button) {
+  return this->*button.slot = Add(std::make_unique<tk::PictureButton>(
+             row.name, row.bounds, services_.pictures(row.name), services_.scaled_pictures(row.name)));
 }
 
 tk::Component* TFSum::Create(const ComponentRow& row, const LabelRow& label) {
@@ -65,10 +77,6 @@ tk::Component* TFSum::Create(const ComponentRow& row, const TimerRow& timer) {
   this->*timer.slot = created;
   created->on_tick = [this, tick = timer.tick](tk::Component& s) { (this->*tick)(s); };
   return created;
-}
-
-tk::Component::MouseHandler TFSum::BindMouse(void (TFSum::*handler)(Sender, Mouse)) {
-  return [this, handler](tk::Component& s, const tk::MouseArgs& a) { (this->*handler)(s, a); };
 }
 
 void TFSum::FormCreate(tk::Form&) {

@@ -15,6 +15,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PictureButton.h"
 #include "toolkit/PushButton.h"
 #include "toolkit/Random.h"
 #include "toolkit/Sound.h"
@@ -26,6 +27,7 @@ inline constexpr const char* kWindowCaption = "Сложение чисел";
 
 struct ComponentRow;
 struct PictureRow;
+struct PictureButtonRow;
 struct LabelRow;
 struct ButtonRow;
 struct TimerRow;
@@ -50,7 +52,6 @@ struct FSumServices {
 class TFSum : public tk::Form {
  public:
   using Sender = tk::Component&;
-  using Mouse = const tk::MouseArgs&;
 
   // Creates the components in declaration order, then runs FormCreate.
   explicit TFSum(FSumServices services);
@@ -58,16 +59,23 @@ class TFSum : public tk::Form {
   LessonState& Lesson() { return lesson_; }
 
   // The components, in declaration order. Owned by the window.
-  tk::Picture *Ik7, *Ik8, *Ik9, *Ik4, *Ik5, *Ik6, *Ik1, *Ik2, *Ik3, *Ik0;
+  tk::PictureButton *Ik7, *Ik8, *Ik9, *Ik4, *Ik5, *Ik6, *Ik1, *Ik2, *Ik3, *Ik0;
   tk::Picture *IkD0, *IkD1, *IkD4, *IkD7, *IkD2, *IkD5, *IkD8, *IkD3, *IkD6, *IkD9;
-  tk::Picture *ImVv, *ImA, *ImDA, *ImE, *ImDE, *ImDVv;
-  tk::Picture *ImSum, *ImMin, *ImUmn, *ImDelen, *ImDSum, *ImDMin, *ImDUmn, *ImDDelen;
-  tk::Picture *ImSnd, *ImDSnd;
+  tk::PictureButton *ImVv, *ImA;
+  tk::Picture* ImDA;
+  tk::PictureButton* ImE;
+  tk::Picture *ImDE, *ImDVv;
+  tk::PictureButton* ImSum;
+  tk::Picture *ImMin, *ImUmn, *ImDelen, *ImDSum, *ImDMin, *ImDUmn, *ImDDelen;
+  tk::PictureButton* ImSnd;
+  tk::Picture* ImDSnd;
   tk::Label *LS1T, *LS1S, *LS1D, *LS1E, *LS2T, *LS2S, *LS2D, *LS2E;
   tk::Label *LSuDT, *LSuT, *LSuS, *LSuD, *LSuE, *LPlus;
-  tk::Picture *ImHalp, *ImDHelp, *Im1S, *Im2S, *ImSU;
+  tk::PictureButton* ImHalp;
+  tk::Picture *ImDHelp, *Im1S, *Im2S, *ImSU;
   tk::Label *L1Slag, *L2Slag, *LSum;
-  tk::Picture *ImZd, *ImDZd;
+  tk::PictureButton* ImZd;
+  tk::Picture* ImDZd;
   tk::Label* LbHelp;
   tk::Picture *ImT, *ImContin, *ImDwn, *ImUp, *ImSunduk;
   tk::Label* LBall;
@@ -128,57 +136,19 @@ class TFSum : public tk::Form {
   void Button1Click(Sender sender);
   void FormClose(tk::Form& sender);
 
-  // Pressed looks: the button gives way to its darker picture while it is held.
-  void Ik0MouseDown(Sender sender, Mouse args);
-  void Ik0MouseUp(Sender sender, Mouse args);
-  void Ik1MouseDown(Sender sender, Mouse args);
-  void Ik1MouseUp(Sender sender, Mouse args);
-  void Ik2MouseDown(Sender sender, Mouse args);
-  void Ik2MouseUp(Sender sender, Mouse args);
-  void Ik3MouseDown(Sender sender, Mouse args);
-  void Ik3MouseUp(Sender sender, Mouse args);
-  void Ik4MouseDown(Sender sender, Mouse args);
-  void Ik4MouseUp(Sender sender, Mouse args);
-  void Ik5MouseDown(Sender sender, Mouse args);
-  void Ik5MouseUp(Sender sender, Mouse args);
-  void Ik6MouseDown(Sender sender, Mouse args);
-  void Ik6MouseUp(Sender sender, Mouse args);
-  void Ik7MouseDown(Sender sender, Mouse args);
-  void Ik7MouseUp(Sender sender, Mouse args);
-  void Ik8MouseDown(Sender sender, Mouse args);
-  void Ik8MouseUp(Sender sender, Mouse args);
-  void Ik9MouseDown(Sender sender, Mouse args);
-  void Ik9MouseUp(Sender sender, Mouse args);
-  void ImVvMouseDown(Sender sender, Mouse args);
-  void ImVvMouseUp(Sender sender, Mouse args);
-  void ImAMouseDown(Sender sender, Mouse args);
-  void ImAMouseUp(Sender sender, Mouse args);
-  void ImEMouseDown(Sender sender, Mouse args);
-  void ImEMouseUp(Sender sender, Mouse args);
-  void ImSumMouseDown(Sender sender, Mouse args);
-  void ImSumMouseUp(Sender sender, Mouse args);
-  void ImSndMouseDown(Sender sender, Mouse args);
-  void ImSndMouseUp(Sender sender, Mouse args);
-  void ImHelpMouseDown(Sender sender, Mouse args);
-  void ImHelpMouseUp(Sender sender, Mouse args);
-  void ImZdMouseDown(Sender sender, Mouse args);
-  void ImZdMouseUp(Sender sender, Mouse args);
-
  private:
   void CreateComponents();
   tk::Component* Create(const ComponentRow& row, const PictureRow& picture);
+  tk::Component* Create(const ComponentRow& row, const PictureButtonRow& button);
   tk::Component* Create(const ComponentRow& row, const LabelRow& label);
   tk::Component* Create(const ComponentRow& row, const ButtonRow& button);
   tk::Component* Create(const ComponentRow& row, const TimerRow& timer);
-  tk::Component::MouseHandler BindMouse(void (TFSum::*handler)(Sender, Mouse));
   // ImAClick and ImEClick: one procedure with the other pupil, the chosen one and its number.
   void ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil);
   // ImZdClick and ImContinClick: the steps of starting a task that both take, in their order.
   void DrawNewTask();
   // Ik0Click .. Ik9Click: the one rule of a digit key, with the key's digit.
   void TypeDigit(int digit);
-  static void ShowPressed(tk::Picture* button, tk::Picture* pressed);
-  static void ShowReleased(tk::Picture* button, tk::Picture* pressed);
 
   FSumServices services_;
   LessonState lesson_;

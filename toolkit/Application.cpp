@@ -48,7 +48,6 @@ void Application::Dispatch(const Event& event) {
   } else if (std::holds_alternative<ExposeEvent>(event)) {
     // The screen may have changed size: the window then covers it at its new scale.
     if (form_->GetSize() != platform_.LayoutScreenSize()) form_->Resize(platform_.LayoutScreenSize());
-    if (modal_) modal_->Place(platform_.LayoutScreenSize());
     form_->Invalidate();
   } else {
     Guarded([&] {
@@ -62,7 +61,7 @@ void Application::Dispatch(const Event& event) {
 // ends with the window, and whoever opened it goes on from there; otherwise the window does its
 // last work first.
 void Application::CloseOnRequest() {
-  if (!modal_ && form_->on_close_request) {
+  if (!OpenBox() && form_->on_close_request) {
     try {
       form_->on_close_request();
     } catch (const std::exception& error) {
@@ -83,7 +82,7 @@ bool Application::FireDueTimer() {
 }
 
 bool Application::ShowWaitingError() {
-  if (modal_ || waiting_errors_.empty()) return false;
+  if (OpenBox() || waiting_errors_.empty()) return false;
   const std::string message = std::move(waiting_errors_.front());
   waiting_errors_.pop_front();
   ShowError(message);
@@ -124,22 +123,18 @@ void Application::Guarded(const std::function<void()>& handler) {
 
 ModalResult Application::ShowModal(MessageBox box) {
   assert(form_ && "a modal box needs the window it lies over");
-  if (modal_) {
+  if (OpenBox()) {
     std::fprintf(stderr, "a second message box was refused while one is open: %s: %s\n",
                  box.Title().c_str(), box.Text().c_str());
     return ModalResult::kNone;
   }
-  form_->OpenModal(box);
-  box.Place(platform_.LayoutScreenSize());
-  modal_ = &box;
+  const ModalScope open = form_->OpenModal(box);
   RunLoop([this, &box] { return box.Done() || form_->Closed(); });
-  modal_ = nullptr;
-  form_->CloseModal();
   return box.Done() ? box.Result() : ModalResult::kNone;
 }
 
 void Application::ShowError(const std::string& message) {
-  if (modal_) {
+  if (OpenBox()) {
     waiting_errors_.push_back(message);
     return;
   }

@@ -38,7 +38,7 @@ class Application {
   // another box is open, it waits and opens once that box has closed.
   void ShowError(const std::string& message);
 
-  const MessageBox* OpenBox() const { return modal_; }
+  const MessageBox* OpenBox() const { return form_ ? form_->OpenModalBox() : nullptr; }
 
  private:
   void RunLoop(const std::function<bool()>& done);
@@ -53,7 +53,6 @@ class Application {
 
   Platform& platform_;
   Form* form_ = nullptr;
-  MessageBox* modal_ = nullptr;
   std::deque<std::string> waiting_errors_;
   std::function<void()> first_idle_;
 };

@@ -44,6 +44,7 @@ void Component::SetFocused(bool focused) {
 }
 
 void Component::HandleMouse(const MouseEvent& event) {
+  if (event.kind != MouseEvent::Kind::kMove && !PressedBy(event.button)) return;
   switch (event.kind) {
     case MouseEvent::Kind::kDown:
       MouseDown(event);
@@ -71,7 +72,8 @@ MouseArgs Component::ArgsFor(const MouseEvent& event) const {
 
 void Component::MouseDown(const MouseEvent& event) {
   being_pressed_ = true;
-  press_may_click_ = event.clicks == 1;
+  // Odd, so that a third quick press clicks again, as the first of a new pair.
+  press_may_click_ = event.clicks % 2 == 1;
   if (on_mouse_down) on_mouse_down(*this, ArgsFor(event));
 }
 
@@ -88,10 +90,7 @@ void Component::MouseUp(const MouseEvent& event) {
   if (on_mouse_up) on_mouse_up(*this, ArgsFor(event));
 }
 
-void Component::CancelPress() {
-  // A picture button held down gets its mouse-up, so that it shows its normal look again.
-  if (std::exchange(being_pressed_, false) && on_mouse_up) on_mouse_up(*this, MouseArgs{});
-}
+void Component::CancelPress() { being_pressed_ = false; }
 
 void Component::Click() {
   if (on_click) on_click(*this);

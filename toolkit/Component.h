@@ -13,6 +13,7 @@
 namespace tk {
 
 class Component;
+class Timer;
 
 // What a component may ask of the window that owns it.
 class ComponentOwner {
@@ -22,6 +23,8 @@ class ComponentOwner {
   virtual void ComponentChanged(const Rect& area) = 0;
   virtual FontSource& Fonts() = 0;
   virtual Clock& GetClock() = 0;
+  // `timer` lies in the window: the event loop is to serve its ticks.
+  virtual void ScheduleTimer(Timer& timer) = 0;
 };
 
 // Where a component lies in the window's stacking: a later layer above an earlier one.
@@ -58,6 +61,8 @@ class Component {
 
   // Whether mouse input can reach the component at all.
   bool TakesInput() const { return visible_ && enabled_; }
+  // Only the left button presses a component: another would leave a picture button half pressed.
+  bool PressedBy(MouseButton button) const { return button == MouseButton::kLeft; }
   virtual bool AcceptsFocus() const { return false; }
   virtual Layer StackingLayer() const { return Layer::kContent; }
 
@@ -69,6 +74,8 @@ class Component {
   void HandleKey(const KeyEvent& event);
   // Ends a press without a click, as when a modal box opens over it.
   virtual void CancelPress();
+  // The window the component lies in is `window` big: told when it joins and whenever that changes.
+  virtual void WindowSized(Size) {}
 
   ClickHandler on_click;
   MouseHandler on_mouse_down;
@@ -77,7 +84,7 @@ class Component {
   void AttachTo(ComponentOwner* owner);
 
  protected:
-  // A press starts; a second press of a double-click will not click.
+  // A press starts; the second press of a double-click will not click.
   virtual void MouseDown(const MouseEvent& event);
   // The press ends; it clicks when it ends over the component.
   virtual void MouseUp(const MouseEvent& event);

@@ -15,8 +15,9 @@ struct MouseEvent {
   Kind kind = Kind::kDown;
   MouseButton button = MouseButton::kLeft;
   Point position;
-  int64_t time_ms = 0;
-  int clicks = 1;  // 2 on the second press of a double-click, as the window counts them
+  // The press's place in a run of quick presses at one spot, as the desktop counts them: 2 for the
+  // second press of a double-click.
+  int clicks = 1;
 };
 
 enum class Key { kEnter, kSpace, kEscape, kTab, kLeft, kRight, kLetter, kOther };

@@ -1,6 +1,7 @@
 // Routing of input to components, keyboard focus, the modal box and composition of the window.
 #include "toolkit/Form.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -31,19 +32,28 @@ Form::Form(std::string caption, Color background, Size size, FontSource& fonts, 
 void Form::Resize(Size size) {
   size_ = size;
   surface_.Resize(size);
+  for (const auto& component : components_) component->WindowSized(size_);
+  if (modal_) modal_->WindowSized(size_);
   Invalidate();
 }
 
 void Form::Adopt(std::unique_ptr<Component> component) {
   component->AttachTo(this);
-  // The first component that takes the keyboard focus keeps it: nothing else can take it.
-  if (component->AcceptsFocus() && !focus_) {
-    focus_ = component.get();
-    focus_->SetFocused(true);
-  }
-  if (auto* timer = dynamic_cast<Timer*>(component.get())) timers_.push_back(timer);
+  component->WindowSized(size_);
   ComponentChanged(component->Bounds());
   components_.push_back(std::move(component));
+}
+
+void Form::SetFocus(Component& component) {
+  assert(component.AcceptsFocus() && "only a component that takes the focus can be given it");
+  if (focus_ == &component) return;
+  if (focus_) focus_->SetFocused(false);
+  focus_ = &component;
+  focus_->SetFocused(true);
+}
+
+void Form::ScheduleTimer(Timer& timer) {
+  if (std::find(timers_.begin(), timers_.end(), &timer) == timers_.end()) timers_.push_back(&timer);
 }
 
 Component* Form::Find(std::string_view name) const {
@@ -83,18 +93,16 @@ Component* Form::HitTest(Point at) const {
 }
 
 void Form::HandleMouse(const MouseEvent& event) {
-  // Only the left button presses anything: other buttons would leave a picture button half pressed.
-  if (event.button != MouseButton::kLeft && event.kind != MouseEvent::Kind::kMove) return;
   if (modal_) {
     modal_->HandleMouse(event);
     return;
   }
   switch (event.kind) {
     case MouseEvent::Kind::kDown:
-      LeftDown(event);
+      Press(event);
       break;
     case MouseEvent::Kind::kUp:
-      LeftUp(event);
+      Release(event);
       break;
     case MouseEvent::Kind::kMove:
       if (capture_) capture_->HandleMouse(event);
@@ -102,17 +110,17 @@ void Form::HandleMouse(const MouseEvent& event) {
   }
 }
 
-void Form::LeftDown(const MouseEvent& event) {
-  if (capture_) return;
+void Form::Press(const MouseEvent& event) {
+  if (capture_) return;  // one press at a time
   Component* target = HitTest(event.position);
-  if (!target) return;
+  // The component a button presses holds the mouse until that button lets go.
+  if (!target || !target->PressedBy(event.button)) return;
   capture_ = target;
-  MouseEvent press = event;
-  press.clicks = double_clicks_.Press(event.position, event.time_ms) ? 2 : 1;
-  target->HandleMouse(press);
+  target->HandleMouse(event);
 }
 
-void Form::LeftUp(const MouseEvent& event) {
+void Form::Release(const MouseEvent& event) {
+  if (capture_ && !capture_->PressedBy(event.button)) return;  // another button than the holding one
   // Capture ends before any handler runs, so a handler that opens a modal box finds the window calm.
   Component* target = std::exchange(capture_, nullptr);
   if (!target) target = HitTest(event.position);
@@ -121,7 +129,7 @@ void Form::LeftUp(const MouseEvent& event) {
 
 void Form::HandleKey(const KeyEvent& event) {
   Component* target = modal_ ? modal_ : focus_;
-  if (!target || !target->TakesInput() || event.repeat) return;
+  if (!target || !target->TakesInput()) return;
   target->HandleKey(event);
 }
 
@@ -130,13 +138,14 @@ void Form::CancelInput() {
   if (focus_) focus_->CancelPress();
 }
 
-void Form::OpenModal(Component& box) {
+ModalScope Form::OpenModal(MessageBox& box) {
   assert(!modal_ && "one modal box at a time");
-  assert(box.StackingLayer() == Layer::kModal);
   CancelInput();
-  modal_ = &box;
   box.AttachTo(this);
+  box.WindowSized(size_);
+  modal_ = &box;  // only once placed: a box that failed to open is never left behind
   ComponentChanged(box.Bounds());
+  return ModalScope(*this);
 }
 
 void Form::CloseModal() {

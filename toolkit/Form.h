@@ -12,7 +12,8 @@
 
 #include "toolkit/Component.h"
 #include "toolkit/DirtyRegion.h"
-#include "toolkit/DoubleClick.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/ModalScope.h"
 #include "toolkit/Timer.h"
 #include "toolkit/WindowSurface.h"
 
@@ -40,6 +41,8 @@ class Form : public ComponentOwner {
   Component* Find(std::string_view name) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   WindowSurface& Surface() { return surface_; }
+  // The keys go to `component` from now on; it must be one that takes the focus.
+  void SetFocus(Component& component);
   Component* FocusedButton() const { return focus_; }
 
   // The timers' schedules, for the event loop: the earliest deadline, and the timer due at `now_ms`
@@ -57,10 +60,11 @@ class Form : public ComponentOwner {
   // layer from the last declared to the first.
   Component* HitTest(Point at) const;
 
-  // A modal box over the window, not owned: it takes all input until it is closed.
-  void OpenModal(Component& box);
-  void CloseModal();
-  const Component* OpenModalBox() const { return modal_; }
+  // A modal box over the window, not owned: it takes all input for as long as the returned scope
+  // lives, and closes when that scope ends, a throw included, so the window never keeps a box that is
+  // gone.
+  ModalScope OpenModal(MessageBox& box);
+  const MessageBox* OpenModalBox() const { return modal_; }
 
   // Painting happens between events, only when something changed.
   bool NeedsPaint() const { return !dirty_.Empty(); }
@@ -81,11 +85,15 @@ class Form : public ComponentOwner {
   void ComponentChanged(const Rect& area) override { dirty_.Add(area); }
   FontSource& Fonts() override { return fonts_; }
   Clock& GetClock() override { return clock_; }
+  void ScheduleTimer(Timer& timer) override;
 
  private:
+  friend class ModalScope;
+
   void Adopt(std::unique_ptr<Component> component);
-  void LeftDown(const MouseEvent& event);
-  void LeftUp(const MouseEvent& event);
+  void Press(const MouseEvent& event);
+  void Release(const MouseEvent& event);
+  void CloseModal();
   // The components and the surface, without the modal box: what the flood fill looks at.
   void PaintContent(Canvas& canvas, const Rect& area) const;
 
@@ -99,8 +107,7 @@ class Form : public ComponentOwner {
   WindowSurface surface_;
   Component* focus_ = nullptr;
   Component* capture_ = nullptr;  // kept while the press lasts, even if the component is hidden
-  Component* modal_ = nullptr;
-  DoubleClickTracker double_clicks_;
+  MessageBox* modal_ = nullptr;
   DirtyRegion dirty_;
   bool closed_ = false;
 };

@@ -30,7 +30,8 @@ class HeadlessPlatform : public Platform {
   // The screen changes size, as through xrandr; an ExposeEvent tells the window.
   void ChangeScreen(Size screen, Size layout) { scale_ = ScreenScale(layout, screen); }
 
-  // The script.
+  // The script. A press carries its own click count, as SDL's do: the script says which press is the
+  // second of a double-click.
   void Push(Event event) { queue_.push_back(std::move(event)); }
   // The clock may run on to `limit_ms` while the loop waits for timers.
   void SetRunLimit(int64_t limit_ms) { limit_ms_ = limit_ms; }

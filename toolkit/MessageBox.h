@@ -47,6 +47,8 @@ class MessageBox : public Component {
   Layer StackingLayer() const override { return Layer::kModal; }
   void Paint(Canvas& canvas) const override;
   void CancelPress() override;
+  // A box stays centred on its window, also when the screen changes size under it.
+  void WindowSized(Size window) override { Place(window); }
 
  protected:
   void MouseDown(const MouseEvent& event) override;

@@ -28,6 +28,7 @@ void PushButton::MouseUp(const MouseEvent& event) {
 }
 
 void PushButton::KeyDown(const KeyEvent& event) {
+  if (event.repeat) return;  // a key held down presses once
   if (event.key == Key::kEnter) {
     Click();
   } else if (event.key == Key::kSpace && !BeingPressed()) {

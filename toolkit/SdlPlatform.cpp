@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tk {
@@ -69,6 +71,17 @@ int OnXError(Display* display, XErrorEvent* error) {
   if (shutting_down) return 0;
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   return previous_x_error_handler ? previous_x_error_handler(display, error) : 0;
+}
+
+// SDL counts the presses of a double-click itself, in screen pixels: we ask for half a second, the
+// desktop's usual time, and for two layout pixels of play between the presses.
+constexpr int kDoubleClickMs = 500;
+constexpr double kDoubleClickPlay = 2;
+
+void CountDoubleClicksAt(const ScreenScale& scale) {
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(kDoubleClickMs).c_str());
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS,
+              std::to_string(std::lround(kDoubleClickPlay * scale.Factor())).c_str());
 }
 
 // How long the loop sleeps at most while nothing is due: a termination signal that arrives just as
@@ -142,6 +155,7 @@ SdlPlatform::SdlPlatform(Size layout) : layout_(layout), window_(std::make_uniqu
     throw std::runtime_error(std::string("cannot read the screen size: ") + SDL_GetError());
   }
   scale_ = std::make_unique<ScreenScale>(layout, Size{mode.w, mode.h});
+  CountDoubleClicksAt(*scale_);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -201,6 +215,7 @@ void SdlPlatform::FollowScreenSize() {
   const Size screen = CurrentScreenSize();
   if (screen == scale_->Screen() || screen.width <= 0 || screen.height <= 0) return;
   scale_ = std::make_unique<ScreenScale>(layout_, screen);
+  CountDoubleClicksAt(*scale_);
   SDL_SetWindowSize(window_->window, screen.width, screen.height);
   window_->surface = SDL_GetWindowSurface(window_->window);
   if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
@@ -260,13 +275,11 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
       if (!button) return std::nullopt;
       return MouseEvent{
           event.type == SDL_MOUSEBUTTONDOWN ? MouseEvent::Kind::kDown : MouseEvent::Kind::kUp, *button,
-          scale_->ToLayout({event.button.x, event.button.y}),
-          static_cast<int64_t>(event.button.timestamp)};
+          scale_->ToLayout({event.button.x, event.button.y}), event.button.clicks};
     }
     case SDL_MOUSEMOTION:
       return MouseEvent{MouseEvent::Kind::kMove, MouseButton::kLeft,
-                        scale_->ToLayout({event.motion.x, event.motion.y}),
-                        static_cast<int64_t>(event.motion.timestamp)};
+                        scale_->ToLayout({event.motion.x, event.motion.y})};
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return KeyOf(event.key);

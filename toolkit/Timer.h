@@ -30,6 +30,8 @@ class Timer : public Component {
  protected:
   // Starting counts a whole interval from the start; stopping forgets the schedule.
   void EnabledChanged() override;
+  // The window's loop serves the timer from the moment it joins the window.
+  void Attached() override { Owner().ScheduleTimer(*this); }
 
  private:
   int interval_ms_;

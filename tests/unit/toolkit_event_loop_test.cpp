@@ -91,8 +91,8 @@ TEST(EventLoopTest, PaintsOnceAfterABurstOfChangesAndNotWhenNothingChanged) {
   f.label->on_click = [&f](tk::Component&) {
     for (const char* caption : {"1", "2", "3"}) f.label->SetCaption(caption);
   };
-  f.platform.Push(tk::MouseEvent{tk::MouseEvent::Kind::kDown, tk::MouseButton::kLeft, {20, 20}, 0});
-  f.platform.Push(tk::MouseEvent{tk::MouseEvent::Kind::kUp, tk::MouseButton::kLeft, {20, 20}, 0});
+  f.platform.Push(tk::MouseEvent{tk::MouseEvent::Kind::kDown, tk::MouseButton::kLeft, {20, 20}});
+  f.platform.Push(tk::MouseEvent{tk::MouseEvent::Kind::kUp, tk::MouseButton::kLeft, {20, 20}});
   f.RunTo(0);
   EXPECT_EQ(f.label->Caption(), "3");
   EXPECT_EQ(f.platform.PresentedFrames(), painted + 1);

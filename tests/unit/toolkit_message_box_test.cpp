@@ -58,6 +58,7 @@ struct BoxOwner : tk::ComponentOwner {
   void ComponentChanged(const tk::Rect&) override {}
   tk::FontSource& Fonts() override { return fonts; }
   tk::Clock& GetClock() override { return clock; }
+  void ScheduleTimer(tk::Timer&) override {}
 };
 
 void PlaceOnScreen(tk::MessageBox& box) {
@@ -71,7 +72,7 @@ tk::Point CentreOf(const tk::Rect& area) {
 }
 
 tk::MouseEvent Mouse(tk::MouseEvent::Kind kind, tk::Point at) {
-  return {kind, tk::MouseButton::kLeft, at, 0};
+  return {kind, tk::MouseButton::kLeft, at};
 }
 
 TEST(QuestionTest, MouseAnswersOnReleaseOverThePressedButton) {

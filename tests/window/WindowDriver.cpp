@@ -45,11 +45,10 @@ tk::Point WindowDriver::CentreOf(const std::string& name) {
 }
 
 tk::MouseEvent WindowDriver::Mouse(tk::MouseEvent::Kind kind, tk::Point at, tk::MouseButton button) {
-  return {kind, button, at, input_time_ms_};
+  return {kind, button, at};
 }
 
 void WindowDriver::PressAt(tk::Point at, tk::MouseButton button) {
-  input_time_ms_ += 1000;
   Queue(Mouse(tk::MouseEvent::Kind::kDown, at, button));
   Settle();
 }
@@ -72,8 +71,9 @@ void WindowDriver::ClickAt(tk::Point at) {
 void WindowDriver::DoubleClick(const std::string& name) {
   const tk::Point at = CentreOf(name);
   ClickAt(at);
-  input_time_ms_ += 100;
-  Queue(Mouse(tk::MouseEvent::Kind::kDown, at, tk::MouseButton::kLeft));
+  tk::MouseEvent second = Mouse(tk::MouseEvent::Kind::kDown, at, tk::MouseButton::kLeft);
+  second.clicks = 2;  // as the desktop counts a quick second press at the same spot
+  Queue(second);
   Queue(Mouse(tk::MouseEvent::Kind::kUp, at, tk::MouseButton::kLeft));
   Settle();
 }

@@ -35,7 +35,7 @@ class WindowDriver {
   void Press(const std::string& name) { PressAt(CentreOf(name)); }
   void Release(const std::string& name) { ReleaseAt(CentreOf(name)); }
   void Click(const std::string& name) { ClickAt(CentreOf(name)); }
-  // Two presses close in time and place.
+  // Two presses that the desktop counts as one double-click.
   void DoubleClick(const std::string& name);
   tk::Point CentreOf(const std::string& name);
 
@@ -63,6 +63,4 @@ class WindowDriver {
   ScriptedRandom random_;
   RecordingHistory history_;
   std::unique_ptr<TFSum> window_;
-  // Presses are stamped a second apart unless a double-click is meant.
-  int64_t input_time_ms_ = 0;
 };

@@ -92,6 +92,38 @@ TEST(InputRulesTest, ADoubleClickGivesOneClick) {
   EXPECT_TRUE(driver.Get("Ik5").Visible());
 }
 
+// The desktop counts quick presses at one spot; the second of each pair does not click.
+struct PressCountCase {
+  const char* name;
+  int count;
+  int clicks;
+};
+
+class PressCountTest : public testing::TestWithParam<PressCountCase> {};
+
+TEST_P(PressCountTest, OnlyTheSecondPressOfAPairDoesNotClick) {
+  WindowDriver driver;
+  ReadyKey(driver, "Ik5");
+  HandlerLog log;
+  Watch(driver.Get("Ik5"), log);
+  const tk::Point at = driver.CentreOf("Ik5");
+  driver.Queue(
+      tk::MouseEvent{tk::MouseEvent::Kind::kDown, tk::MouseButton::kLeft, at, GetParam().count});
+  driver.Queue(tk::MouseEvent{tk::MouseEvent::Kind::kUp, tk::MouseButton::kLeft, at});
+  driver.Settle();
+  EXPECT_EQ(log.clicks, GetParam().clicks);
+  EXPECT_TRUE(driver.Get("Ik5").Visible());
+  EXPECT_FALSE(driver.Get("IkD5").Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PressCountTest,
+                         testing::Values(PressCountCase{"First", 1, 1}, PressCountCase{"Second", 2, 0},
+                                         PressCountCase{"ThirdStartsANewPair", 3, 1},
+                                         PressCountCase{"Fourth", 4, 0}),
+                         [](const testing::TestParamInfo<PressCountCase>& info) {
+                           return info.param.name;
+                         });
+
 TEST(InputRulesTest, TheGirlsPressedPictureLiesTwoPixelsLowerAndNothingElseChanges) {
   WindowDriver driver;
   driver.Get("ImA").SetVisible(true);
@@ -108,6 +140,20 @@ TEST(InputRulesTest, TheGirlsPressedPictureLiesTwoPixelsLowerAndNothingElseChang
       ASSERT_EQ(during.At(x, y), before.At(x, y)) << x << "," << y;
     }
   }
+}
+
+// A handler that opens a box on the click finds the button still in its pressed look, as the box
+// will show it beneath; the normal look comes back once the handler is done.
+TEST(InputRulesTest, ThePressedLookLastsUntilTheClickHandlerHasRun) {
+  WindowDriver driver;
+  bool pressed_during_click = false;
+  driver.Get("ImSum").on_click = [&](tk::Component&) {
+    pressed_during_click = !driver.Get("ImSum").Visible() && driver.Get("ImDSum").Visible();
+  };
+  driver.Click("ImSum");
+  EXPECT_TRUE(pressed_during_click);
+  EXPECT_TRUE(driver.Get("ImSum").Visible());
+  EXPECT_FALSE(driver.Get("ImDSum").Visible());
 }
 
 TEST(InputRulesTest, ABareMouseMoveOrAnotherButtonPressesNothing) {

@@ -31,8 +31,8 @@ TEST(ModalBoxTest, TicksGoOnBeneathAnOpenBoxWhileTheWindowTakesNoInput) {
     if (answered || !driver.App().OpenBox()) return false;
     answered = true;
     const tk::Point addition = driver.CentreOf("ImSum");
-    driver.Queue(tk::MouseEvent{tk::MouseEvent::Kind::kDown, tk::MouseButton::kLeft, addition, 0});
-    driver.Queue(tk::MouseEvent{tk::MouseEvent::Kind::kUp, tk::MouseButton::kLeft, addition, 0});
+    driver.Queue(tk::MouseEvent{tk::MouseEvent::Kind::kDown, tk::MouseButton::kLeft, addition});
+    driver.Queue(tk::MouseEvent{tk::MouseEvent::Kind::kUp, tk::MouseButton::kLeft, addition});
     driver.Queue(KeyDown(tk::Key::kLetter, 'N'));
     return true;
   });
@@ -132,6 +132,58 @@ TEST(ModalBoxTest, AFailureWhileABoxIsOpenIsShownOnceTheBoxHasClosed) {
   EXPECT_EQ(answer, tk::ModalResult::kNo);
   EXPECT_EQ(shown, (std::vector<std::string>{"?", "Disk full."}));
   EXPECT_EQ(driver.App().OpenBox(), nullptr);
+}
+
+// The platform fails while a box is open, as SDL does when the window's surface is lost: the box
+// closes on the way out, the failure is shown, and the window takes input again. A box left behind
+// would be one that no longer exists.
+TEST(ModalBoxTest, AFailureWhileABoxIsOpenClosesItOnTheWayOut) {
+  WindowDriver driver;
+  driver.Get("Button1").on_click = [&](tk::Component&) {
+    driver.App().ShowModal(tk::MessageBox::Question("Warning", "?"));
+  };
+  std::vector<std::string> shown;
+  driver.Platform().SetIdleHook([&] {
+    const tk::MessageBox* box = driver.App().OpenBox();
+    if (!box) return false;
+    shown.push_back(box->Text());
+    if (shown.size() == 1) throw std::runtime_error("No window surface");
+    driver.Queue(KeyDown(tk::Key::kEnter));  // OK
+    return true;
+  });
+  driver.Queue(KeyDown(tk::Key::kEnter));
+  driver.Settle();
+  EXPECT_EQ(shown, (std::vector<std::string>{"?", "No window surface."}));
+  EXPECT_EQ(driver.App().OpenBox(), nullptr);
+  driver.Click("ImSum");
+  EXPECT_TRUE(driver.Get("ImA").Visible()) << "the window took no input after the box";
+}
+
+// The screen changes size under an open box: the box stays centred on the screen.
+TEST(ModalBoxTest, AnOpenBoxStaysCentredWhenTheScreenChangesSize) {
+  WindowDriver driver({1366, 768}, kLayoutExtent);
+  driver.Get("Button1").on_click = [&](tk::Component&) {
+    driver.App().ShowModal(tk::MessageBox::Question("Warning", "?"));
+  };
+  int idle_with_box = 0;
+  tk::Point centre;
+  driver.Platform().SetIdleHook([&] {
+    const tk::MessageBox* box = driver.App().OpenBox();
+    if (!box) return false;
+    if (++idle_with_box == 1) {
+      driver.Platform().ChangeScreen({800, 480}, kLayoutExtent);
+      driver.Queue(tk::ExposeEvent{});
+    } else {
+      centre = box->Bounds().Center();
+      driver.Queue(KeyDown(tk::Key::kEscape));
+    }
+    return true;
+  });
+  driver.Queue(KeyDown(tk::Key::kEnter));
+  driver.Settle();
+  const tk::Size screen = driver.Platform().LayoutScreenSize();
+  EXPECT_NEAR(centre.x, screen.width / 2, 1);
+  EXPECT_NEAR(centre.y, screen.height / 2, 1);
 }
 
 }  // namespace
