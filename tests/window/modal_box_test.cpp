@@ -174,7 +174,8 @@ TEST(ModalBoxTest, AnOpenBoxStaysCentredWhenTheScreenChangesSize) {
       driver.Platform().ChangeScreen({800, 480}, kLayoutExtent);
       driver.Queue(tk::ExposeEvent{});
     } else {
-      centre = box->Bounds().Center();
+      const tk::Rect bounds = box->Bounds();
+      centre = {bounds.left + bounds.width / 2, bounds.top + bounds.height / 2};
       driver.Queue(KeyDown(tk::Key::kEscape));
     }
     return true;
