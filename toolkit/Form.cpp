@@ -1,8 +1,9 @@
 // Routing of input to components, keyboard focus, the modal box and composition of the window.
 #include "toolkit/Form.h"
 
-#include <cassert>
 #include <utility>
+
+#include "toolkit/Check.h"
 
 namespace tk {
 namespace {
@@ -131,8 +132,8 @@ void Form::CancelInput() {
 }
 
 void Form::OpenModal(Component& box) {
-  assert(!modal_ && "one modal box at a time");
-  assert(box.StackingLayer() == Layer::kModal);
+  TK_CHECK(!modal_, "one modal box at a time");
+  TK_CHECK(box.StackingLayer() == Layer::kModal, "only a modal box may lie over the window");
   CancelInput();
   modal_ = &box;
   box.AttachTo(this);
