@@ -33,6 +33,19 @@ void ReportTextLeftOut(const std::string& text, const char* doing) {
                TTF_GetError());
 }
 
+// Copies `rows` rows of SDL_ttf's drawing, from `first_row` on, into `target` at row `to_row`; false
+// when SDL cannot read or convert them.
+bool CopyRows(SDL_Surface* rendered, int first_row, int rows, const PixelView& target, int to_row) {
+  if (SDL_LockSurface(rendered) != 0) return false;
+  const bool copied =
+      SDL_ConvertPixels(rendered->w, rows, rendered->format->format,
+                        static_cast<const uint8_t*>(rendered->pixels) + first_row * rendered->pitch,
+                        rendered->pitch, SDL_PIXELFORMAT_ARGB8888, target.Row(to_row),
+                        target.stride * 4) == 0;
+  SDL_UnlockSurface(rendered);
+  return copied;
+}
+
 }  // namespace
 
 struct TtfFont::Handle {
@@ -93,18 +106,10 @@ Bitmap TtfFont::Render(const std::string& text) const {
   Bitmap coverage(rendered->w, std::max(rendered->h + shift, handle_->line_height));
   const int first_row = std::max(0, -shift);
   const int rows = std::min(rendered->h, coverage.Height() - shift) - first_row;
-  if (rows > 0) {
-    PixelView target = coverage.View();
-    if (SDL_LockSurface(rendered) != 0) {
-      ReportTextLeftOut(text, "read the drawing of");
-      SDL_FreeSurface(rendered);
-      return Bitmap();
-    }
-    SDL_ConvertPixels(rendered->w, rows, rendered->format->format,
-                      static_cast<const uint8_t*>(rendered->pixels) + first_row * rendered->pitch,
-                      rendered->pitch, SDL_PIXELFORMAT_ARGB8888, target.Row(first_row + shift),
-                      target.stride * 4);
-    SDL_UnlockSurface(rendered);
+  if (rows > 0 && !CopyRows(rendered, first_row, rows, coverage.View(), first_row + shift)) {
+    ReportTextLeftOut(text, "copy the drawing of");
+    SDL_FreeSurface(rendered);
+    return Bitmap();
   }
   SDL_FreeSurface(rendered);
   return Thickened(coverage, thickening_);
