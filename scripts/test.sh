@@ -22,7 +22,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # ThreadSanitizer excludes the other sanitizers, so it has a folder of its own; the unit and window
 # tests cover the threads (the start-up preload, the history's writer) and keep the pass short.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLUMN_ADDITION_TSAN=ON -DCOLUMN_ADDITION_WERROR=ON
+# Unoptimised: on two cores it builds in less than half the time, and the tests take a minute either way.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCOLUMN_ADDITION_TSAN=ON -DCOLUMN_ADDITION_WERROR=ON
 cmake --build build-tsan -j"$jobs" --target unit_tests window_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 build-tsan/tests/unit_tests
