@@ -32,7 +32,7 @@ Program::Program(const StepDone& step_done) {
   window_ =
       std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_, preload_->Pictures(),
                                            preload_->ScaledPictures(), *history_});
-  // The window is made: from here until the window opens, only the preload uses the fonts.
+  // The window is made: the fonts are the preload's until OpenWindow's Finish takes them back.
   preload_->PrepareScale(platform_->Scale().Factor());
   done("main-window-and-pictures");
 }

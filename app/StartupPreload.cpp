@@ -28,40 +28,61 @@ bool IsRewardPicture(const std::string& name) {
 
 }  // namespace
 
-StartupPreload::StartupPreload(tk::FontSource& fonts) : fonts_(fonts) {
-  StartWorker([this] { Preload(); });
+StartupPreload::StartupPreload(tk::FontLibrary& fonts) : fonts_(fonts) {
+  decoded_ = StartWorker<Decoded>([this] { return Preload(); }, FontUse::kHandedOver);
 }
 
 StartupPreload::~StartupPreload() { WaitForWorker(); }
 
-void StartupPreload::StartWorker(std::function<void()> work) {
-  worker_ = std::thread([this, work = std::move(work)] {
-    try {
-      work();
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
+template <typename Result>
+std::future<Result> StartupPreload::StartWorker(std::function<Result()> work, FontUse fonts) {
+  WaitForWorker();
+  std::packaged_task<Result()> task(std::move(work));
+  std::future<Result> result = task.get_future();
+  std::promise<void> fonts_handed_over;
+  worker_ = std::thread([this, fonts, task = std::move(task), starter = std::this_thread::get_id(),
+                         go = fonts_handed_over.get_future()]() mutable {
+    go.wait();
+    task();
+    if (fonts == FontUse::kHandedOver) fonts_.HandOver(starter);
     tk::EndToolkitUseOnThisThread();
   });
+  // The worker's id is known only once it runs: it waits for the fonts until then.
+  if (fonts == FontUse::kHandedOver) fonts_.HandOver(worker_.get_id());
+  fonts_handed_over.set_value();
+  return result;
 }
 
 void StartupPreload::WaitForWorker() {
   if (worker_.joinable()) worker_.join();
 }
 
-void StartupPreload::Preload() {
+StartupPreload::Decoded StartupPreload::Preload() {
   for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(font);
+  Decoded decoded;
   for (int i = 0; i < kEmbeddedPictureCount; ++i) {
     const std::string name = kEmbeddedPictures[i].name;
     tk::Bitmap picture = LoadBuiltInPicture(name);
-    picture_sizes_.emplace(name, picture.GetSize());
-    pictures_.emplace(name, std::move(picture));
+    decoded.sizes.emplace(name, picture.GetSize());
+    decoded.pictures.emplace(name, std::move(picture));
   }
+  return decoded;
 }
 
 void StartupPreload::Finish() {
+  // Joined first: the worker hands the fonts back only after its result is ready.
   WaitForWorker();
-  if (failure_) std::rethrow_exception(failure_);
+  try {
+    if (decoded_.valid()) {
+      Decoded decoded = decoded_.get();
+      pictures_ = std::move(decoded.pictures);
+      picture_sizes_ = std::move(decoded.sizes);
+    }
+    if (scaled_.valid()) scaled_pictures_.merge(scaled_.get());
+  } catch (...) {
+    failed_ = true;
+    throw;
+  }
 }
 
 PictureSource StartupPreload::Pictures() {
@@ -73,38 +94,35 @@ PictureSource StartupPreload::Pictures() {
 }
 
 void StartupPreload::PrepareScale(double factor) {
-  WaitForWorker();
-  if (factor == 1.0 || failure_) return;
-  StartWorker([this, factor] { PrepareScaled(factor); });
+  if (factor == 1.0 || failed_) return;
+  scaled_ =
+      StartWorker<PictureMap>([this, factor] { return PrepareScaled(factor); }, FontUse::kHandedOver);
 }
 
-void StartupPreload::PrepareScaled(double factor) {
+StartupPreload::PictureMap StartupPreload::PrepareScaled(double factor) const {
   for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(tk::ScaledBy(font, factor));
+  PictureMap scaled_pictures;
   // Only the pictures shown at the start: the others are resampled when they first appear.
   for (const ComponentRow& row : StoredDescription()) {
     const auto size = picture_sizes_.find(row.name);
     if (!row.visible || size == picture_sizes_.end()) continue;
     if (const tk::Picture::ScaledSource scaled = BuiltInScaled(row.name)) {
-      scaled_pictures_.emplace(row.name, scaled(tk::Picture::ScaledSize(size->second, factor)));
+      scaled_pictures.emplace(row.name, scaled(tk::Picture::ScaledSize(size->second, factor)));
     }
   }
+  return scaled_pictures;
 }
 
 void StartupPreload::PrepareReward(double factor) {
-  WaitForWorker();
-  if (factor == 1.0 || failure_) return;
-  std::packaged_task<std::map<std::string, tk::Bitmap>()> task(
-      [this, factor] { return ScaledReward(factor); });
-  reward_pictures_ = task.get_future();
-  // A failure travels in the future to the paint that asks for the smiley, which names it.
-  worker_ = std::thread([task = std::move(task)]() mutable {
-    task();
-    tk::EndToolkitUseOnThisThread();
-  });
+  if (factor == 1.0 || failed_) return;
+  // A failure travels in the future to the paint that asks for the smiley, which names it. The
+  // fonts stay here: that paint may come while the worker is still running.
+  reward_pictures_ =
+      StartWorker<PictureMap>([this, factor] { return ScaledReward(factor); }, FontUse::kNone);
 }
 
-std::map<std::string, tk::Bitmap> StartupPreload::ScaledReward(double factor) const {
-  std::map<std::string, tk::Bitmap> smileys;
+StartupPreload::PictureMap StartupPreload::ScaledReward(double factor) const {
+  PictureMap smileys;
   for (const auto& [name, size] : picture_sizes_) {
     if (!IsRewardPicture(name)) continue;
     if (const tk::Picture::ScaledSource scaled = BuiltInScaled(name)) {

@@ -4,7 +4,6 @@
 // after the first frame, resampling the reward's smileys before any of them falls.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <future>
 #include <map>
@@ -12,25 +11,26 @@
 #include <thread>
 
 #include "app/USum.h"
-#include "toolkit/Font.h"
+#include "toolkit/FontLibrary.h"
 
 class StartupPreload {
  public:
-  // Opens the window's fonts in `fonts`, which must outlive the preload.
-  explicit StartupPreload(tk::FontSource& fonts);
+  // Opens the window's fonts in `fonts`, which must outlive the preload. The fonts are the second
+  // thread's while it works on them: Finish() hands them back.
+  explicit StartupPreload(tk::FontLibrary& fonts);
   ~StartupPreload();
   StartupPreload(const StartupPreload&) = delete;
   StartupPreload& operator=(const StartupPreload&) = delete;
 
-  // Waits for the work under way; a font or picture that failed is reported here, as a StartupError
-  // or FontError naming it.
+  // Waits for the work under way and takes its results, and the fonts back; a font or picture that
+  // failed is reported here, as a StartupError or FontError naming it.
   void Finish();
   // The decoded pictures, by component name; call after Finish(), and keep the preload alive while
   // the source is in use.
   PictureSource Pictures();
 
   // After Finish(): prepares the screen's `factor` on the second thread, and Finish() waits for it
-  // again. Until then the fonts must not be used on any other thread. Nothing to do at 1×.
+  // again; until then the fonts are the second thread's. Nothing to do at 1×.
   void PrepareScale(double factor);
   // After the first frame: resamples the smileys of the reward for the screen's `factor` on the
   // second thread, so that no frame of a fall waits for one. Nothing to do at 1×.
@@ -40,21 +40,34 @@ class StartupPreload {
   ScaledPictureSource ScaledPictures();
 
  private:
-  // Runs `work` on the worker, keeping what it throws for the Finish that waits for it.
-  void StartWorker(std::function<void()> work);
+  using PictureMap = std::map<std::string, tk::Bitmap>;
+  // What the first stage makes: the decoded pictures and their sizes.
+  struct Decoded {
+    PictureMap pictures;
+    std::map<std::string, tk::Size> sizes;
+  };
+  enum class FontUse { kNone, kHandedOver };
+
+  // Runs `work` on the worker, whose result (or what it threw) waits in the future returned; with
+  // kHandedOver the fonts are the worker's until it ends.
+  template <typename Result>
+  std::future<Result> StartWorker(std::function<Result()> work, FontUse fonts);
   void WaitForWorker();
-  void Preload();
-  void PrepareScaled(double factor);
-  std::map<std::string, tk::Bitmap> ScaledReward(double factor) const;
+  Decoded Preload();
+  PictureMap PrepareScaled(double factor) const;
+  PictureMap ScaledReward(double factor) const;
   // The picture prepared for `name` at `size`, taken out of the preload; empty when there is none.
   tk::Bitmap TakePrepared(const std::string& name, tk::Size size);
 
-  tk::FontSource& fonts_;
-  std::map<std::string, tk::Bitmap> pictures_;
-  std::map<std::string, tk::Size> picture_sizes_;
-  std::map<std::string, tk::Bitmap> scaled_pictures_;
+  tk::FontLibrary& fonts_;
+  // The worker's results, each taken once by the thread that started it.
+  std::future<Decoded> decoded_;
+  std::future<PictureMap> scaled_;
   // The reward's smileys while the worker prepares them; taken into scaled_pictures_ when first asked.
-  std::future<std::map<std::string, tk::Bitmap>> reward_pictures_;
-  std::exception_ptr failure_;
+  std::future<PictureMap> reward_pictures_;
+  PictureMap pictures_;
+  std::map<std::string, tk::Size> picture_sizes_;  // only read once taken, on either thread
+  PictureMap scaled_pictures_;
+  bool failed_ = false;  // nothing more is prepared after a failure
   std::thread worker_;
 };

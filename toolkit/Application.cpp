@@ -1,10 +1,11 @@
 // The event loop and its nested modal loops.
 #include "toolkit/Application.h"
 
-#include <cassert>
 #include <cstdio>
 #include <exception>
 #include <vector>
+
+#include "toolkit/Check.h"
 
 namespace tk {
 
@@ -14,7 +15,7 @@ void Application::Open(Form& form, const Bitmap& icon) {
 }
 
 void Application::Run() {
-  assert(form_);
+  TK_CHECK(form_, "the loop serves a window: open one first");
   RunLoop([this] { return form_->Closed(); });
   // Errors still waiting when the window closed are not lost without a word.
   for (const std::string& message : waiting_errors_) {
@@ -122,7 +123,7 @@ void Application::Guarded(const std::function<void()>& handler) {
 }
 
 ModalResult Application::ShowModal(MessageBox box) {
-  assert(form_ && "a modal box needs the window it lies over");
+  TK_CHECK(form_, "a modal box needs the window it lies over");
   if (OpenBox()) {
     std::fprintf(stderr, "a second message box was refused while one is open: %s: %s\n",
                  box.Title().c_str(), box.Text().c_str());

@@ -2,8 +2,9 @@
 // every component shares.
 #include "toolkit/Component.h"
 
-#include <cassert>
 #include <utility>
+
+#include "toolkit/Check.h"
 
 namespace tk {
 
@@ -13,7 +14,7 @@ void Component::AttachTo(ComponentOwner* owner) {
 }
 
 ComponentOwner& Component::Owner() const {
-  assert(owner_ && "a component used the window before it was added to one");
+  TK_CHECK(owner_, "a component used the window before it was added to one");
   return *owner_;
 }
 

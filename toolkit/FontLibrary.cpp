@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "toolkit/Check.h"
+
 namespace tk {
 namespace {
 
@@ -104,7 +106,15 @@ std::string FontLibrary::FindFile(bool bold, BoldStrokes* strokes) {
   return file;
 }
 
+void FontLibrary::HandOver(std::thread::id thread) {
+  TK_CHECK(owner_.load() == std::this_thread::get_id(),
+           "only the thread that owns the fonts hands them over");
+  owner_ = thread;
+}
+
 const Font& FontLibrary::Get(FontSpec spec) {
+  TK_CHECK(owner_.load() == std::this_thread::get_id(),
+           "fonts asked for on a thread that does not own them: hand them over first");
   auto found = fonts_.find(spec);
   if (found != fonts_.end()) return *found->second;
   BoldStrokes strokes = BoldStrokes::kAsDrawn;

@@ -2,8 +2,9 @@
 #include "toolkit/Form.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
+
+#include "toolkit/Check.h"
 
 namespace tk {
 namespace {
@@ -45,7 +46,7 @@ void Form::Adopt(std::unique_ptr<Component> component) {
 }
 
 void Form::SetFocus(Component& component) {
-  assert(component.AcceptsFocus() && "only a component that takes the focus can be given it");
+  TK_CHECK(component.AcceptsFocus(), "only a component that takes the focus can be given it");
   if (focus_ == &component) return;
   if (focus_) focus_->SetFocused(false);
   focus_ = &component;
@@ -139,7 +140,8 @@ void Form::CancelInput() {
 }
 
 ModalScope Form::OpenModal(MessageBox& box) {
-  assert(!modal_ && "one modal box at a time");
+  TK_CHECK(!modal_, "one modal box at a time");
+  TK_CHECK(box.StackingLayer() == Layer::kModal, "only a modal box may lie over the window");
   CancelInput();
   box.AttachTo(this);
   box.WindowSized(size_);

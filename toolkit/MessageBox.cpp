@@ -2,13 +2,13 @@
 #include "toolkit/MessageBox.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <utility>
 
 #include "toolkit/ButtonLook.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/Check.h"
 #include "toolkit/Font.h"
 
 namespace tk {
@@ -105,8 +105,9 @@ MessageBox::MessageBox(std::string title, std::string text, BoxIcon icon, std::v
       buttons_(std::move(buttons)),
       escape_result_(escape_result),
       focused_(default_button) {
-  assert(!buttons_.empty() && "a box without buttons could never be answered");
-  assert(default_button >= 0 && default_button < static_cast<int>(buttons_.size()));
+  TK_CHECK(!buttons_.empty(), "a box without buttons could never be answered");
+  TK_CHECK(default_button >= 0 && default_button < static_cast<int>(buttons_.size()),
+           "the default button is one of the box's buttons");
 }
 
 MessageBox MessageBox::Question(std::string title, std::string text) {

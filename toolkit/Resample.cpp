@@ -3,6 +3,8 @@
 
 #include <pixman.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -36,6 +38,21 @@ void SetFilter(pixman_image_t* source, double across, double down) {
   pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
 }
 
+// Without pixman's images the picture is still shown, only coarser: each pixel takes its nearest source.
+Bitmap NearestResampled(const Bitmap& source, Size size) {
+  std::fprintf(stderr, "pixman could not resample a picture (%dx%d to %dx%d): drawn unfiltered\n",
+               source.Width(), source.Height(), size.width, size.height);
+  Bitmap result(size.width, size.height);
+  for (int y = 0; y < size.height; ++y) {
+    const int from_y = static_cast<int>(static_cast<int64_t>(y) * source.Height() / size.height);
+    for (int x = 0; x < size.width; ++x) {
+      const int from_x = static_cast<int>(static_cast<int64_t>(x) * source.Width() / size.width);
+      result.Set(x, y, source.At(from_x, from_y) & 0xFFFFFF);
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 Bitmap Resampled(const Bitmap& source, Size size) {
@@ -44,6 +61,7 @@ Bitmap Resampled(const Bitmap& source, Size size) {
   ImagePtr from = ImageOver(source);
   ImagePtr to(pixman_image_create_bits(PIXMAN_x8r8g8b8, size.width, size.height, result.View().pixels,
                                        size.width * 4));
+  if (!from || !to) return NearestResampled(source, size);
   SetFilter(from.get(), static_cast<double>(size.width) / source.Width(),
             static_cast<double>(size.height) / source.Height());
   pixman_image_composite32(PIXMAN_OP_SRC, from.get(), nullptr, to.get(), 0, 0, 0, 0, 0, 0, size.width,

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -88,6 +90,9 @@ void CountDoubleClicksAt(const ScreenScale& scale) {
 // SDL begins to wait is noticed at the next wake-up rather than never.
 constexpr int kLongestWaitMs = 1000;
 
+// How soon a frame that could not be painted or shown is tried again, the whole window at once.
+constexpr int kRepaintRetryMs = 250;
+
 // A surface over the bitmap's own pixels, not a copy: it must not outlive the bitmap.
 SDL_Surface* SurfaceOver(const Bitmap& bitmap) {
   return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.Data()), bitmap.Width(),
@@ -111,6 +116,24 @@ void SetLegacyWindowName(SDL_Window* window, const std::string& title) {
   XFree(name.value);
 }
 
+// Copies the areas (none: all) of the frame painted instead of the window's surface, if there is one.
+bool CopyFrame(SDL_Surface* frame, SDL_Surface* surface, std::vector<SDL_Rect>& areas) {
+  if (!frame) return true;
+  if (areas.empty()) return SDL_BlitSurface(frame, nullptr, surface, nullptr) == 0;
+  bool copied = true;
+  for (SDL_Rect& area : areas) {
+    SDL_Rect to = area;  // SDL_BlitSurface writes the clipped rectangle back
+    copied = SDL_BlitSurface(frame, &area, surface, &to) == 0 && copied;
+  }
+  return copied;
+}
+
+// Only what changed travels to the screen: a tick of the fall costs the same on every screen.
+bool ShowAreas(SDL_Window* window, const std::vector<SDL_Rect>& areas) {
+  if (areas.empty()) return SDL_UpdateWindowSurface(window) == 0;
+  return SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) == 0;
+}
+
 }  // namespace
 
 struct SdlPlatform::Window {
@@ -119,6 +142,10 @@ struct SdlPlatform::Window {
   SDL_Surface* frame = nullptr;    // painted instead when the window's pixels are not 32-bit XRGB
   // Set as an expose is queued, cleared when a frame is shown: whether the screen lost the picture.
   std::atomic<bool> exposed{false};
+  SDL_Surface* painting = nullptr;  // locked between BeginFrame and Present; none: the frame is skipped
+  // When the whole window is painted again after a frame that failed.
+  std::optional<int64_t> repaint_at_ms;
+  bool failure_reported = false;  // one line on standard error per spell of failures, not per frame
 };
 
 namespace {
@@ -182,19 +209,43 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   SDL_StopTextInput();
   SDL_AddEventWatch(NoteExpose, &window_->exposed);
   window_->surface = SDL_GetWindowSurface(window_->window);
-  if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
+  if (!window_->surface || !MakeFrame()) {
+    throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
+  }
   SDL_FillRect(window_->surface, nullptr,
                SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
-  MakeFrame();
 }
 
-void SdlPlatform::MakeFrame() {
+bool SdlPlatform::MakeFrame() {
   if (window_->frame) SDL_FreeSurface(window_->frame);
   window_->frame = nullptr;
-  if (!IsXrgb(window_->surface)) {
-    window_->frame = SDL_CreateRGBSurfaceWithFormat(0, window_->surface->w, window_->surface->h, 32,
-                                                    SDL_PIXELFORMAT_RGB888);
-  }
+  if (IsXrgb(window_->surface)) return true;
+  window_->frame = SDL_CreateRGBSurfaceWithFormat(0, window_->surface->w, window_->surface->h, 32,
+                                                  SDL_PIXELFORMAT_RGB888);
+  return window_->frame != nullptr;
+}
+
+bool SdlPlatform::TakeWindowSurface() {
+  // SDL frees the old surface as it makes the new one: a frame locked on it is gone with it.
+  window_->painting = nullptr;
+  window_->surface = SDL_GetWindowSurface(window_->window);
+  if (window_->surface && MakeFrame()) return true;
+  window_->surface = nullptr;
+  ReportPaintFailure("the window has no surface to paint on");
+  return false;
+}
+
+void SdlPlatform::ReportPaintFailure(const char* what) {
+  window_->repaint_at_ms = NowMs() + kRepaintRetryMs;
+  if (std::exchange(window_->failure_reported, true)) return;
+  std::fprintf(stderr, "%s: %s (the window is painted again as soon as it can be)\n", what,
+               SDL_GetError());
+}
+
+bool SdlPlatform::RepaintDue() {
+  if (!window_->repaint_at_ms || NowMs() < *window_->repaint_at_ms) return false;
+  window_->repaint_at_ms.reset();
+  return true;
 }
 
 Size SdlPlatform::CurrentScreenSize() const {
@@ -217,12 +268,11 @@ void SdlPlatform::FollowScreenSize() {
   scale_ = std::make_unique<ScreenScale>(layout_, screen);
   CountDoubleClicksAt(*scale_);
   SDL_SetWindowSize(window_->window, screen.width, screen.height);
-  window_->surface = SDL_GetWindowSurface(window_->window);
-  if (!window_->surface) throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
-  MakeFrame();
+  TakeWindowSurface();
 }
 
 std::optional<Event> SdlPlatform::PollEvent() {
+  if (RepaintDue()) return ExposeEvent{};
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (std::optional<Event> translated = Translate(&event)) return translated;
@@ -233,6 +283,7 @@ std::optional<Event> SdlPlatform::PollEvent() {
 bool SdlPlatform::WaitForEvent(std::optional<int64_t> deadline_ms) {
   int64_t wait = kLongestWaitMs;
   if (deadline_ms) wait = std::min<int64_t>(wait, *deadline_ms - NowMs());
+  if (window_->repaint_at_ms) wait = std::min<int64_t>(wait, *window_->repaint_at_ms - NowMs());
   if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
   return true;
 }
@@ -242,7 +293,10 @@ void SdlPlatform::AnswerWindowSystem() {
   // queued for the loop, in order.
   SDL_PumpEvents();
   // The surface still holds the last frame shown: the handler that waits has painted nothing yet.
-  if (window_->window && window_->exposed.exchange(false)) SDL_UpdateWindowSurface(window_->window);
+  if (window_->window && window_->exposed.exchange(false) &&
+      SDL_UpdateWindowSurface(window_->window) != 0) {
+    ReportPaintFailure("cannot show the window again");
+  }
 }
 
 int64_t SdlPlatform::NowMs() { return static_cast<int64_t>(SDL_GetTicks64()); }
@@ -258,10 +312,7 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
       FollowScreenSize();
       return ExposeEvent{};
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        window_->surface = SDL_GetWindowSurface(window_->window);
-        MakeFrame();
-      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) TakeWindowSurface();
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -288,32 +339,32 @@ std::optional<Event> SdlPlatform::Translate(const void* raw) {
 }
 
 PixelView SdlPlatform::BeginFrame() {
+  if (!window_->surface && !TakeWindowSurface()) return {};
   SDL_Surface* target = window_->frame ? window_->frame : window_->surface;
-  SDL_LockSurface(target);
+  // A frame that was never presented (nothing of it could be seen) leaves its lock behind.
+  if (SDL_Surface* unpresented = std::exchange(window_->painting, nullptr))
+    SDL_UnlockSurface(unpresented);
+  if (SDL_LockSurface(target) != 0) {
+    ReportPaintFailure("cannot paint the window");
+    return {};
+  }
+  window_->painting = target;
   return {static_cast<uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
 }
 
 void SdlPlatform::Present(std::span<const Rect> device_areas) {
+  SDL_Surface* painted = std::exchange(window_->painting, nullptr);
+  if (!painted) return;  // skipped: the repaint owed for it shows the whole window
+  SDL_UnlockSurface(painted);
   std::vector<SDL_Rect> areas;
   areas.reserve(device_areas.size());
   for (const Rect& area : device_areas) areas.push_back({area.left, area.top, area.width, area.height});
-  if (SDL_Surface* frame = window_->frame) {
-    SDL_UnlockSurface(frame);
-    if (areas.empty()) SDL_BlitSurface(frame, nullptr, window_->surface, nullptr);
-    for (SDL_Rect& area : areas) {
-      SDL_Rect to = area;  // SDL_BlitSurface writes the clipped rectangle back
-      SDL_BlitSurface(frame, &area, window_->surface, &to);
-    }
-  } else {
-    SDL_UnlockSurface(window_->surface);
-  }
   window_->exposed = false;
-  // Only what changed travels to the screen: a tick of the fall costs the same on every screen.
-  if (areas.empty()) {
-    SDL_UpdateWindowSurface(window_->window);
-  } else {
-    SDL_UpdateWindowSurfaceRects(window_->window, areas.data(), static_cast<int>(areas.size()));
+  if (!CopyFrame(window_->frame, window_->surface, areas) || !ShowAreas(window_->window, areas)) {
+    ReportPaintFailure("cannot show the frame");
+    return;
   }
+  window_->failure_reported = false;
 }
 
 }  // namespace tk

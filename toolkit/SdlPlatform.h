@@ -32,7 +32,14 @@ class SdlPlatform : public Platform {
   Size CurrentScreenSize() const;
   // Follows a screen that changed size: the window covers it again, at the scale for its size.
   void FollowScreenSize();
-  void MakeFrame();
+  // The window's surface after it was made or resized, and the frame painted for it where its pixels are
+  // not 32-bit XRGB; false, reported, when SDL has none: frames are skipped until it has.
+  bool TakeWindowSurface();
+  bool MakeFrame();
+  // Reports a frame that failed (once until one is shown) and owes the window a whole repaint.
+  void ReportPaintFailure(const char* what);
+  // Whether the repaint owed for a failed frame is due now: the loop is then handed an expose.
+  bool RepaintDue();
 
   Size layout_;
   std::unique_ptr<ScreenScale> scale_;

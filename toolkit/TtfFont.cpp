@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tk {
 namespace {
@@ -24,6 +25,25 @@ Bitmap Thickened(const Bitmap& coverage, int by) {
     }
   }
   return wider;
+}
+
+// A text that cannot be drawn costs its own pixels, never the frame: the reason goes to standard error.
+void ReportTextLeftOut(const std::string& text, const char* doing) {
+  std::fprintf(stderr, "cannot %s the text \"%s\", left out: SDL_ttf: %s\n", doing, text.c_str(),
+               TTF_GetError());
+}
+
+// Copies `rows` rows of SDL_ttf's drawing, from `first_row` on, into `target` at row `to_row`; false
+// when SDL cannot read or convert them.
+bool CopyRows(SDL_Surface* rendered, int first_row, int rows, const PixelView& target, int to_row) {
+  if (SDL_LockSurface(rendered) != 0) return false;
+  const bool copied =
+      SDL_ConvertPixels(rendered->w, rows, rendered->format->format,
+                        static_cast<const uint8_t*>(rendered->pixels) + first_row * rendered->pitch,
+                        rendered->pitch, SDL_PIXELFORMAT_ARGB8888, target.Row(to_row),
+                        target.stride * 4) == 0;
+  SDL_UnlockSurface(rendered);
+  return copied;
 }
 
 }  // namespace
@@ -65,7 +85,10 @@ int TtfFont::LineHeight() const { return handle_->line_height; }
 Size TtfFont::Measure(const std::string& text) const {
   int width = 0;
   int height = 0;
-  if (!text.empty()) TTF_SizeUTF8(handle_->font, text.c_str(), &width, &height);
+  if (!text.empty() && TTF_SizeUTF8(handle_->font, text.c_str(), &width, &height) != 0) {
+    ReportTextLeftOut(text, "measure");
+    width = 0;
+  }
   // Thickened strokes grow into the room a bold face leaves between letters: the advance stays.
   return {width, LineHeight()};
 }
@@ -74,20 +97,19 @@ Bitmap TtfFont::Render(const std::string& text) const {
   if (text.empty()) return Bitmap();
   SDL_Surface* rendered =
       TTF_RenderUTF8_Blended(handle_->font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!rendered) return Bitmap();
+  if (!rendered) {
+    ReportTextLeftOut(text, "draw");
+    return Bitmap();
+  }
   // Moved down so that the baseline lies where the desktop's line layout puts it.
   const int shift = handle_->ascent - TTF_FontAscent(handle_->font);
   Bitmap coverage(rendered->w, std::max(rendered->h + shift, handle_->line_height));
   const int first_row = std::max(0, -shift);
   const int rows = std::min(rendered->h, coverage.Height() - shift) - first_row;
-  if (rows > 0) {
-    PixelView target = coverage.View();
-    SDL_LockSurface(rendered);
-    SDL_ConvertPixels(rendered->w, rows, rendered->format->format,
-                      static_cast<const uint8_t*>(rendered->pixels) + first_row * rendered->pitch,
-                      rendered->pitch, SDL_PIXELFORMAT_ARGB8888, target.Row(first_row + shift),
-                      target.stride * 4);
-    SDL_UnlockSurface(rendered);
+  if (rows > 0 && !CopyRows(rendered, first_row, rows, coverage.View(), first_row + shift)) {
+    ReportTextLeftOut(text, "copy the drawing of");
+    SDL_FreeSurface(rendered);
+    return Bitmap();
   }
   SDL_FreeSurface(rendered);
   return Thickened(coverage, thickening_);

@@ -1,11 +1,13 @@
-// The start-up preload hands over every decoded picture once and still names a missing one, and
-// hands over the pictures it resampled for the screen's scale exactly as the window would make them.
+// The start-up preload hands over every decoded picture once and still names a missing one, hands
+// over the pictures it resampled for the screen's scale exactly as the window would make them, and
+// has the fonts to itself while it works.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/Pictures.h"
 #include "app/StartupPreload.h"
+#include "app/StoredDescription.h"
 #include "toolkit/FontLibrary.h"
 
 namespace {
@@ -43,6 +45,20 @@ TEST(StartupPreloadTest, ScaledPicturesMatchTheBuiltInDrawingAtEverySize) {
   EXPECT_EQ(chest({200, 170}).GetSize(), (tk::Size{200, 170}));
   // A picture with no drawing at a higher resolution is left to the window to resample.
   EXPECT_FALSE(scaled_pictures("icon"));
+  // Finished, the preload has handed the fonts back, those opened at the scale among them.
+  EXPECT_GT(fonts.Get(tk::ScaledBy(kWindowFont, 2.838)).LineHeight(), 0);
+}
+
+TEST(StartupPreloadTest, AFontAskedForWhileThePreloadWorksIsRefused) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  tk::FontLibrary fonts;
+  // The worker still opens the fonts and decodes every picture: the window's thread has to wait.
+  EXPECT_DEATH(
+      {
+        StartupPreload preload(fonts);
+        fonts.Get(kWindowFont);
+      },
+      "fonts asked for on a thread that does not own them");
 }
 
 TEST(StartupPreloadTest, SmileysPreparedAfterTheFirstFrameMatchTheBuiltInDrawing) {

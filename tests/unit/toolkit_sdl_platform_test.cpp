@@ -1,0 +1,66 @@
+// The real platform on SDL's dummy video driver: a frame that cannot be shown is reported and the
+// whole window painted again once it can be, never a crash.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "toolkit/SdlPlatform.h"
+
+namespace {
+
+class SdlPlatformTest : public testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+};
+
+// The one window SDL made for the platform.
+SDL_Window* TheWindow() {
+  for (Uint32 id = 1; id < 100; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+// The next event, waiting for it as the loop does (a few seconds at most).
+std::optional<tk::Event> NextEvent(tk::SdlPlatform& platform) {
+  for (int wait = 0; wait < 5; ++wait) {
+    if (std::optional<tk::Event> event = platform.PollEvent()) return event;
+    platform.WaitForEvent(std::nullopt);
+  }
+  return std::nullopt;
+}
+
+bool IsExpose(const std::optional<tk::Event>& event) {
+  return event && std::holds_alternative<tk::ExposeEvent>(*event);
+}
+
+TEST_F(SdlPlatformTest, AFrameOnASurfaceMadeStaleByAResizeIsReportedThenPaintedWhole) {
+  tk::SdlPlatform platform({1353, 697});
+  platform.OpenWindow("Test", tk::Bitmap(16, 16), tk::colors::kGreen);
+  SDL_Window* window = TheWindow();
+  ASSERT_NE(window, nullptr);
+  while (platform.PollEvent()) {
+  }
+  // Resized behind the platform's back: the surface it holds is no longer the window's.
+  SDL_SetWindowSize(window, 800, 600);
+  testing::internal::CaptureStderr();
+  platform.BeginFrame();
+  platform.Present({});
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot show the frame"), std::string::npos);
+
+  // The resize reaches the loop as an expose, on the new surface; the repaint owed follows.
+  ASSERT_TRUE(IsExpose(NextEvent(platform)));
+  const tk::PixelView frame = platform.BeginFrame();
+  EXPECT_EQ(frame.width, 800);
+  EXPECT_EQ(frame.height, 600);
+  testing::internal::CaptureStderr();
+  platform.Present({});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(IsExpose(NextEvent(platform)));
+}
+
+}  // namespace
