@@ -29,8 +29,8 @@ void SecondModalBox() {
   tk::Form form("Form", {0, 128, 0}, {400, 300}, fonts, clock);
   tk::MessageBox first = tk::MessageBox::Error("Form", "One.");
   tk::MessageBox second = tk::MessageBox::Error("Form", "Two.");
-  form.OpenModal(first);
-  form.OpenModal(second);
+  const tk::ModalScope open = form.OpenModal(first);
+  const tk::ModalScope refused = form.OpenModal(second);
 }
 
 class InvariantTest : public testing::TestWithParam<Misuse> {
