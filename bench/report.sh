@@ -24,7 +24,8 @@ for ((run = 0; run < runs; run++)); do
   end=$(date +%s%N)
   echo $(((end - start) / 1000)) >>times.txt
 done
-# The CSV beside the page is the --history-csv export of every task: timed alone too, to show its share.
+# The CSV beside the page is the --history-csv export of every task: timed alone too, to show its share
+# (with the page, its rows are made on a second thread while the page's figures are read).
 : >csv_times.txt
 for ((run = 0; run < runs; run++)); do
   start=$(date +%s%N)
@@ -49,7 +50,7 @@ BEGIN {
     "<= 500 ms", verdict(us <= 500000)
   printf "%-36s %-22s %-26s %s\n", "--history-csv alone (the same CSV)", sprintf("%.0f ms", csv_us / 1000),
     sprintf("(%.1f MB)", csv / 1048576), ""
-  printf "%-36s %-22s %-26s %s\n", "the page alone (difference)", sprintf("%.0f ms", (us - csv_us) / 1000),
+  printf "%-36s %-22s %-26s %s\n", "what the page adds (difference)", sprintf("%.0f ms", (us - csv_us) / 1000),
     "", ""
   printf "%-36s %-22s %-26s %s\n", "page size", sprintf("%.0f kB", page / 1024), "<= 1 MB (1024 kB)",
     verdict(page <= 1048576)
