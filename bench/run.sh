@@ -301,7 +301,10 @@ END {
 }' sizes.txt
 
 echo
+# The history's first frames need a screen again: the table across sizes stopped the last one.
+start_x_server
 measure_history
+stop_x_server
 
 echo
 cd "$root"
