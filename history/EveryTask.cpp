@@ -1,5 +1,7 @@
 // Every task of the history in the order it was recorded, each with its checks and help: three ordered
 // scans walked side by side, so ten years stream through without a join, a sort or being held in memory.
+#include <utility>
+
 #include "history/HistoryReader.h"
 #include "history/TaskRows.h"
 
@@ -31,7 +33,7 @@ class RowsByTask {
 
 }  // namespace
 
-void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& visit) {
+void HistoryReader::ForEachTask(const std::function<void(TaskRecord&&)>& visit) {
   Statement tasks(database_, std::string(kTaskColumns) + "ORDER BY id");
   RowsByTask checks(database_,
                     "SELECT task_id, at, boxes, is_right, kinds FROM checks ORDER BY task_id, id");
@@ -42,7 +44,7 @@ void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& vi
     checks.RowsOf(task.id,
                   [&task](const Statement& row) { task.checks.push_back(CheckFromRow(row, 1)); });
     helps.RowsOf(task.id, [&task](const Statement& row) { task.helps.push_back(row.Int(1)); });
-    visit(task);
+    visit(std::move(task));
   }
 }
 

@@ -2,6 +2,7 @@
 #include "report/CsvWriter.h"
 
 #include <string>
+#include <utility>
 
 #include "report/HistoryCsv.h"
 
@@ -22,8 +23,8 @@ CsvWriter::CsvWriter(std::ostream& out) : out_(out) {
 
 CsvWriter::~CsvWriter() { Finish(); }
 
-void CsvWriter::Add(const history::TaskRecord& task) {
-  filling_.push_back(task);
+void CsvWriter::Add(history::TaskRecord task) {
+  filling_.push_back(std::move(task));
   if (filling_.size() == kBatchTasks) HandOver();
 }
 

@@ -25,7 +25,7 @@ class CsvWriter {
   CsvWriter& operator=(const CsvWriter&) = delete;
 
   // The task's rows follow those of the tasks added before it.
-  void Add(const history::TaskRecord& task);
+  void Add(history::TaskRecord task);
   // Hands over what is left and waits until every row is written; the stream's state tells whether
   // they were.
   void Finish();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "lesson/Ladder.h"
 #include "report/CsvWriter.h"
@@ -128,7 +129,7 @@ void WriteHistoryCsvHeader(std::ostream& out) {
 
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
   CsvWriter csv(out);
-  reader.ForEachTask([&csv](const history::TaskRecord& task) { csv.Add(task); });
+  reader.ForEachTask([&csv](history::TaskRecord&& task) { csv.Add(std::move(task)); });
   csv.Finish();
 }
 
