@@ -1,7 +1,5 @@
 // Every task of the history in the order it was recorded, each with its checks and help: three ordered
 // scans walked side by side, so ten years stream through without a join, a sort or being held in memory.
-#include <utility>
-
 #include "history/HistoryReader.h"
 #include "history/TaskRows.h"
 
@@ -33,18 +31,18 @@ class RowsByTask {
 
 }  // namespace
 
-void HistoryReader::ForEachTask(const std::function<void(TaskRecord&&)>& visit) {
+void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& visit) {
   Statement tasks(database_, std::string(kTaskColumns) + "ORDER BY id");
   RowsByTask checks(database_,
                     "SELECT task_id, at, boxes, is_right, kinds FROM checks ORDER BY task_id, id");
   RowsByTask helps(database_, "SELECT task_id, at FROM helps ORDER BY task_id, id");
-  TaskRecord task;
+  TaskRecord task;  // one record refilled, so its checks keep their storage from task to task
   while (tasks.Step()) {
-    task = TaskFromRow(tasks);
+    FillTaskFromRow(tasks, task);
     checks.RowsOf(task.id,
                   [&task](const Statement& row) { task.checks.push_back(CheckFromRow(row, 1)); });
     helps.RowsOf(task.id, [&task](const Statement& row) { task.helps.push_back(row.Int(1)); });
-    visit(std::move(task));
+    visit(task);
   }
 }
 

@@ -60,7 +60,7 @@ class HistoryReader {
   std::vector<int64_t> EventTimes(const std::string& pupil, int64_t from, int64_t to);
   // Every task of every pupil in the order recorded (by time shown, unless the clock was set back),
   // each with its checks and help.
-  void ForEachTask(const std::function<void(TaskRecord&&)>& visit);
+  void ForEachTask(const std::function<void(const TaskRecord&)>& visit);
   std::vector<RunRecord> Runs(const std::string& pupil);
 
  private:

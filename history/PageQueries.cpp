@@ -6,14 +6,18 @@
 
 namespace history {
 
+// The tasks come in the order of the pupil's index and are counted here: SQLite would sort them all
+// again to group them, as it cannot tell that the quarter grows with the time.
 std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil) {
   Statement statement(database,
-                      "SELECT shown_at / ?2 AS quarter, count(*), total(outcome = ?3) "
-                      "FROM tasks WHERE pupil = ?1 GROUP BY quarter ORDER BY quarter");
-  statement.Bind(1, pupil).Bind(2, kQuarterHourMs).Bind(3, static_cast<int64_t>(Outcome::kFirstTry));
+                      "SELECT shown_at, outcome IS ?2 FROM tasks WHERE pupil = ?1 ORDER BY shown_at");
+  statement.Bind(1, pupil).Bind(2, static_cast<int64_t>(Outcome::kFirstTry));
   std::vector<QuarterCounts> quarters;
   while (statement.Step()) {
-    quarters.push_back({statement.Int(0) * kQuarterHourMs, statement.Int(1), statement.Int(2)});
+    const int64_t start_ms = statement.Int(0) / kQuarterHourMs * kQuarterHourMs;
+    if (quarters.empty() || quarters.back().start_ms != start_ms) quarters.push_back({start_ms, 0, 0});
+    ++quarters.back().tasks;
+    quarters.back().first_try += statement.Int(1);
   }
   return quarters;
 }

@@ -5,16 +5,23 @@ namespace history {
 
 TaskRecord TaskFromRow(const Statement& row) {
   TaskRecord task;
+  FillTaskFromRow(row, task);
+  return task;
+}
+
+void FillTaskFromRow(const Statement& row, TaskRecord& task) {
   task.id = row.Int(0);
   task.pupil = row.Text(1);
   task.shown_at = row.Int(2);
   task.addend1 = static_cast<int32_t>(row.Int(3));
   task.addend2 = static_cast<int32_t>(row.Int(4));
   task.score = static_cast<int32_t>(row.Int(5));
-  if (!row.IsNull(6)) task.ended_at = row.Int(6);
   task.outcome = OutcomeFromRow(row, 7);
   task.point_given = row.Int(8) != 0;
-  return task;
+  task.ended_at.reset();
+  if (!row.IsNull(6)) task.ended_at = row.Int(6);
+  task.checks.clear();
+  task.helps.clear();
 }
 
 CheckRecord CheckFromRow(const Statement& row, int first_column) {

@@ -21,6 +21,8 @@ inline constexpr const char* kTaskWithChecksColumns =
 
 // A row of kTaskColumns (or of the first columns of kTaskWithChecksColumns) as a task without checks.
 TaskRecord TaskFromRow(const Statement& row);
+// The same into `task`, whose checks and help are emptied; their storage is kept for the next task.
+void FillTaskFromRow(const Statement& row, TaskRecord& task);
 // The check in columns at, boxes, is_right and kinds, from `first_column` on.
 CheckRecord CheckFromRow(const Statement& row, int first_column);
 // The outcome stored in a task row's column; a task still open counts as left.

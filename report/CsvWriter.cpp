@@ -17,15 +17,19 @@ constexpr size_t kQueuedBatches = 4;
 
 CsvWriter::CsvWriter(std::ostream& out) : out_(out) {
   WriteHistoryCsvHeader(out_);
-  filling_.reserve(kBatchTasks);
   thread_ = std::thread([this] { WriteBatches(); });
 }
 
 CsvWriter::~CsvWriter() { Finish(); }
 
-void CsvWriter::Add(history::TaskRecord task) {
-  filling_.push_back(std::move(task));
-  if (filling_.size() == kBatchTasks) HandOver();
+void CsvWriter::Add(const history::TaskRecord& task) {
+  std::vector<history::TaskRecord>& tasks = filling_.tasks;
+  if (filling_.count < tasks.size()) {
+    tasks[filling_.count] = task;  // into the storage of a task already written
+  } else {
+    tasks.push_back(task);
+  }
+  if (++filling_.count == kBatchTasks) HandOver();
 }
 
 void CsvWriter::Finish() {
@@ -41,18 +45,23 @@ void CsvWriter::Finish() {
 
 // Waits while the queue is full, so that a slow disk holds the reading back rather than filling memory.
 void CsvWriter::HandOver() {
-  if (filling_.empty()) return;
+  if (filling_.count == 0) return;
   {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return queued_.size() < kQueuedBatches; });
     queued_.push_back(std::move(filling_));
+    filling_ = Batch();
+    if (!written_.empty()) {
+      filling_ = std::move(written_.back());
+      written_.pop_back();
+    }
   }
   changed_.notify_all();
-  filling_ = Batch();
-  filling_.reserve(kBatchTasks);
+  filling_.count = 0;
 }
 
 void CsvWriter::WriteBatches() {
+  HistoryCsvRows rows;
   std::string text;
   for (;;) {
     Batch batch;
@@ -64,10 +73,16 @@ void CsvWriter::WriteBatches() {
       queued_.pop_front();
     }
     changed_.notify_all();
-    text.clear();
-    for (const history::TaskRecord& task : batch) AppendCsvRows(task, text);
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    Write(batch, rows, text);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    written_.push_back(std::move(batch));
   }
+}
+
+void CsvWriter::Write(const Batch& batch, HistoryCsvRows& rows, std::string& text) {
+  text.clear();
+  for (size_t i = 0; i < batch.count; ++i) rows.Append(batch.tasks[i], text);
+  out_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace report

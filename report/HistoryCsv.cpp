@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <utility>
 
 #include "lesson/Ladder.h"
 #include "report/CsvWriter.h"
@@ -14,36 +13,37 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Appends the field and the comma after it; ten years of history are millions of fields, so each goes
-// straight into the row being built.
+// Appends each field and the comma after it to the text being built: ten years of history are millions
+// of fields, so none is made on its own first.
 class CsvRow {
  public:
-  CsvRow& Field(std::string_view text) {
-    AppendCsvField(row_, text);
-    row_ += ',';
+  CsvRow(std::string& text, LocalClock& clock) : text_(text), clock_(clock) {}
+
+  CsvRow& Field(std::string_view field) {
+    AppendCsvField(text_, field);
+    text_ += ',';
     return *this;
   }
   CsvRow& Number(int64_t value) {
     char digits[24];
-    row_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    row_ += ',';
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    text_ += ',';
     return *this;
   }
   CsvRow& Time(int64_t ms_since_epoch) {
-    AppendLocalTime(row_, ms_since_epoch);
-    row_ += ',';
+    clock_.AppendTime(text_, ms_since_epoch);
+    text_ += ',';
     return *this;
   }
-  // The row so far without its last comma, and a line end.
+  // Ends the line in place of the last comma.
   void EndLine() {
-    row_.back() = '\r';
-    row_ += '\n';
+    text_.back() = '\r';
+    text_ += '\n';
   }
-  void Clear() { row_.clear(); }
-  const std::string& Text() const { return row_; }
 
  private:
-  std::string row_;
+  std::string& text_;
+  LocalClock& clock_;
 };
 
 // The task's own columns, the same on each of its rows.
@@ -92,44 +92,46 @@ std::string CsvField(std::string_view text) {
   return field;
 }
 
-void AppendCsvRows(const history::TaskRecord& task, std::string& text) {
-  CsvRow row;
+void HistoryCsvRows::Append(const history::TaskRecord& task, std::string& text) {
+  CsvRow row(text, clock_);
+  const size_t task_start = text.size();
   AddTaskColumns(row, task);
-  const std::string task_columns = row.Text();
+  const size_t task_length = text.size() - task_start;
   if (task.checks.empty()) {
-    text += task_columns;
     text += ",,,,";
     text += kLineEnd;
     return;
   }
   for (size_t i = 0; i < task.checks.size(); ++i) {
     const history::CheckRecord& check = task.checks[i];
-    row.Clear();
+    if (i > 0) text.append(text, task_start, task_length);  // the task's columns once more
+    mistakes_.clear();
+    AppendMistakeList(mistakes_, check);
     row.Number(static_cast<int64_t>(i + 1))
         .Time(check.at)
-        .Field(ShownSum(check.boxes))
+        .Field(ShownDigits(check.boxes))
         .Field(check.right ? "yes" : "no")
-        .Field(MistakeList(check))
+        .Field(mistakes_)
         .EndLine();
-    text += task_columns;
-    text += row.Text();
   }
 }
 
 void WriteHistoryCsvHeader(std::ostream& out) {
-  CsvRow header;
+  std::string text;
+  LocalClock clock;
+  CsvRow header(text, clock);
   for (const char* name :
        {"pupil", "task", "shown", "addend 1", "addend 2", "right sum", "score", "rung", "outcome",
         "point given", "ended", "help", "check", "checked", "entered", "check right", "mistakes"}) {
     header.Field(name);
   }
   header.EndLine();
-  out << header.Text();
+  out << text;
 }
 
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
   CsvWriter csv(out);
-  reader.ForEachTask([&csv](history::TaskRecord&& task) { csv.Add(std::move(task)); });
+  reader.ForEachTask([&csv](const history::TaskRecord& task) { csv.Add(task); });
   csv.Finish();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "history/HistoryReader.h"
+#include "report/LocalClock.h"
 
 namespace report {
 
@@ -13,8 +14,17 @@ namespace report {
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out);
 // The header row alone: the CSV of a history with no tasks yet.
 void WriteHistoryCsvHeader(std::ostream& out);
-// The task's rows, appended to `text`.
-void AppendCsvRows(const history::TaskRecord& task, std::string& text);
+
+// Makes the rows of one task after another, keeping what the next task can use again.
+class HistoryCsvRows {
+ public:
+  // The task's rows, appended to `text`.
+  void Append(const history::TaskRecord& task, std::string& text);
+
+ private:
+  LocalClock clock_;
+  std::string mistakes_;
+};
 
 // A field quoted when it holds a comma, a quote or a line break, with its quotes doubled.
 std::string CsvField(std::string_view text);

@@ -82,7 +82,7 @@ class CsvBeside {
       return;
     }
     rows_.emplace(file_);
-    if (reader) reader->ForEachTask([this](history::TaskRecord&& task) { rows_->Add(std::move(task)); });
+    if (reader) reader->ForEachTask([this](const history::TaskRecord& task) { rows_->Add(task); });
   }
 
   // Waits for the last rows; 0 when the file is whole (or was never begun), else why not.

@@ -172,7 +172,8 @@ std::string ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) 
     }
     const double y = kBottom - (kBottom - kTop) * static_cast<double>(share.first_try) /
                                    static_cast<double>(share.tasks);
-    path += (path.empty() || path.back() == ' ' ? "M" : "L") + Num(x) + "," + Num(y);
+    path += path.empty() || path.back() == ' ' ? 'M' : 'L';
+    path += Num(x) + "," + Num(y);
     if (shares.size() <= 60) dots += "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"3.5\"/>";
   }
   svg += "<path class=\"share\" d=\"" + path + "\"/><g class=\"dots\">" + dots + "</g>";

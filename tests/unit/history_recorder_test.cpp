@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "history/HistoryReader.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
 
@@ -91,22 +92,13 @@ TEST(PractisedTimeTest, GapsLongerThanFiveMinutesAreNotPractice) {
 }
 
 TEST(LocalDaysTest, CountsCalendarDaysNotStretchesOfADay) {
-  const char* zone = std::getenv("TZ");
-  const std::string saved = zone ? zone : "";
-  setenv("TZ", "UTC0", 1);
-  tzset();
+  const test_support::ScopedTimeZone utc("UTC0");
   constexpr int64_t kHour = 3600 * 1000;
   constexpr int64_t kDay = 24 * kHour;
   EXPECT_EQ(history::LocalDays({}), 0);
   // 23:00 and 00:30 are an hour and a half apart but on two days; a day without tasks is no day.
   EXPECT_EQ(history::LocalDays({23 * kHour, kDay + kHour / 2, kDay + 22 * kHour, 3 * kDay + 10 * kHour}),
             3);
-  if (zone) {
-    setenv("TZ", saved.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
 }
 
 }  // namespace
