@@ -19,12 +19,18 @@ Program::Program(const StepDone& step_done) {
   const auto done = [&step_done](const char* step) {
     if (step_done) step_done(step);
   };
-  // Opened on the recorder's own thread, so the first frame never waits for it.
+  tk::SdlPlatform::PrepareProcess();  // first: no thread runs yet
+  // Opened on the recorder's own thread once the window is shown, so the first frame never waits
+  // for it nor shares the processor with it.
   history_ = std::make_unique<history::BackgroundRecorder>(
       history::kHistoryFileName, COLUMN_ADDITION_VERSION, ComplainAboutHistory);
   preload_ = std::make_unique<StartupPreload>(fonts_);
   platform_ = std::make_unique<tk::SdlPlatform>(kLayoutExtent);
   done("sdl-video-start");
+  // Shown while the preload finishes: the window system's work and the first touch of the window's
+  // pixels overlap the decoding. The first frame follows once the window's parts exist.
+  platform_->OpenWindow(kWindowCaption, LoadBuiltInIcon(), tk::colors::kGreen);
+  done("open-window");
   preload_->Finish();
   done("waiting-for-fonts-and-pictures");
   application_ = std::make_unique<tk::Application>(*platform_);
@@ -40,13 +46,16 @@ Program::Program(const StepDone& step_done) {
 // The window goes before the platform and the fonts it uses.
 Program::~Program() = default;
 
-void Program::OpenWindow() {
-  application_->Open(*window_, LoadBuiltInIcon());
+void Program::ServeWindow() {
+  application_->Attach(*window_);
   preload_->Finish();
-  application_->WhenFirstIdle([this] { preload_->PrepareReward(platform_->Scale().Factor()); });
+  application_->WhenFirstIdle([this] {
+    history_->Start();
+    preload_->PrepareReward(platform_->Scale().Factor());
+  });
 }
 
 void Program::Run() {
-  OpenWindow();
+  ServeWindow();
   application_->Run();
 }

@@ -1,6 +1,6 @@
 // The program's parts, made in the order that brings the first frame soonest: the fonts and pictures
-// are prepared on a second thread while the display is being set up, and made ready for the screen's
-// scale while the window is being opened.
+// are prepared on a second thread while the display is being set up and the window opened, and made
+// ready for the screen's scale while the window's parts are made.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,8 @@ class Program {
   // Told the name of each step of the start-up as it ends (the start-up benchmark times them).
   using StepDone = std::function<void(const char* step)>;
 
-  // Throws, naming what is missing, when there is no display, font or picture.
+  // Opens the window (its first frame comes with the loop). Throws, naming what is missing, when
+  // there is no display, font or picture.
   explicit Program(const StepDone& step_done = {});
   ~Program();
 
@@ -25,10 +26,11 @@ class Program {
   tk::Application& App() { return *application_; }
   TFSum& Window() { return *window_; }
 
-  // Opens the window, with everything its first frame needs ready; once that frame is shown, the
-  // reward's pictures are prepared on the second thread.
-  void OpenWindow();
-  // Opens the window and serves it until it closes.
+  // Gives the window to the loop, with everything its first frame needs ready; once that frame is
+  // shown, the history starts being written and the reward's pictures are prepared on the second
+  // thread.
+  void ServeWindow();
+  // Serves the window until it closes.
   void Run();
 
  private:

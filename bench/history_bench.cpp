@@ -128,6 +128,7 @@ void Record(const std::string& folder) {
     history::BackgroundRecorder recorder(path, "bench", [](const std::string& line) {
       std::fprintf(stderr, "history: %s\n", line.c_str());
     });
+    recorder.Start();
     recorder.PupilChosen("AS", true);
     for (int event = 0; event < kRecordedEvents; ++event) {
       const auto start = Clock::now();

@@ -1,8 +1,8 @@
 // Where the program's time to its first frame goes, phase by phase, measured inside its own
-// start-up: loading (from the spawn, when started by startup_probe), SDL's video start (with the fonts
-// and pictures prepared beside it), the main window, opening the window (with the fonts and pictures
-// made ready for the screen's scale beside it), composing the first frame and presenting it. Prints
-// "phase_ms <name> <ms>" lines, then serves the window until it is asked to quit.
+// start-up: loading (from the spawn, when started by startup_probe), SDL's video start and opening
+// the window (with the fonts and pictures prepared beside them), the main window (with the fonts and
+// pictures made ready for the screen's scale beside it), composing the first frame and presenting
+// it. Prints "phase_ms <name> <ms>" lines, then serves the window until it is asked to quit.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,8 +48,8 @@ int main() {
     Program program([&clock](const char* step) { clock.EndPhase(step); });
     tk::SdlPlatform& platform = program.Platform();
     TFSum& window = program.Window();
-    program.OpenWindow();
-    clock.EndPhase("open-window");
+    program.ServeWindow();
+    clock.EndPhase("waiting-for-scaled-pictures");
     tk::Canvas canvas(platform.BeginFrame(), platform.Scale());
     window.Paint(canvas);
     clock.EndPhase("compose-first-frame");

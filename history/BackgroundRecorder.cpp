@@ -12,10 +12,10 @@ namespace history {
 BackgroundRecorder::BackgroundRecorder(std::string path, std::string version, Complaint complain)
     : path_(std::move(path)), complain_(std::move(complain)) {
   queue_.push_back(RunStarted{NowMs(), std::move(version)});
-  thread_ = std::thread([this] { Serve(); });
 }
 
 BackgroundRecorder::~BackgroundRecorder() {
+  Start();
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(RunEnded{NowMs()});
@@ -23,6 +23,10 @@ BackgroundRecorder::~BackgroundRecorder() {
   }
   queued_.notify_one();
   thread_.join();
+}
+
+void BackgroundRecorder::Start() {
+  if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
 }
 
 void BackgroundRecorder::PupilChosen(std::string_view pupil, bool score_file_read) {

@@ -1,6 +1,6 @@
 // The history of one run, written on a thread of its own: the lesson's thread only queues each event,
-// and opening the file never delays the first frame. Whatever goes wrong is one line on stderr and
-// the lesson goes on without a history.
+// and opening the file never delays the first frame, as the thread starts only once the window is
+// shown. Whatever goes wrong is one line on stderr and the lesson goes on without a history.
 #pragma once
 
 #include <condition_variable>
@@ -25,10 +25,15 @@ class BackgroundRecorder : public Recorder {
   // Told each line of trouble (the program prints it on stderr).
   using Complaint = std::function<void(const std::string& line)>;
 
-  // The run starts now; the file at `path` is opened on the writer thread.
+  // The run starts now; its events queue until Start.
   BackgroundRecorder(std::string path, std::string version, Complaint complain);
-  // Records the run's end and waits until everything queued is written.
+  // Records the run's end and waits until everything queued is written (starting the writer thread
+  // if no one did).
   ~BackgroundRecorder() override;
+
+  // Starts the writer thread, which opens the file at `path` and writes what is queued and what
+  // follows. Once is enough; again does nothing.
+  void Start();
 
   void PupilChosen(std::string_view pupil, bool score_file_read) override;
   void TaskShown(int32_t addend1, int32_t addend2, int32_t score) override;
@@ -61,7 +66,7 @@ class BackgroundRecorder : public Recorder {
   // the old one turns out damaged in the middle of the run.
   std::vector<Event> replay_;
 
-  std::thread thread_;  // last: started when everything it uses exists
+  std::thread thread_;  // last: started when everything it uses exists, by the lesson's thread
 };
 
 }  // namespace history

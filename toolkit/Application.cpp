@@ -9,13 +9,8 @@
 
 namespace tk {
 
-void Application::Open(Form& form, const Bitmap& icon) {
-  Attach(form);
-  platform_.OpenWindow(form.Caption(), icon, form.Background());
-}
-
 void Application::Run() {
-  TK_CHECK(form_, "the loop serves a window: open one first");
+  TK_CHECK(form_, "the loop serves a window: attach one first");
   RunLoop([this] { return form_->Closed(); });
   // Errors still waiting when the window closed are not lost without a word.
   for (const std::string& message : waiting_errors_) {

@@ -18,16 +18,14 @@ class Application {
 
   Platform& GetPlatform() { return platform_; }
 
-  // Shows the form's window; Run() then serves it.
-  void Open(Form& form, const Bitmap& icon);
-  // Runs the loop until the opened form closes.
+  // Serves `form` in the window the platform has opened (none on a scripted platform in tests).
+  void Attach(Form& form) { form_ = &form; }
+  // Runs the loop until the attached form closes.
   void Run();
   // Runs `work` once, the first time the loop has nothing to do: after the first frame is shown.
   // For preparing what the first frame does not need without delaying it.
   void WhenFirstIdle(std::function<void()> work) { first_idle_ = std::move(work); }
-  // Serves `form` without opening a window, and runs the loop while the platform has something
-  // to deliver: for tests on a scripted platform.
-  void Attach(Form& form) { form_ = &form; }
+  // Runs the loop while the platform has something to deliver: for tests on a scripted platform.
   void RunWhileBusy();
 
   // A modal box in a loop of its own: the form takes no input meanwhile, but ticks and repaints go

@@ -6,11 +6,15 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -116,6 +120,17 @@ void SetLegacyWindowName(SDL_Window* window, const std::string& title) {
   XFree(name.value);
 }
 
+// Asks the kernel for every page of the window's pixels at once: the first frame would otherwise fault
+// them in one by one, which on a virtual machine costs several milliseconds at every screen size.
+// Only a hint: an older kernel that refuses leaves the pages to come as they are touched.
+void PrefaultPixels(const SDL_Surface* surface) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<uintptr_t>(surface->pixels);
+  const uintptr_t end = first + static_cast<uintptr_t>(surface->pitch) * surface->h;
+  const uintptr_t start = first / page * page;
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+}
+
 // Copies the areas (none: all) of the frame painted instead of the window's surface, if there is one.
 bool CopyFrame(SDL_Surface* frame, SDL_Surface* surface, std::vector<SDL_Rect>& areas) {
   if (!frame) return true;
@@ -159,6 +174,13 @@ int NoteExpose(void* exposed, SDL_Event* event) {
 }
 
 }  // namespace
+
+void SdlPlatform::PrepareProcess() {
+  // The window takes no composed characters (the child types digits), so libX11 need not read the
+  // locale's compose table, thousands of lines, when SDL opens the input method: a third of SDL's
+  // start.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
 
 SdlPlatform::SdlPlatform(Size layout) : layout_(layout), window_(std::make_unique<Window>()) {
   // Without this SDL probes OpenGL for the window surface: hundreds of milliseconds and megabytes.
@@ -212,6 +234,7 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   if (!window_->surface || !MakeFrame()) {
     throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
   }
+  PrefaultPixels(window_->surface);
   SDL_FillRect(window_->surface, nullptr,
                SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
 }
@@ -229,7 +252,10 @@ bool SdlPlatform::TakeWindowSurface() {
   // SDL frees the old surface as it makes the new one: a frame locked on it is gone with it.
   window_->painting = nullptr;
   window_->surface = SDL_GetWindowSurface(window_->window);
-  if (window_->surface && MakeFrame()) return true;
+  if (window_->surface && MakeFrame()) {
+    PrefaultPixels(window_->surface);
+    return true;
+  }
   window_->surface = nullptr;
   ReportPaintFailure("the window has no surface to paint on");
   return false;

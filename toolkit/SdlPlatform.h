@@ -14,6 +14,10 @@ class SdlPlatform : public Platform {
   explicit SdlPlatform(Size layout);
   ~SdlPlatform() override;
 
+  // Settles what the libraries read from the environment as SDL starts; call it before the process
+  // starts any thread, as it changes the environment.
+  static void PrepareProcess();
+
   void OpenWindow(const std::string& title, const Bitmap& icon, Color background) override;
   std::optional<Event> PollEvent() override;
   bool WaitForEvent(std::optional<int64_t> deadline_ms) override;

@@ -42,7 +42,9 @@ inline std::vector<history::TaskRecord> RecordedTasks(const std::string& path) {
 struct RecorderWithComplaints {
   explicit RecorderWithComplaints(const std::string& path)
       : recorder(std::make_unique<history::BackgroundRecorder>(
-            path, "test", [this](const std::string& line) { complaints.push_back(line); })) {}
+            path, "test", [this](const std::string& line) { complaints.push_back(line); })) {
+    recorder->Start();
+  }
   // Ends the run and waits for the writer thread.
   void Finish() { recorder.reset(); }
 
