@@ -33,13 +33,15 @@ Program::Program(const StepDone& step_done) {
   done("open-window");
   preload_->Finish();
   done("waiting-for-fonts-and-pictures");
+  // Resampled on the second thread while the window's parts are made here.
+  const double factor = platform_->Scale().Factor();
+  preload_->PrepareScale(factor);
   application_ = std::make_unique<tk::Application>(*platform_);
   sound_ = tk::MakeSdlSoundPlayer([this] { platform_->AnswerWindowSystem(); });
   window_ =
       std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_, preload_->Pictures(),
                                            preload_->ScaledPictures(), *history_});
-  // The window is made: the fonts are the preload's until OpenWindow's Finish takes them back.
-  preload_->PrepareScale(platform_->Scale().Factor());
+  preload_->OpenScaledFonts(factor);
   done("main-window-and-pictures");
 }
 

@@ -95,12 +95,10 @@ PictureSource StartupPreload::Pictures() {
 
 void StartupPreload::PrepareScale(double factor) {
   if (factor == 1.0 || failed_) return;
-  scaled_ =
-      StartWorker<PictureMap>([this, factor] { return PrepareScaled(factor); }, FontUse::kHandedOver);
+  scaled_ = StartWorker<PictureMap>([this, factor] { return PrepareScaled(factor); }, FontUse::kNone);
 }
 
 StartupPreload::PictureMap StartupPreload::PrepareScaled(double factor) const {
-  for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(tk::ScaledBy(font, factor));
   PictureMap scaled_pictures;
   // Only the pictures shown at the start: the others are resampled when they first appear.
   for (const ComponentRow& row : StoredDescription()) {
@@ -111,6 +109,11 @@ StartupPreload::PictureMap StartupPreload::PrepareScaled(double factor) const {
     }
   }
   return scaled_pictures;
+}
+
+void StartupPreload::OpenScaledFonts(double factor) {
+  if (factor == 1.0) return;
+  for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(tk::ScaledBy(font, factor));
 }
 
 void StartupPreload::PrepareReward(double factor) {

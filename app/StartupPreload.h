@@ -1,7 +1,7 @@
 // Start-up work that needs no window: opening the fonts and decoding the pictures, done on a second
-// thread while the display is being set up; once the screen's scale is known, opening the fonts at
-// that scale and resampling the pictures shown at the start, while the window is being opened; and,
-// after the first frame, resampling the reward's smileys before any of them falls.
+// thread while the display is being set up; once the screen's scale is known, resampling the pictures
+// shown at the start there while the window's parts are made; and, after the first frame, resampling
+// the reward's smileys before any of them falls.
 #pragma once
 
 #include <functional>
@@ -29,9 +29,12 @@ class StartupPreload {
   // the source is in use.
   PictureSource Pictures();
 
-  // After Finish(): prepares the screen's `factor` on the second thread, and Finish() waits for it
-  // again; until then the fonts are the second thread's. Nothing to do at 1×.
+  // After Finish(): resamples the pictures shown at the start for the screen's `factor` on the
+  // second thread, and Finish() waits for them again. Nothing to do at 1×.
   void PrepareScale(double factor);
+  // After Finish(), on the thread that owns the fonts: opens the window's fonts at `factor`, for the
+  // first frame. Nothing to do at 1×.
+  void OpenScaledFonts(double factor);
   // After the first frame: resamples the smileys of the reward for the screen's `factor` on the
   // second thread, so that no frame of a fall waits for one. Nothing to do at 1×.
   void PrepareReward(double factor);
