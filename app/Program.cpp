@@ -33,7 +33,7 @@ Program::Program(const StepDone& step_done) {
   done("open-window");
   preload_->Finish();
   done("waiting-for-fonts-and-pictures");
-  // Resampled on the second thread while the window's parts are made here.
+  // Resampled on the second thread while the window's parts are made here, then by both threads.
   const double factor = platform_->Scale().Factor();
   preload_->PrepareScale(factor);
   application_ = std::make_unique<tk::Application>(*platform_);

@@ -70,16 +70,22 @@ StartupPreload::Decoded StartupPreload::Preload() {
 }
 
 void StartupPreload::Finish() {
-  // Joined first: the worker hands the fonts back only after its result is ready.
-  WaitForWorker();
   try {
+    if (scaling_) scaling_->Work();  // beside the worker, rather than waiting for it
+    // Joined first: the worker hands the fonts back only after its result is ready.
+    WaitForWorker();
     if (decoded_.valid()) {
       Decoded decoded = decoded_.get();
       pictures_ = std::move(decoded.pictures);
       picture_sizes_ = std::move(decoded.sizes);
     }
-    if (scaled_.valid()) scaled_pictures_.merge(scaled_.get());
+    if (scaled_.valid()) {
+      scaled_.get();
+      scaled_pictures_.merge(scaling_->TakeResults());
+      scaling_.reset();
+    }
   } catch (...) {
+    WaitForWorker();
     failed_ = true;
     throw;
   }
@@ -95,20 +101,17 @@ PictureSource StartupPreload::Pictures() {
 
 void StartupPreload::PrepareScale(double factor) {
   if (factor == 1.0 || failed_) return;
-  scaled_ = StartWorker<PictureMap>([this, factor] { return PrepareScaled(factor); }, FontUse::kNone);
-}
-
-StartupPreload::PictureMap StartupPreload::PrepareScaled(double factor) const {
-  PictureMap scaled_pictures;
+  std::vector<ScalingJobs::Job> jobs;
   // Only the pictures shown at the start: the others are resampled when they first appear.
   for (const ComponentRow& row : StoredDescription()) {
     const auto size = picture_sizes_.find(row.name);
     if (!row.visible || size == picture_sizes_.end()) continue;
-    if (const tk::Picture::ScaledSource scaled = BuiltInScaled(row.name)) {
-      scaled_pictures.emplace(row.name, scaled(tk::Picture::ScaledSize(size->second, factor)));
+    if (tk::Picture::ScaledSource scaled = BuiltInScaled(row.name)) {
+      jobs.push_back({row.name, std::move(scaled), tk::Picture::ScaledSize(size->second, factor)});
     }
   }
-  return scaled_pictures;
+  scaling_ = std::make_unique<ScalingJobs>(std::move(jobs));
+  scaled_ = StartWorker<void>([jobs = scaling_.get()] { jobs->Work(); }, FontUse::kNone);
 }
 
 void StartupPreload::OpenScaledFonts(double factor) {

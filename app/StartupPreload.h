@@ -1,15 +1,17 @@
 // Start-up work that needs no window: opening the fonts and decoding the pictures, done on a second
-// thread while the display is being set up; once the screen's scale is known, resampling the pictures
-// shown at the start there while the window's parts are made; and, after the first frame, resampling
-// the reward's smileys before any of them falls.
+// thread while the display is being set up and the window opened; once the screen's scale is known,
+// resampling the pictures shown at the start on both threads while the window's parts are made; and,
+// after the first frame, resampling the reward's smileys before any of them falls.
 #pragma once
 
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "app/ScalingJobs.h"
 #include "app/USum.h"
 #include "toolkit/FontLibrary.h"
 
@@ -30,7 +32,7 @@ class StartupPreload {
   PictureSource Pictures();
 
   // After Finish(): resamples the pictures shown at the start for the screen's `factor` on the
-  // second thread, and Finish() waits for them again. Nothing to do at 1×.
+  // second thread, and Finish() resamples them beside it and waits for the rest. Nothing to do at 1×.
   void PrepareScale(double factor);
   // After Finish(), on the thread that owns the fonts: opens the window's fonts at `factor`, for the
   // first frame. Nothing to do at 1×.
@@ -57,7 +59,6 @@ class StartupPreload {
   std::future<Result> StartWorker(std::function<Result()> work, FontUse fonts);
   void WaitForWorker();
   Decoded Preload();
-  PictureMap PrepareScaled(double factor) const;
   PictureMap ScaledReward(double factor) const;
   // The picture prepared for `name` at `size`, taken out of the preload; empty when there is none.
   tk::Bitmap TakePrepared(const std::string& name, tk::Size size);
@@ -65,7 +66,8 @@ class StartupPreload {
   tk::FontLibrary& fonts_;
   // The worker's results, each taken once by the thread that started it.
   std::future<Decoded> decoded_;
-  std::future<PictureMap> scaled_;
+  std::future<void> scaled_;
+  std::unique_ptr<ScalingJobs> scaling_;  // the start's pictures while two threads resample them
   // The reward's smileys while the worker prepares them; taken into scaled_pictures_ when first asked.
   std::future<PictureMap> reward_pictures_;
   PictureMap pictures_;
