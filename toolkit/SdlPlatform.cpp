@@ -231,31 +231,31 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   SDL_StopTextInput();
   SDL_AddEventWatch(NoteExpose, &window_->exposed);
   window_->surface = SDL_GetWindowSurface(window_->window);
-  if (!window_->surface || !MakeFrame()) {
+  if (!window_->surface || !PrepareSurface()) {
     throw std::runtime_error(std::string("no window surface: ") + SDL_GetError());
   }
-  PrefaultPixels(window_->surface);
   SDL_FillRect(window_->surface, nullptr,
                SDL_MapRGB(window_->surface->format, background.r, background.g, background.b));
 }
 
-bool SdlPlatform::MakeFrame() {
+bool SdlPlatform::PrepareSurface() {
   if (window_->frame) SDL_FreeSurface(window_->frame);
   window_->frame = nullptr;
-  if (IsXrgb(window_->surface)) return true;
-  window_->frame = SDL_CreateRGBSurfaceWithFormat(0, window_->surface->w, window_->surface->h, 32,
-                                                  SDL_PIXELFORMAT_RGB888);
-  return window_->frame != nullptr;
+  if (!IsXrgb(window_->surface)) {
+    window_->frame = SDL_CreateRGBSurfaceWithFormat(0, window_->surface->w, window_->surface->h, 32,
+                                                    SDL_PIXELFORMAT_RGB888);
+    if (!window_->frame) return false;
+    PrefaultPixels(window_->frame);
+  }
+  PrefaultPixels(window_->surface);
+  return true;
 }
 
 bool SdlPlatform::TakeWindowSurface() {
   // SDL frees the old surface as it makes the new one: a frame locked on it is gone with it.
   window_->painting = nullptr;
   window_->surface = SDL_GetWindowSurface(window_->window);
-  if (window_->surface && MakeFrame()) {
-    PrefaultPixels(window_->surface);
-    return true;
-  }
+  if (window_->surface && PrepareSurface()) return true;
   window_->surface = nullptr;
   ReportPaintFailure("the window has no surface to paint on");
   return false;

@@ -39,7 +39,9 @@ class SdlPlatform : public Platform {
   // The window's surface after it was made or resized, and the frame painted for it where its pixels are
   // not 32-bit XRGB; false, reported, when SDL has none: frames are skipped until it has.
   bool TakeWindowSurface();
-  bool MakeFrame();
+  // Makes the frame painted instead of a surface whose pixels are not 32-bit XRGB, and brings the
+  // pixels of both into memory at once; false when the frame cannot be made.
+  bool PrepareSurface();
   // Reports a frame that failed (once until one is shown) and owes the window a whole repaint.
   void ReportPaintFailure(const char* what);
   // Whether the repaint owed for a failed frame is due now: the loop is then handed an expose.
