@@ -21,8 +21,10 @@ std::vector<tk::FontSpec> WindowFonts() {
   return fonts;
 }
 
-// The smileys that fall into the chest, one a task: they appear only after the start.
+// What a reward shows, none of it at the start: the smileys that fall into the chest, one a task,
+// and the arrows and the continue button shown once the fall ends.
 bool IsRewardPicture(const std::string& name) {
+  if (name == "ImContin" || name == "ImUp" || name == "ImDwn") return true;
   return name.starts_with("ImS") && name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3]));
 }
 
@@ -128,18 +130,18 @@ void StartupPreload::PrepareReward(double factor) {
 }
 
 StartupPreload::PictureMap StartupPreload::ScaledReward(double factor) const {
-  PictureMap smileys;
+  PictureMap reward;
   for (const auto& [name, size] : picture_sizes_) {
     if (!IsRewardPicture(name)) continue;
     if (const tk::Picture::ScaledSource scaled = BuiltInScaled(name)) {
-      smileys.emplace(name, scaled(tk::Picture::ScaledSize(size, factor)));
+      reward.emplace(name, scaled(tk::Picture::ScaledSize(size, factor)));
     }
   }
-  return smileys;
+  return reward;
 }
 
 tk::Bitmap StartupPreload::TakePrepared(const std::string& name, tk::Size size) {
-  // The smileys are ready long before the first fall; asked sooner, the paint waits for them.
+  // The reward's pictures are ready long before the first fall; asked sooner, the paint waits.
   if (reward_pictures_.valid()) scaled_pictures_.merge(reward_pictures_.get());
   auto prepared = scaled_pictures_.extract(name);
   if (prepared && prepared.mapped().GetSize() == size) return std::move(prepared.mapped());

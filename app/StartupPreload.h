@@ -1,7 +1,7 @@
 // Start-up work that needs no window: opening the fonts and decoding the pictures, done on a second
 // thread while the display is being set up and the window opened; once the screen's scale is known,
 // resampling the pictures shown at the start on both threads while the window's parts are made; and,
-// after the first frame, resampling the reward's smileys before any of them falls.
+// after the first frame, resampling the reward's pictures before any of them shows.
 #pragma once
 
 #include <functional>
@@ -37,8 +37,9 @@ class StartupPreload {
   // After Finish(), on the thread that owns the fonts: opens the window's fonts at `factor`, for the
   // first frame. Nothing to do at 1×.
   void OpenScaledFonts(double factor);
-  // After the first frame: resamples the smileys of the reward for the screen's `factor` on the
-  // second thread, so that no frame of a fall waits for one. Nothing to do at 1×.
+  // After the first frame: resamples the pictures of the reward (the smileys, and the continue
+  // button and its arrows shown after the fall) for the screen's `factor` on the second thread, so
+  // that no frame of a reward waits for one. Nothing to do at 1×.
   void PrepareReward(double factor);
   // How each picture component is drawn on a scaled screen: the picture prepared for it, handed over
   // once, else the built-in drawing resampled. Its pictures are asked for only after Finish().
@@ -68,7 +69,7 @@ class StartupPreload {
   std::future<Decoded> decoded_;
   std::future<void> scaled_;
   std::unique_ptr<ScalingJobs> scaling_;  // the start's pictures while two threads resample them
-  // The reward's smileys while the worker prepares them; taken into scaled_pictures_ when first asked.
+  // The reward's pictures while the worker prepares them; taken into scaled_pictures_ when first asked.
   std::future<PictureMap> reward_pictures_;
   PictureMap pictures_;
   std::map<std::string, tk::Size> picture_sizes_;  // only read once taken, on either thread

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Pictures.h"
 #include "app/StartupPreload.h"
@@ -61,7 +62,7 @@ TEST(StartupPreloadTest, AFontAskedForWhileThePreloadWorksIsRefused) {
       "fonts asked for on a thread that does not own them");
 }
 
-TEST(StartupPreloadTest, SmileysPreparedAfterTheFirstFrameMatchTheBuiltInDrawing) {
+TEST(StartupPreloadTest, RewardPicturesPreparedAfterTheFirstFrameMatchTheBuiltInDrawing) {
   tk::FontLibrary fonts;
   StartupPreload preload(fonts);
   preload.Finish();
@@ -69,10 +70,11 @@ TEST(StartupPreloadTest, SmileysPreparedAfterTheFirstFrameMatchTheBuiltInDrawing
   preload.PrepareReward(1.892);
   preload.Finish();
 
-  for (const char* smiley : {"ImS1", "ImS11"}) {
-    const tk::Size at_scale = tk::Picture::ScaledSize({41, 41}, 1.892);
-    EXPECT_TRUE(SamePixels(scaled_pictures(smiley)(at_scale), BuiltInScaled(smiley)(at_scale)))
-        << smiley;
+  const std::pair<const char*, tk::Size> reward_pictures[] = {
+      {"ImS1", {41, 41}}, {"ImS11", {41, 41}}, {"ImContin", {269, 57}}};
+  for (const auto& [name, size] : reward_pictures) {
+    const tk::Size at_scale = tk::Picture::ScaledSize(size, 1.892);
+    EXPECT_TRUE(SamePixels(scaled_pictures(name)(at_scale), BuiltInScaled(name)(at_scale))) << name;
   }
 }
 
