@@ -1,14 +1,17 @@
 // One whole fall of the smiley in the real program code, on the real event loop: its length from
 // the enter button's return to the tick that stops the timer, against the nominal 297 ticks of
-// 10 ms, and the cost of one tick (its handler and the repaint it causes). Run from a working
-// folder that holds Sounds/, as the program is. Prints "key value" lines for bench/run.sh.
+// 10 ms, the cost of one tick (its handler and the repaint it causes), and the CPU time of the whole
+// reward, from the enter button to the frame that shows the score and the continue button. Run from a
+// working folder that holds Sounds/, as the program is. Prints "key value" lines for bench/run.sh.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/Pictures.h"
@@ -44,20 +47,23 @@ class PresentWatch : public tk::Platform {
   void Present(std::span<const tk::Rect> device_areas) override {
     inner_.Present(device_areas);
     last_present_ = SteadyClock::now();
+    if (after_next_present_) std::exchange(after_next_present_, {})();
   }
 
   SteadyClock::time_point LastPresent() const { return last_present_; }
+  void AfterNextPresent(std::function<void()> work) { after_next_present_ = std::move(work); }
 
  private:
   tk::Platform& inner_;
   SteadyClock::time_point last_present_;
+  std::function<void()> after_next_present_;
 };
 
 // Times the ticks of the window's timer: each from its start to the end of the repaint it caused
 // (or of its handler, when it caused none), and the fall from its start to the tick that stops it.
 class FallWatch {
  public:
-  FallWatch(TFSum& window, const PresentWatch& platform) : window_(window), platform_(platform) {
+  FallWatch(TFSum& window, PresentWatch& platform) : window_(window), platform_(platform) {
     handler_ = window.Timer1->on_tick;
     window.Timer1->on_tick = [this](tk::Component& sender) { Tick(sender); };
   }
@@ -73,10 +79,11 @@ class FallWatch {
     handler_(sender);
     handler_end_ = SteadyClock::now();
     if (window_.Timer1->Enabled()) return;
-    // The last tick: its repaint is not waited for, so it counts its handler alone.
+    // The last tick counts its handler alone: its repaint shows what the fall leaves (the score,
+    // the continue button), which is part of the reward but not of a tick of the fall.
     fall_end_ = handler_end_;
     tick_ms_.push_back(MsBetween(*tick_start_, handler_end_));
-    window_.Close();
+    platform_.AfterNextPresent([this] { window_.Close(); });
   }
 
   void EndPreviousTick() {
@@ -86,7 +93,7 @@ class FallWatch {
   }
 
   TFSum& window_;
-  const PresentWatch& platform_;
+  PresentWatch& platform_;
   tk::Timer::TickHandler handler_;
   SteadyClock::time_point fall_start_;
   SteadyClock::time_point fall_end_;
@@ -142,7 +149,9 @@ int main() {
     tk::SdlPlatform sdl(kLayoutExtent);
     PresentWatch platform(sdl);
     tk::Application application(platform);
-    const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
+    // As in the program: while a sound plays to its end, the window keeps answering the desktop.
+    const std::unique_ptr<tk::SoundPlayer> sound =
+        tk::MakeSdlSoundPlayer([&sdl] { sdl.AnswerWindowSystem(); });
     tk::LcgRandom random;
     tk::FontLibrary fonts;
     StartupPreload preload(fonts);
