@@ -281,7 +281,7 @@ done
 
 echo
 echo "Across screen sizes (medians of $runs runs, the 1366 x 768 starts the same as above; the reward is"
-echo "the drum and the smiley's fall):"
+echo "the drum, the smiley's fall and the frame that ends it):"
 awk '
 function verdict(ok) { return ok ? "met" : "MISSED" }
 NR == 1 { base_cpu = $4 }

@@ -4,8 +4,10 @@
 // vector: pixman's general fetcher spent most of a scaled screen's start-up on it.
 #include "toolkit/Resample.h"
 
-#include <immintrin.h>
 #include <pixman.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -121,6 +123,7 @@ uint32_t Convolve(const uint32_t* first, int stride, const int32_t* weights, int
   return ToPixel(sums);
 }
 
+#if defined(__x86_64__)
 // The same sum, two source pixels at a time in the eight lanes of AVX2.
 __attribute__((target("avx2"))) uint32_t ConvolveAvx2(const uint32_t* first, int stride,
                                                       const int32_t* weights, int taps_across,
@@ -148,12 +151,17 @@ __attribute__((target("avx2"))) uint32_t ConvolveAvx2(const uint32_t* first, int
   _mm_storeu_si128(reinterpret_cast<__m128i*>(&lanes), sums);
   return ToPixel(lanes);
 }
+#endif
 
 using ConvolveFunction = uint32_t (*)(const uint32_t*, int, const int32_t*, int, int);
 
 ConvolveFunction FastestConvolve() {
+#if defined(__x86_64__)
   static const ConvolveFunction fastest = __builtin_cpu_supports("avx2") ? ConvolveAvx2 : Convolve;
   return fastest;
+#else
+  return Convolve;
+#endif
 }
 
 // For one destination row: each phase's weights across multiplied by the row's weights down, each
