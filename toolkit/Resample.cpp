@@ -27,18 +27,24 @@ struct FreeParams {
   void operator()(pixman_fixed_t* params) const { std::free(params); }
 };
 
-// The filter as pixman lays it out: for each of the 2^bits phases of a source position, the weights
-// (16.16 fixed point) of the `taps` source pixels around it, first across, then down.
+// The filter for drawing a source at `across` × `down` of its size, as pixman lays it out: for each
+// of the 2^bits phases of a source position, the weights (16.16 fixed point) of the `taps` source
+// pixels around it, first across, then down.
 class Filter {
  public:
-  Filter(double across, double down) {
+  Filter(double across, double down)
+      : step_across_(pixman_double_to_fixed(1.0 / across)),
+        step_down_(pixman_double_to_fixed(1.0 / down)) {
     int count = 0;
     params_.reset(pixman_filter_create_separable_convolution(
-        &count, pixman_double_to_fixed(1.0 / across), pixman_double_to_fixed(1.0 / down),
-        PIXMAN_KERNEL_CUBIC, PIXMAN_KERNEL_CUBIC, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4));
+        &count, step_across_, step_down_, PIXMAN_KERNEL_CUBIC, PIXMAN_KERNEL_CUBIC, PIXMAN_KERNEL_BOX,
+        PIXMAN_KERNEL_BOX, 4, 4));
   }
 
   bool Valid() const { return params_ != nullptr; }
+  // Source pixels per destination pixel, 16.16 fixed point.
+  pixman_fixed_t StepAcross() const { return step_across_; }
+  pixman_fixed_t StepDown() const { return step_down_; }
   int TapsAcross() const { return pixman_fixed_to_int(params_.get()[0]); }
   int TapsDown() const { return pixman_fixed_to_int(params_.get()[1]); }
   int PhaseBitsAcross() const { return pixman_fixed_to_int(params_.get()[2]); }
@@ -49,6 +55,8 @@ class Filter {
   }
 
  private:
+  pixman_fixed_t step_across_;
+  pixman_fixed_t step_down_;
   std::unique_ptr<pixman_fixed_t, FreeParams> params_;
 };
 
@@ -77,13 +85,13 @@ pixman_fixed_t SourceCentre(int index, pixman_fixed_t step) {
 // The source pixels under the filter, `taps_across` × `taps_down` from (`left`, `top`): read in
 // place where the filter lies inside the picture, else copied into `edge` with the picture's edge
 // pixels standing in for those beyond it (the edges are extended, not faded).
-struct Window {
+struct Footprint {
   const uint32_t* first;
   int stride;
 };
 
-Window PixelsUnder(const Bitmap& source, int left, int top, int taps_across, int taps_down,
-                   std::vector<uint32_t>& edge) {
+Footprint PixelsUnder(const Bitmap& source, int left, int top, int taps_across, int taps_down,
+                      std::vector<uint32_t>& edge) {
   if (left >= 0 && top >= 0 && left + taps_across <= source.Width() &&
       top + taps_down <= source.Height()) {
     return {source.Data() + static_cast<size_t>(top) * source.Width() + left, source.Width()};
@@ -99,6 +107,7 @@ Window PixelsUnder(const Bitmap& source, int left, int top, int taps_across, int
   return {edge.data(), taps_across};
 }
 
+// The sums rounded and clipped to a pixel; its top byte stays clear, as decoded pictures keep it.
 uint32_t ToPixel(Lanes sums) {
   uint32_t pixel = 0;
   for (int lane = 0; lane < 3; ++lane) {
@@ -201,19 +210,16 @@ Bitmap NearestResampled(const Bitmap& source, Size size) {
 
 Bitmap Resampled(const Bitmap& source, Size size) {
   if (source.Empty() || size.width <= 0 || size.height <= 0) return Bitmap();
-  const double across = static_cast<double>(size.width) / source.Width();
-  const double down = static_cast<double>(size.height) / source.Height();
-  const Filter filter(across, down);
+  const Filter filter(static_cast<double>(size.width) / source.Width(),
+                      static_cast<double>(size.height) / source.Height());
   if (!filter.Valid()) return NearestResampled(source, size);
-  const pixman_fixed_t step_x = pixman_double_to_fixed(1.0 / across);
-  const pixman_fixed_t step_y = pixman_double_to_fixed(1.0 / down);
   const int taps_across = filter.TapsAcross();
   const int taps_down = filter.TapsDown();
 
   std::vector<Placement> columns(size.width);
-  const pixman_fixed_t first_x = SourceCentre(0, step_x);
+  const pixman_fixed_t first_x = SourceCentre(0, filter.StepAcross());
   for (int x = 0; x < size.width; ++x) {
-    columns[x] = Place(first_x + x * step_x, taps_across, filter.PhaseBitsAcross());
+    columns[x] = Place(first_x + x * filter.StepAcross(), taps_across, filter.PhaseBitsAcross());
   }
   Bitmap result(size.width, size.height);
   std::vector<int32_t> weights;
@@ -221,10 +227,10 @@ Bitmap Resampled(const Bitmap& source, Size size) {
   const size_t lanes_per_phase = static_cast<size_t>(taps_across) * taps_down * 4;
   const ConvolveFunction convolve = FastestConvolve();
   for (int y = 0; y < size.height; ++y) {
-    const Placement row = Place(SourceCentre(y, step_y), taps_down, filter.PhaseBitsDown());
+    const Placement row = Place(SourceCentre(y, filter.StepDown()), taps_down, filter.PhaseBitsDown());
     WeighRow(filter, filter.Down(row.phase), weights);
     for (int x = 0; x < size.width; ++x) {
-      const Window under =
+      const Footprint under =
           PixelsUnder(source, columns[x].first, row.first, taps_across, taps_down, edge);
       result.Set(x, y,
                  convolve(under.first, under.stride, &weights[columns[x].phase * lanes_per_phase],
