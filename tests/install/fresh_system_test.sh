@@ -70,7 +70,12 @@ mkdir -p "$work/debootstrap-cache"
 debootstrap --variant=minbase --cache-dir="$work/debootstrap-cache" bookworm "$root" "$mirror" \
   >"$work/debootstrap.log" 2>&1 || { tail -20 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
 mount -t proc proc "$root/proc"
-# The X server runs outside the root; its socket folder is shared with the desktop user inside.
+# The X server runs outside the root; its socket folder is shared with the desktop user inside. On a
+# machine where no X server has run yet that folder does not exist: make it as an X server would.
+if [ ! -d /tmp/.X11-unix ]; then
+  mkdir -p /tmp/.X11-unix
+  chmod 1777 /tmp/.X11-unix
+fi
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 in_root useradd --create-home --shell /bin/sh "$user"
