@@ -33,14 +33,13 @@ class RowsByTask {
 
 void HistoryReader::ForEachTask(const std::function<void(const TaskRecord&)>& visit) {
   Statement tasks(database_, std::string(kTaskColumns) + "ORDER BY id");
-  RowsByTask checks(database_,
-                    "SELECT task_id, at, boxes, is_right, kinds FROM checks ORDER BY task_id, id");
+  RowsByTask checks(database_, "SELECT task_id, at, boxes, is_right FROM checks ORDER BY task_id, id");
   RowsByTask helps(database_, "SELECT task_id, at FROM helps ORDER BY task_id, id");
   TaskRecord task;  // one record refilled, so its checks keep their storage from task to task
   while (tasks.Step()) {
     FillTaskFromRow(tasks, task);
     checks.RowsOf(task.id,
-                  [&task](const Statement& row) { task.checks.push_back(CheckFromRow(row, 1)); });
+                  [&task](const Statement& row) { task.checks.push_back(CheckFromRow(row, 1, task)); });
     helps.RowsOf(task.id, [&task](const Statement& row) { task.helps.push_back(row.Int(1)); });
     visit(task);
   }

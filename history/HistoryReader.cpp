@@ -124,10 +124,9 @@ std::vector<TaskRecord> HistoryReader::Tasks(Statement& statement) {
 }
 
 void HistoryReader::AddChecksAndHelp(TaskRecord& task) {
-  Statement checks(database_,
-                   "SELECT at, boxes, is_right, kinds FROM checks WHERE task_id = ?1 ORDER BY id");
+  Statement checks(database_, "SELECT at, boxes, is_right FROM checks WHERE task_id = ?1 ORDER BY id");
   checks.Bind(1, task.id);
-  while (checks.Step()) task.checks.push_back(CheckFromRow(checks, 0));
+  while (checks.Step()) task.checks.push_back(CheckFromRow(checks, 0, task));
   Statement helps(database_, "SELECT at FROM helps WHERE task_id = ?1 ORDER BY id");
   helps.Bind(1, task.id);
   while (helps.Step()) task.helps.push_back(helps.Int(0));

@@ -7,9 +7,9 @@ namespace {
 constexpr char kLetters[] = {'R', 'E', 'C', 'N', 'W'};
 
 struct RightColumn {
-  int digit;        // -1 beyond the right sum's digits
-  bool carry_in;    // the right computation carries into this column
-  bool only_carry;  // both addends have run out of digits here: the digit is the carry alone
+  int digit;           // -1 beyond the right sum's digits
+  bool carry_in;       // the right computation carries into this column
+  bool takes_a_carry;  // a column the one before it can carry into: every one but the units
 };
 
 RightColumn RightColumnAt(int32_t first, int32_t second, int place) {
@@ -22,20 +22,19 @@ RightColumn RightColumnAt(int32_t first, int32_t second, int place) {
   const int column_sum = first % 10 + second % 10 + carry;
   const bool addends_ended = first == 0 && second == 0;
   const int digit = addends_ended && carry == 0 ? -1 : column_sum % 10;
-  return {digit, carry == 1, addends_ended && carry == 1};
+  return {digit, carry == 1, place > 0};
 }
 
 MistakeKind KindOf(const RightColumn& right, char box) {
-  if (box < '0' || box > '9') {
-    if (right.digit < 0) return MistakeKind::kRight;
-    return right.only_carry ? MistakeKind::kCarryForgotten : MistakeKind::kLeftEmpty;
-  }
+  // A box the child did not fill tells nothing of carries, even where its digit is a carry alone.
+  if (box < '0' || box > '9') return right.digit < 0 ? MistakeKind::kRight : MistakeKind::kLeftEmpty;
   const int typed = box - '0';
   // A zero before the right sum's first digit does not change the number the check reads.
   const int digit = right.digit < 0 ? 0 : right.digit;
   if (typed == digit) return MistakeKind::kRight;
   if (right.carry_in && typed == (digit + 9) % 10) return MistakeKind::kCarryForgotten;
-  if (!right.carry_in && typed == (digit + 1) % 10) return MistakeKind::kCarryWhereNone;
+  if (right.takes_a_carry && !right.carry_in && typed == (digit + 1) % 10)
+    return MistakeKind::kCarryWhereNone;
   return MistakeKind::kWrongDigit;
 }
 
@@ -57,17 +56,6 @@ std::string KindLetters(const ColumnKinds& kinds) {
     letters[kSumBoxes - 1 - place] = kLetters[static_cast<int>(kinds[place])];
   }
   return letters;
-}
-
-ColumnKinds KindsFromLetters(std::string_view letters) {
-  ColumnKinds kinds{};
-  for (int place = 0; place < kSumBoxes && place < static_cast<int>(letters.size()); ++place) {
-    const char letter = letters[letters.size() - 1 - place];
-    for (int kind = 0; kind < static_cast<int>(sizeof kLetters); ++kind) {
-      if (kLetters[kind] == letter) kinds[place] = static_cast<MistakeKind>(kind);
-    }
-  }
-  return kinds;
 }
 
 const char* KindName(MistakeKind kind) {

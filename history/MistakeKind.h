@@ -17,7 +17,7 @@ enum class MistakeKind : uint8_t {
   kRight,
   kLeftEmpty,
   kCarryForgotten,  // one less than right (mod 10) where a carry comes in
-  kCarryWhereNone,  // one more than right (mod 10) where no carry comes in
+  kCarryWhereNone,  // one more than right (mod 10) where no carry comes in; never the units
   kWrongDigit,
 };
 
@@ -25,13 +25,14 @@ enum class MistakeKind : uint8_t {
 using ColumnKinds = std::array<MistakeKind, kSumBoxes>;
 
 // The kind of each column of `boxes` (kSumBoxes characters, see above) for the task first + second.
-// A blank box beyond the right sum's digits is right; a blank box whose right digit is only the
-// carry of the column before (the thousands' 1 of 570 + 480) counts as the carry forgotten.
+// A blank box beyond the right sum's digits is right; any other blank box is left empty. No carry
+// comes into the units, so a wrong units digit is a wrong digit. The history keeps only the boxes as
+// they were seen and judges them with this rule whenever it is read, so a better rule reaches old rows.
 ColumnKinds KindsOfColumns(int32_t first, int32_t second, std::string_view boxes);
 
-// One letter per kind, the same placement as the boxes (ten-thousands first): "RRRCR".
+// One letter per kind, the same placement as the boxes (ten-thousands first): "RRRCR". Written
+// beside the boxes for other readers of the file; the program itself never reads it back.
 std::string KindLetters(const ColumnKinds& kinds);
-ColumnKinds KindsFromLetters(std::string_view letters);
 
 // "carry forgotten", "tens", for the text and CSV outputs.
 const char* KindName(MistakeKind kind);

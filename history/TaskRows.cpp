@@ -24,12 +24,12 @@ void FillTaskFromRow(const Statement& row, TaskRecord& task) {
   task.helps.clear();
 }
 
-CheckRecord CheckFromRow(const Statement& row, int first_column) {
+CheckRecord CheckFromRow(const Statement& row, int first_column, const TaskRecord& task) {
   CheckRecord check;
   check.at = row.Int(first_column);
   check.boxes = row.Text(first_column + 1);
   check.right = row.Int(first_column + 2) != 0;
-  check.kinds = KindsFromLetters(row.IsNull(first_column + 3) ? "RRRRR" : row.Text(first_column + 3));
+  if (!check.right) check.kinds = KindsOfColumns(task.addend1, task.addend2, check.boxes);
   return check;
 }
 
@@ -58,7 +58,7 @@ void VisitTaskRows(Statement& statement, const std::function<void(TaskRecord&&)>
         start = comma + 1;
       }
     }
-    if (!statement.IsNull(10)) task.checks.push_back(CheckFromRow(statement, 10));
+    if (!statement.IsNull(10)) task.checks.push_back(CheckFromRow(statement, 10, task));
   }
   if (have_task) visit(std::move(task));
 }

@@ -35,7 +35,8 @@ std::optional<int> FirstCarryInto(const Task& task) {
 }
 
 // Types the right sum with the carried-into column one less, or left blank when it holds nothing but
-// the carry; presses Enter; then puts the column right and presses Enter again.
+// the carry (a blank box is left empty, whatever it should have held); presses Enter; then puts the
+// column right and presses Enter again.
 PlayedTask PlayForgottenCarry(LessonPlayer& player, const Task& task, int carried_into) {
   const int sum = task.first + task.second;
   const bool only_carry = Places(task.first) <= carried_into && Places(task.second) <= carried_into;
@@ -59,7 +60,7 @@ PlayedTask PlayForgottenCarry(LessonPlayer& player, const Task& task, int carrie
   player.PressEnter();
   player.WaitForContinue();
   return {task, "right after a mistake", true, boxes.substr(boxes.find_first_not_of('_')),
-          std::string(kPlaceNames[carried_into]) + ": carry forgotten"};
+          std::string(kPlaceNames[carried_into]) + (only_carry ? ": left empty" : ": carry forgotten")};
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {

@@ -34,17 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"9 + 9 with a carry, one less", 199, 199, "__388", "RRRCR"},
                     KindCase{"9 + 9 with a carry, 0 is no carry mistake", 199, 199, "__308", "RRRWR"},
                     KindCase{"a wrong column beside a right one", 47, 38, "___82", "RRRRW"},
-                    KindCase{"the thousands' 1 left out", 570, 480, "__050", "RCRRR"},
-                    KindCase{"the hundreds' 1 of a two-digit sum left out", 57, 68, "___25", "RRCRR"},
+                    KindCase{"the thousands' 1 left out is left empty", 570, 480, "__050", "RERRR"},
+                    KindCase{"the hundreds' 1 of a two-digit sum left out", 57, 68, "___25", "RRERR"},
+                    KindCase{"an empty answer is left empty, never a carry", 55, 86, "_____", "RREEE"},
+                    KindCase{"one too many in the units is a wrong digit", 41, 32, "___74", "RRRRW"},
+                    KindCase{"one too many in the units of a carrying task", 47, 38, "___86", "RRRRW"},
                     KindCase{"the thousands' 1 written as 0", 570, 480, "_0050", "RCRRR"},
                     KindCase{"a 1 before the sum where no carry comes", 41, 32, "__173", "RRNRR"},
                     KindCase{"a 0 before the sum", 41, 32, "__073", "RRRRR"},
                     KindCase{"a hole in the middle", 347, 285, "__6_2", "RRRER"},
                     KindCase{"everything empty", 347, 285, "_____", "RREEE"}));
-
-TEST(MistakeLettersTest, ReadBackAsTheyWereWritten) {
-  const history::ColumnKinds kinds = history::KindsOfColumns(570, 480, "_9_52");
-  EXPECT_EQ(history::KindsFromLetters(history::KindLetters(kinds)), kinds);
-}
 
 }  // namespace
