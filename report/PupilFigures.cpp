@@ -2,6 +2,7 @@
 #include "report/PupilFigures.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "lesson/Ladder.h"
@@ -12,12 +13,16 @@ namespace {
 
 constexpr int kDaysInYear = 365;
 
-int64_t TasksInDays(const std::vector<DayTotals>& days, int64_t from, int64_t to) {
-  int64_t tasks = 0;
+// The days in [from, to).
+PeriodTotals TotalsOf(const std::vector<DayTotals>& days, int64_t from, int64_t to) {
+  PeriodTotals totals;
   for (const DayTotals& day : days) {
-    if (day.day >= from && day.day < to) tasks += day.tasks;
+    if (day.day < from || day.day >= to) continue;
+    totals.tasks += day.tasks;
+    totals.first_try += day.first_try;
+    ++totals.days;
   }
-  return tasks;
+  return totals;
 }
 
 void AddEventTimes(const history::TaskRecord& task, std::vector<int64_t>& times) {
@@ -27,16 +32,23 @@ void AddEventTimes(const history::TaskRecord& task, std::vector<int64_t>& times)
   for (const int64_t help : task.helps) times.push_back(help);
 }
 
-// Whole minutes, a started minute counted: a day with a quick task still shows practice.
 int64_t MinutesOf(std::vector<int64_t>& times) {
   std::sort(times.begin(), times.end());
-  const int64_t ms = history::PractisedMs(times);
-  return (ms + 59999) / 60000;
+  return RoundedMinutes(history::PractisedMs(times));
 }
 
-int KindIndex(history::MistakeKind kind) { return static_cast<int>(kind); }
+constexpr int KindIndex(history::MistakeKind kind) { return static_cast<int>(kind); }
+constexpr int kKindCount = KindIndex(history::MistakeKind::kWrongDigit) + 1;
 
 }  // namespace
+
+int64_t RoundedMinutes(int64_t ms) { return (ms + 30000) / 60000; }
+
+EarlierPeriod EarlierThan(const std::vector<DayTotals>& days, int64_t compared_from, int64_t from) {
+  if (days.empty() || days.front().day >= from) return EarlierPeriod::kNoPracticeAtAll;
+  return TotalsOf(days, compared_from, from).tasks > 0 ? EarlierPeriod::kPractised
+                                                       : EarlierPeriod::kNoPracticeInIt;
+}
 
 std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters) {
   std::vector<DayTotals> days;
@@ -56,8 +68,9 @@ Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& day
   for (const DayTotals& day : days) glance.tasks += day.tasks;
   glance.days = static_cast<int64_t>(days.size());
   const int64_t monday = MondayOf(today);
-  glance.this_week = TasksInDays(days, monday, monday + 7);
-  glance.last_week = TasksInDays(days, monday - 7, monday);
+  glance.this_week = TotalsOf(days, monday, today + 1);
+  glance.last_week = TotalsOf(days, monday - 7, today - 7 + 1);
+  glance.earlier_week = EarlierThan(days, monday - 7, today - 7 + 1);
   glance.rung = ladder::Rung(glance.points);
   glance.points_to_next_rung = ladder::PointsToNextRung(glance.points);
   return glance;
@@ -120,10 +133,12 @@ std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& 
     if (day < before_from || day > today) continue;
     const bool recent = day >= recent_from;
     for (const history::CheckRecord& check : task.checks) {
+      std::array<bool, kKindCount> counted{};
       // From the highest place down, so the example names the first wrong column a reader meets.
       for (int place = history::kSumBoxes - 1; place >= 0; --place) {
         const history::MistakeKind kind = check.kinds[place];
-        if (kind == history::MistakeKind::kRight) continue;
+        if (kind == history::MistakeKind::kRight || counted[KindIndex(kind)]) continue;
+        counted[KindIndex(kind)] = true;
         MistakeFigure& figure = by_kind[KindIndex(kind)];
         figure.kind = kind;
         ++(recent ? figure.recent : figure.before);
@@ -148,6 +163,8 @@ PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
   figures.calendar = MakeCalendar(history.recent_tasks, today);
   figures.shares = MakeShares(days, figures.shares_by_month);
   figures.mistakes = MakeMistakes(history.recent_tasks, today);
+  const int64_t recent_from = today - kMistakeWindowDays + 1;
+  figures.earlier_mistakes = EarlierThan(days, recent_from - kMistakeWindowDays, recent_from);
   figures.last_tasks = history.last_tasks;
   for (const history::RunRecord& run : history.runs) {
     if (run.score_file_read == false) figures.unread_score_runs.push_back(run.started_at);

@@ -15,13 +15,29 @@ namespace report {
 
 inline constexpr int kOutcomeCount = 4;  // in the order of history::Outcome
 
+// What there is before a recent period to compare it with.
+enum class EarlierPeriod {
+  kNoPracticeAtAll,  // the history begins inside the recent period
+  kNoPracticeInIt,   // the pupil practised earlier, but not in the period compared with
+  kPractised,
+};
+
+// The tasks of some days together.
+struct PeriodTotals {
+  int64_t tasks = 0;
+  int64_t first_try = 0;
+  int64_t days = 0;  // days with at least one task
+};
+
 struct Glance {
   int32_t points = 0;       // what the chest shows when the lesson starts
   bool points_read = true;  // false: the score file could not be read (the chest starts at 0)
   int64_t tasks = 0;
   int64_t days = 0;
-  int64_t this_week = 0;  // tasks since Monday
-  int64_t last_week = 0;
+  // Monday to today, against the same days of last week: a Thursday is never set beside a whole week.
+  PeriodTotals this_week;
+  PeriodTotals last_week;
+  EarlierPeriod earlier_week = EarlierPeriod::kNoPracticeAtAll;
   int rung = 1;
   int32_t points_to_next_rung = 0;  // 0 on the top rung
 };
@@ -57,9 +73,10 @@ struct MistakeExample {
   history::MistakeKind kind = history::MistakeKind::kWrongDigit;
 };
 
+// Counted in answers (checks), as a parent counts: an answer with two columns of one kind is one.
 struct MistakeFigure {
   history::MistakeKind kind = history::MistakeKind::kWrongDigit;
-  int64_t recent = 0;                     // wrong columns of this kind in the last four weeks
+  int64_t recent = 0;                     // answers with this kind in the last four weeks
   int64_t before = 0;                     // in the four weeks before
   std::optional<MistakeExample> example;  // the latest of the last four weeks
 };
@@ -71,6 +88,7 @@ struct PupilFigures {
   std::vector<ShareFigure> shares;  // every week (or month) from the first task to the last
   bool shares_by_month = false;
   std::vector<MistakeFigure> mistakes;  // every kind seen in the eight weeks, most frequent first
+  EarlierPeriod earlier_mistakes = EarlierPeriod::kNoPracticeAtAll;  // the four weeks before
   std::vector<history::TaskRecord> last_tasks;
   std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
 };
@@ -81,6 +99,10 @@ Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& day
 std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today);
 // By week, or by month once the history spans a year.
 std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month);
+// Whole minutes of practice, rounded to the nearest (66 s is one minute).
+int64_t RoundedMinutes(int64_t ms);
+// How the days before `from` compare: none at all, none in [compared_from, from), or some there.
+EarlierPeriod EarlierThan(const std::vector<DayTotals>& days, int64_t compared_from, int64_t from);
 // The quarters of an hour, oldest first, folded into local days.
 std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters);
 std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today);

@@ -12,9 +12,15 @@
 namespace report {
 namespace {
 
+// As the lesson draws them: a tens digit may be 0, so a one-digit number comes on every rung
+// (46 + 6), and a hundreds digit may be 0 too.
 constexpr std::array<const char*, ladder::kTopRung> kRungTasks = {
-    "двузначные числа без нуля в единицах", "у первого числа есть сотни", "в единицах бывает ноль",
-    "у обоих чисел есть сотни"};
+    "однозначные и двузначные числа без нуля в единицах", "первое число бывает трёхзначным",
+    "в единицах бывает ноль", "оба числа бывают трёхзначными"};
+
+// Every check of a task is listed on screen; in print a row keeps its first and last check and
+// the number of those between, so a child pressing «ВВОД» again and again cannot push the page on.
+constexpr size_t kChecksPrintedWhole = 3;
 
 std::string Cell(const std::string& text, bool number = false) {
   return number ? "<td class=\"n\">" + Html(text) + "</td>" : "<td>" + Html(text) + "</td>";
@@ -44,9 +50,17 @@ std::string GlanceItem(const std::string& title, const std::string& value, const
 }
 
 std::string WeekComparison(const Glance& glance) {
-  std::string text = "На этой неделе " + Counted(glance.this_week, kTasks) + ", на прошлой — " +
-                     std::to_string(glance.last_week);
-  if (glance.this_week > glance.last_week) text += ". Больше, чем неделей раньше — так держать!";
+  const std::string now = "С понедельника " + Counted(glance.this_week.tasks, kTasks);
+  switch (glance.earlier_week) {
+    case EarlierPeriod::kNoPracticeAtAll:
+      return now + "; раньше занятий не было.";
+    case EarlierPeriod::kNoPracticeInIt:
+      return now + "; в те же дни прошлой недели занятий не было.";
+    case EarlierPeriod::kPractised:
+      break;
+  }
+  std::string text = now + ", в те же дни прошлой недели — " + Number(glance.last_week.tasks) + ".";
+  if (glance.this_week.tasks > glance.last_week.tasks) text += " Больше, чем тогда, — так держать!";
   return text;
 }
 
@@ -69,14 +83,52 @@ std::string Legend() {
   return legend + "</ul>";
 }
 
-std::string ChecksText(const history::TaskRecord& task) {
-  std::string text;
-  for (const history::CheckRecord& check : task.checks) {
-    if (!text.empty()) text += ", ";
-    text += EnteredSum(check.boxes) + (check.right ? " ✓" : " ✗");
+std::string CheckText(const history::CheckRecord& check) {
+  const std::string entered = EnteredSum(check.boxes);
+  return (entered.empty() ? "пусто" : entered) + (check.right ? " ✓" : " ✗");
+}
+
+// Markup: the checks between the first and the last are marked so that print can leave them out
+// and name their number instead.
+std::string ChecksHtml(const history::TaskRecord& task) {
+  const std::vector<history::CheckRecord>& checks = task.checks;
+  std::string html;
+  if (!checks.empty()) html += Html(CheckText(checks.front()));
+  std::string middle;
+  for (size_t i = 1; i + 1 < checks.size(); ++i) middle += ", " + CheckText(checks[i]);
+  if (checks.size() <= kChecksPrintedWhole) {
+    html += Html(middle);
+  } else {
+    html += "<span class=\"middle-checks\">" + Html(middle) + "</span><span class=\"more-checks\">" +
+            Html(", … ещё " + Counted(static_cast<int64_t>(checks.size()) - 2, kAttempts) + " …") +
+            "</span>";
   }
-  if (!task.helps.empty()) text += text.empty() ? "подсказка" : " (подсказка)";
-  return text.empty() ? "—" : text;
+  if (checks.size() > 1) html += Html(", " + CheckText(checks.back()));
+  if (!task.helps.empty()) html += Html(html.empty() ? "подсказка" : " (подсказка)");
+  return html.empty() ? Html("—") : html;
+}
+
+// The share right at the first try on the same days of last week, or why there is none.
+std::string EarlierShare(const Glance& glance) {
+  switch (glance.earlier_week) {
+    case EarlierPeriod::kNoPracticeAtAll:
+      return "раньше занятий не было";
+    case EarlierPeriod::kNoPracticeInIt:
+      return "в те же дни прошлой недели занятий не было";
+    case EarlierPeriod::kPractised:
+      break;
+  }
+  return "в те же дни прошлой недели — " + Percent(glance.last_week.first_try, glance.last_week.tasks);
+}
+
+// The kinds' titles begin a line; inside a sentence their first letter is small.
+std::string Lowercase(const std::string& title) {
+  static constexpr std::array<std::pair<const char*, const char*>, 4> kCapitals = {
+      {{"З", "з"}, {"Л", "л"}, {"П", "п"}, {"Д", "д"}}};
+  for (const auto& [upper, lower] : kCapitals) {
+    if (title.starts_with(upper)) return lower + title.substr(std::string_view(upper).size());
+  }
+  return title;
 }
 
 std::string Heading(const PupilFigures& figures, const std::string& id) {
@@ -103,23 +155,92 @@ std::string NotesHtml(const PupilFigures& figures) {
   return html + "</ul></div>";
 }
 
+// How the answers with this kind in the last four weeks compare with the four weeks before.
+std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier) {
+  switch (earlier) {
+    case EarlierPeriod::kNoPracticeAtAll:
+      return "раньше занятий не было";
+    case EarlierPeriod::kNoPracticeInIt:
+      return "в четыре недели до этого занятий не было";
+    case EarlierPeriod::kPractised:
+      break;
+  }
+  if (mistake.before > mistake.recent)
+    return "на " + Number(mistake.before - mistake.recent) +
+           " меньше, чем за четыре недели до этого — хорошо!";
+  if (mistake.before == mistake.recent) return "столько же, сколько за четыре недели до этого";
+  return "за четыре недели до этого — " + Number(mistake.before);
+}
+
+// The kinds of mistakes, counted in answers: a list in words, then the chart and its table.
+std::string MistakeKindsHtml(const PupilFigures& figures) {
+  if (figures.mistakes.empty())
+    return "<p class=\"empty\">За последние восемь недель ошибок нет — замечательно!</p>";
+  std::string html;
+  if (figures.mistakes.front().recent == 0)
+    html += "<p class=\"good\">За последние четыре недели ни одной ошибки — отлично!</p>";
+  std::string list = "<ul class=\"mistake-list\">";
+  std::string table = "<caption>Ответы с ошибкой: каждая проверка ответа считается один раз</caption>" +
+                      HeaderRow({"Ошибка", "Последние 4 недели", "4 недели до этого", "Пример"});
+  for (const MistakeFigure& mistake : figures.mistakes) {
+    const std::string example = mistake.example ? ExampleText(*mistake.example) : "—";
+    table += "<tr>" + Cell(KindTitle(mistake.kind)) + Cell(Number(mistake.recent), true) +
+             Cell(Number(mistake.before), true) + Cell(example) + "</tr>";
+    if (mistake.recent == 0) continue;
+    list += "<li><b>" + Html(KindTitle(mistake.kind)) + "</b>: " +
+            Html(Counted(mistake.recent, kAnswers) + " за четыре недели (" +
+                 MistakeChange(mistake, figures.earlier_mistakes) + "). Например: «" + example + "».") +
+            "</li>";
+  }
+  html += list + "</ul>";
+  return html + Figure(
+                    "Ответы с ошибкой за последние четыре недели (сплошная полоса) и за четыре "
+                    "недели до них (штриховка)",
+                    MistakeBarsSvg(figures.mistakes), table);
+}
+
 }  // namespace
 
 std::string PupilSection(const PupilFigures& figures, int index) {
   const std::string id = "pupil-" + std::to_string(index);
   return "<section class=\"pupil\" aria-labelledby=\"" + id + "\">" + Heading(figures, id) +
-         GlanceHtml(figures.glance, figures.pupil) + HowOftenHtml(figures) + HowWellHtml(figures) +
-         MistakesHtml(figures) + LastTasksHtml(figures) + NotesHtml(figures) + "</section>";
+         SummaryHtml(figures) + GlanceHtml(figures.glance, figures.pupil) + HowOftenHtml(figures) +
+         HowWellHtml(figures) + MistakesHtml(figures) + LastTasksHtml(figures) + NotesHtml(figures) +
+         "</section>";
+}
+
+std::string SummaryHtml(const PupilFigures& figures) {
+  const Glance& glance = figures.glance;
+  std::string text;
+  if (glance.this_week.tasks == 0) {
+    text = "На этой неделе занятий пока не было. ";
+  } else {
+    text = "На этой неделе " + Counted(glance.this_week.tasks, kTasks) + " за " +
+           Counted(glance.this_week.days, kDays) + ", верно с первого раза " +
+           Percent(glance.this_week.first_try, glance.this_week.tasks) + " (" + EarlierShare(glance) +
+           "). ";
+  }
+  return "<div class=\"summary\"><h3>За полминуты</h3><p>" + Html(text + MainTrouble(figures)) +
+         "</p></div>";
+}
+
+std::string MainTrouble(const PupilFigures& figures) {
+  if (figures.mistakes.empty() || figures.mistakes.front().recent == 0)
+    return "За последние четыре недели ошибок нет.";
+  const MistakeFigure& main = figures.mistakes.front();
+  std::string text = "Чаще всего трудно: " + Lowercase(KindTitle(main.kind)) + " — " +
+                     Counted(main.recent, kAnswers) + " за четыре недели";
+  if (main.example) text += ", например «" + ExampleText(*main.example) + "»";
+  return text + ".";
 }
 
 std::string GlanceHtml(const Glance& glance, const std::string& pupil) {
-  std::string points = std::to_string(glance.points);
   std::string html = "<h3>Коротко</h3><dl class=\"glance\">";
-  html += GlanceItem("Очки в сундуке", points);
-  html += GlanceItem("Всего задач", std::to_string(glance.tasks));
-  html += GlanceItem("Дней с занятиями", std::to_string(glance.days));
-  html += GlanceItem("На этой неделе", std::to_string(glance.this_week));
-  html += GlanceItem("Неделя к неделе", WeekComparison(glance), "wide");
+  html += GlanceItem("Очки в сундуке", Number(glance.points));
+  html += GlanceItem("Всего задач", Number(glance.tasks));
+  html += GlanceItem("Дней с занятиями", Number(glance.days));
+  html += GlanceItem("На этой неделе", Number(glance.this_week.tasks));
+  html += GlanceItem("С прошлой неделей", WeekComparison(glance), "wide");
   html += GlanceItem("Трудность задач", RungText(glance), "wide");
   html += "</dl>";
   if (!glance.points_read) {
@@ -136,8 +257,8 @@ std::string HowOftenHtml(const PupilFigures& figures) {
       "<caption>Задачи и минуты по дням</caption>" + HeaderRow({"День", "Задач", "Минут"});
   for (const DayFigure& day : figures.calendar) {
     if (day.future) continue;
-    table += "<tr>" + Cell(WeekdayDate(day.day)) + Cell(std::to_string(day.tasks), true) +
-             Cell(std::to_string(day.minutes), true) + "</tr>";
+    table += "<tr>" + Cell(WeekdayDate(day.day)) + Cell(Number(day.tasks), true) +
+             Cell(day.tasks > 0 && day.minutes == 0 ? "<1" : Number(day.minutes), true) + "</tr>";
   }
   int64_t minutes = 0;
   for (const DayFigure& day : figures.calendar) minutes += day.minutes;
@@ -155,7 +276,7 @@ std::string HowWellHtml(const PupilFigures& figures) {
   for (const DayFigure& day : figures.calendar) {
     if (day.future || day.tasks == 0) continue;
     bars_table += "<tr>" + Cell(WeekdayDate(day.day));
-    for (const int64_t count : day.by_outcome) bars_table += Cell(std::to_string(count), true);
+    for (const int64_t count : day.by_outcome) bars_table += Cell(Number(count), true);
     bars_table += "</tr>";
   }
   std::string html =
@@ -170,7 +291,7 @@ std::string HowWellHtml(const PupilFigures& figures) {
     share_table +=
         "<tr>" +
         Cell(figures.shares_by_month ? MonthTitle(share.first_day) : ShortDate(share.first_day)) +
-        Cell(std::to_string(share.tasks), true) + Cell(std::to_string(share.first_try), true) +
+        Cell(Number(share.tasks), true) + Cell(Number(share.first_try), true) +
         Cell(Percent(share.first_try, share.tasks), true) + "</tr>";
   }
   return html + Figure(figures.shares_by_month ? "Доля задач, решённых верно с первого раза, по месяцам"
@@ -178,49 +299,23 @@ std::string HowWellHtml(const PupilFigures& figures) {
                        ShareLineSvg(figures.shares, figures.shares_by_month), share_table);
 }
 
+// Each part of the section stands alone, so another can be placed before the kinds.
 std::string MistakesHtml(const PupilFigures& figures) {
-  std::string html = "<h3>Что пока получается не всегда</h3>";
-  bool any_recent = false;
-  for (const MistakeFigure& mistake : figures.mistakes) any_recent = any_recent || mistake.recent > 0;
-  if (figures.mistakes.empty()) {
-    return html + "<p class=\"empty\">За последние восемь недель ошибок нет — замечательно!</p>";
-  }
-  if (!any_recent) html += "<p class=\"good\">За последние четыре недели ни одной ошибки — отлично!</p>";
-  std::string list = "<ul class=\"mistake-list\">";
-  std::string table = "<caption>Ошибки в разрядах</caption>" +
-                      HeaderRow({"Ошибка", "Последние 4 недели", "4 недели до этого", "Пример"});
-  for (const MistakeFigure& mistake : figures.mistakes) {
-    const std::string example = mistake.example ? ExampleText(*mistake.example) : "—";
-    table += "<tr>" + Cell(KindTitle(mistake.kind)) + Cell(std::to_string(mistake.recent), true) +
-             Cell(std::to_string(mistake.before), true) + Cell(example) + "</tr>";
-    if (mistake.recent == 0) continue;
-    std::string change =
-        mistake.before > mistake.recent
-            ? "на " + std::to_string(mistake.before - mistake.recent) + " меньше, чем раньше — хорошо!"
-        : mistake.before == mistake.recent ? "столько же, сколько раньше"
-                                           : "раньше было " + std::to_string(mistake.before);
-    list += "<li><b>" + Html(KindTitle(mistake.kind)) + "</b>: " +
-            Html(std::to_string(mistake.recent) + " (" + change + "). Например: «" + example + "».") +
-            "</li>";
-  }
-  html += list + "</ul>";
-  return html + Figure(
-                    "Ошибки за последние четыре недели (сплошная полоса) и за четыре недели до них "
-                    "(штриховка)",
-                    MistakeBarsSvg(figures.mistakes), table);
+  return "<h3>Что пока получается не всегда</h3>" + MistakeKindsHtml(figures);
 }
 
 std::string LastTasksHtml(const PupilFigures& figures) {
   std::string html = "<h3>Последние двадцать задач</h3>";
   if (figures.last_tasks.empty()) return html + "<p class=\"empty\">Задач пока нет.</p>";
-  html += "<table class=\"last-tasks\">" + HeaderRow({"Когда", "Задача", "Что написано", "Итог"});
+  html += "<div class=\"scroll\"><table class=\"last-tasks\">" +
+          HeaderRow({"Когда", "Задача", "Что написано", "Итог"});
   for (auto task = figures.last_tasks.rbegin(); task != figures.last_tasks.rend(); ++task) {
     html += "<tr>" + Cell(DateTime(task->shown_at)) +
             Cell(std::to_string(task->addend1) + " + " + std::to_string(task->addend2) + " = " +
                  std::to_string(task->addend1 + task->addend2)) +
-            Cell(ChecksText(*task)) + Cell(OutcomeTitle(task->outcome)) + "</tr>";
+            "<td>" + ChecksHtml(*task) + "</td>" + Cell(OutcomeTitle(task->outcome)) + "</tr>";
   }
-  return html + "</table>";
+  return html + "</table></div>";
 }
 
 }  // namespace report

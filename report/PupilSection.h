@@ -11,6 +11,10 @@ namespace report {
 std::string PupilSection(const PupilFigures& figures, int index);
 
 // Its parts, each a fragment of HTML.
+// What a parent takes in at a glance: this week against the same days of last week, the main trouble.
+std::string SummaryHtml(const PupilFigures& figures);
+// One sentence on the main trouble of the last four weeks, with a real example.
+std::string MainTrouble(const PupilFigures& figures);
 std::string GlanceHtml(const Glance& glance, const std::string& pupil);
 std::string HowOftenHtml(const PupilFigures& figures);
 std::string HowWellHtml(const PupilFigures& figures);

@@ -50,7 +50,9 @@ std::string ReportPage(const PageInput& input) {
       "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
       Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
   if (!input.csv_name.empty()) {
-    page += " <a href=\"" + Html(input.csv_name) + "\">" + Html("Все задачи таблицей (CSV)") + "</a>";
+    // A link is of no use on paper: print leaves it out.
+    page += " <span class=\"csv-link\"><a href=\"" + Html(input.csv_name) + "\">" +
+            Html("Все задачи таблицей (CSV)") + "</a></span>";
   }
   page += "</p></header><main>";
   const std::string notice = StateNotice(input);

@@ -39,7 +39,9 @@ svg.bars { width: 100%; }
 svg.line { width: 100%; }
 svg.mistakes { width: 500px; }
 svg.defs { position: absolute; }
-svg text.axis { fill: #444; font-size: 11px; }
+svg text.axis { fill: #444; font-size: 12px; }
+svg.calendar text.count { font-size: 17px; }
+svg.calendar text.minutes { font-size: 12px; }
 svg text.on-dark { fill: #fff; }
 svg text.on-light { fill: #1b1b1b; }
 svg rect.day { stroke: #5a7a5a; stroke-width: 1; }
@@ -63,23 +65,60 @@ td.n { text-align: right; }
 .good { color: var(--dark); font-weight: bold; }
 .notes { background: #fff8d6; border-radius: 8px; padding: 8px 14px; }
 .empty { color: #3c4a3c; font-style: italic; }
+.summary { background: #fff8d6; border: 2px solid #d4b300; border-radius: 10px; padding: 2px 16px 10px;
+  margin: 12px 0; }
+.summary h3 { margin: 8px 0 4px; }
+.summary p { margin: 0; font-size: 17px; }
+.scroll { max-width: 100%; overflow-x: auto; }
+.more-checks { display: none; }
+/* A phone the page was sent to: one column; wide charts and tables scroll inside themselves, and no
+   label is drawn smaller than 12 px. */
+@media screen and (max-width: 600px) {
+  .page-head { padding: 12px; }
+  .page-head h1 { font-size: 22px; }
+  main { padding: 6px 6px 24px; }
+  .pupil { padding: 12px 10px; border-radius: 10px; }
+  .pupil-head img { width: 56px; height: 55px; }
+  .pupil-head h2 { font-size: 22px; }
+  .glance { grid-template-columns: repeat(2, minmax(0, 1fr)); }
+  figure.side { display: block; }
+  .chart { max-width: 100%; overflow-x: auto; }
+  svg.calendar { width: 100%; }
+  svg.calendar text { font-size: 15.5px; }
+  svg.calendar text.count { font-size: 20px; }
+  svg.calendar text.minutes { font-size: 15.5px; }
+  svg.bars, svg.line, svg.mistakes { max-width: none; }
+  svg.bars { width: 740px; }
+  svg.line { width: 710px; }
+  svg.mistakes { width: 500px; }
+  .numbers { display: block; max-width: 100%; }
+  .summary { padding: 2px 10px 8px; }
+}
 footer { color: #555; font-size: 13px; text-align: center; }
 @media print {
   @page { size: A4; margin: 11mm; }
   body { background: #fff; font-size: 10.5pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   .page-head { background: none; color: #000; padding: 0 0 4px; border-bottom: 2px solid #000; }
   .page-head h1 { font-size: 16pt; }
-  .page-head a { color: #000; }
+  .csv-link { display: none; }
+  .summary { background: none; border: 1px solid #888; padding: 0 8px 4px; margin: 6px 0; }
+  .summary h3 { margin: 4px 0 2px; }
+  .summary p { font-size: 10pt; line-height: 1.35; }
+  .middle-checks { display: none; }
+  .more-checks { display: inline; }
   main { max-width: none; padding: 0; }
   .pupil { box-shadow: none; border-radius: 0; padding: 0; margin: 0; }
   .pupil ~ .pupil { break-before: page; }
   .pupil-head { border-bottom-color: #000; }
   .pupil-head img { width: 56px; height: 55px; }
-  h3 { font-size: 12.5pt; margin: 8px 0 3px; color: #000; break-after: avoid; }
-  .glance div { background: none; border: 1px solid #888; }
-  .glance dd { font-size: 14pt; }
+  h3 { font-size: 12.5pt; margin: 6px 0 2px; color: #000; break-after: avoid; }
+  .glance { gap: 4px; margin: 4px 0; }
+  .glance div { background: none; border: 1px solid #888; padding: 2px 6px; }
+  .glance dt { font-size: 8.5pt; }
+  .glance dd { font-size: 12pt; }
+  .glance .wide dd { font-size: 9.5pt; line-height: 1.3; }
   .numbers { display: none; }
-  svg.calendar { width: 95mm; }
+  svg.calendar { width: 85mm; }
   svg.bars, svg.line { width: 175mm; }
   svg.line { max-height: 42mm; }
   svg.bars { max-height: 48mm; }

@@ -2,6 +2,7 @@
 #include "report/RussianWords.h"
 
 #include <array>
+#include <charconv>
 #include <ctime>
 
 #include "report/LocalDays.h"
@@ -58,7 +59,20 @@ std::string Counted(int64_t count, WordForms forms) {
     if (units == 1) word = forms.one;
     if (units >= 2 && units <= 4) word = forms.few;
   }
-  return std::to_string(count) + " " + word;
+  return Number(count) + " " + word;
+}
+
+std::string Number(int64_t count) {
+  char digits[24];
+  const std::string plain(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
+  const size_t sign = count < 0 ? 1 : 0;
+  if (plain.size() - sign < 4) return plain;
+  std::string grouped = plain.substr(0, sign);
+  for (size_t i = sign; i < plain.size(); ++i) {
+    if (i > sign && (plain.size() - i) % 3 == 0) grouped += "\u202F";
+    grouped += plain[i];
+  }
+  return grouped;
 }
 
 const char* KindTitle(history::MistakeKind kind) {
@@ -68,7 +82,7 @@ const char* KindTitle(history::MistakeKind kind) {
     case history::MistakeKind::kCarryWhereNone:
       return "Лишний перенос";
     case history::MistakeKind::kLeftEmpty:
-      return "Пустая клетка";
+      return "Пустые клетки";
     case history::MistakeKind::kWrongDigit:
       return "Другая цифра";
     case history::MistakeKind::kRight:
@@ -79,7 +93,6 @@ const char* KindTitle(history::MistakeKind kind) {
 
 std::string EnteredSum(const std::string& boxes) {
   const std::string shown = ShownSum(boxes);
-  if (shown.empty()) return "ничего";
   std::string text;
   for (const char box : shown)
     text += box == history::kBlankBox ? std::string("□") : std::string(1, box);
@@ -87,8 +100,10 @@ std::string EnteredSum(const std::string& boxes) {
 }
 
 std::string ExampleText(const MistakeExample& example) {
-  return std::to_string(example.addend1) + " + " + std::to_string(example.addend2) + ": написано " +
-         EnteredSum(example.boxes) + " — " + WhatWentWrong(example.kind, example.place);
+  const std::string task = std::to_string(example.addend1) + " + " + std::to_string(example.addend2);
+  const std::string entered = EnteredSum(example.boxes);
+  if (entered.empty()) return task + ": ничего не написано";
+  return task + ": написано " + entered + " — " + WhatWentWrong(example.kind, example.place);
 }
 
 const char* OutcomeTitle(history::Outcome outcome) {

@@ -21,16 +21,20 @@ struct WordForms {
   const char* many;
 };
 std::string Counted(int64_t count, WordForms forms);
+// A count as Russian print writes it, thousands set off by a narrow no-break space: "146 000".
+std::string Number(int64_t count);
 inline constexpr WordForms kTasks = {"задача", "задачи", "задач"};
+inline constexpr WordForms kAnswers = {"ответ", "ответа", "ответов"};
+inline constexpr WordForms kAttempts = {"попытка", "попытки", "попыток"};
 inline constexpr WordForms kDays = {"день", "дня", "дней"};
 inline constexpr WordForms kPoints = {"очко", "очка", "очков"};
 inline constexpr WordForms kMinutes = {"минута", "минуты", "минут"};
 
 const char* KindTitle(history::MistakeKind kind);
-// "47 + 38: написано 75 — забыт перенос в десятки".
+// "47 + 38: написано 75 — забыт перенос в десятки"; "55 + 86: ничего не написано".
 std::string ExampleText(const MistakeExample& example);
 const char* OutcomeTitle(history::Outcome outcome);
-// The sum as the boxes showed it, a blank box inside as "□"; "ничего" when all were blank.
+// The sum as the boxes showed it, a blank box inside as "□"; empty when all were blank.
 std::string EnteredSum(const std::string& boxes);
 
 // "16 дек", "пн 16 дек", "декабрь 2026", "16.12.2026 15:02".

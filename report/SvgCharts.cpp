@@ -60,7 +60,7 @@ std::string ValueAxis(int64_t top, double left, double right, double bottom, dou
   for (int64_t value = 0; value <= top; value += step) {
     const double y = bottom - height * static_cast<double>(value) / static_cast<double>(top);
     svg += Line(left, y, right, y, "class=\"grid\"");
-    svg += Text(left - 4, y + 4, std::to_string(value), " class=\"axis\" text-anchor=\"end\"");
+    svg += Text(left - 4, y + 4, Number(value), " class=\"axis\" text-anchor=\"end\"");
   }
   return svg;
 }
@@ -108,13 +108,15 @@ std::string CalendarSvg(const std::vector<DayFigure>& calendar) {
       continue;
     }
     svg += Rect(x, y, kCell - 4, kCell - 4, CalendarShade(day.tasks), " class=\"day\"");
-    const std::string ink = dark ? " class=\"on-dark\"" : " class=\"on-light\"";
-    svg += Text(x + 5, y + 15, std::to_string(CivilFromDay(day.day).day), ink);
+    const std::string ink = dark ? "on-dark" : "on-light";
+    svg += Text(x + 5, y + 15, std::to_string(CivilFromDay(day.day).day), " class=\"" + ink + "\"");
     if (day.tasks > 0) {
-      svg += Text(x + (kCell - 4) / 2.0, y + 37, std::to_string(day.tasks),
-                  " text-anchor=\"middle\" font-weight=\"bold\" font-size=\"17\"" + ink);
-      svg += Text(x + (kCell - 4) / 2.0, y + 54, std::to_string(day.minutes) + " мин",
-                  " text-anchor=\"middle\" font-size=\"11\"" + ink);
+      svg += Text(x + (kCell - 4) / 2.0, y + 37, Number(day.tasks),
+                  " text-anchor=\"middle\" font-weight=\"bold\" class=\"count " + ink + "\"");
+      // Rounded to the nearest minute, a day of quick tasks would read as no practice at all.
+      const std::string minutes = day.minutes > 0 ? Number(day.minutes) + " мин" : "<1 мин";
+      svg += Text(x + (kCell - 4) / 2.0, y + 54, minutes,
+                  " text-anchor=\"middle\" class=\"minutes " + ink + "\"");
     }
   }
   return svg + "</svg>";
@@ -193,9 +195,9 @@ std::string MistakeBarsSvg(const std::vector<MistakeFigure>& mistakes) {
     const double recent = kWidth * static_cast<double>(mistake.recent) / static_cast<double>(top);
     const double before = kWidth * static_cast<double>(mistake.before) / static_cast<double>(top);
     svg += Rect(kLeft, y + 2, recent, 14, "#c0392b", " class=\"recent\"");
-    svg += Text(kLeft + recent + 4, y + 14, std::to_string(mistake.recent), " class=\"axis\"");
+    svg += Text(kLeft + recent + 4, y + 14, Number(mistake.recent), " class=\"axis\"");
     svg += Rect(kLeft, y + 18, before, 9, "url(#left-stripes)", " class=\"before\"");
-    svg += Text(kLeft + before + 4, y + 27, std::to_string(mistake.before), " class=\"axis\"");
+    svg += Text(kLeft + before + 4, y + 27, Number(mistake.before), " class=\"axis\"");
   }
   return svg + "</svg>";
 }

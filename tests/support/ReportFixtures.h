@@ -1,5 +1,6 @@
 // Histories with known contents for the parent's page, written through the history's own writer at
-// chosen times: none, one task, one day, a damaged file, two pupils over a year.
+// chosen times: none, one task, one day, a damaged file, two pupils over a year, and the cases the
+// page once told wrong.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,9 @@ class FixtureWriter {
     }
     if (right) writer_.Write(history::TaskSolved{Next(), !help});
   }
+
+  // Plain SQL on the file, for rows as an older program wrote them.
+  void Execute(const char* sql) { opened_.database->Execute(sql); }
 
   static std::string RightBoxes(int32_t sum) {
     std::string digits = std::to_string(sum);
@@ -102,6 +106,49 @@ inline void TwoPupilsOverAYear(const std::string& path) {
       writer.StartRun(today - back, 11, "ES", back != 399);
       writer.Task(23, 14, {"___47", "___37"});
     }
+  }
+}
+
+// Rows labelled by an older rule: an empty answer stored as a forgotten carry into the hundreds, one
+// too many in the units stored as a carry where none came. The page judges the boxes afresh.
+inline void OldLabels(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 9, "AS");
+  writer.Task(55, 86, {"_____", "__141"});
+  writer.Task(41, 32, {"___74", "___73"});
+  writer.Execute("UPDATE checks SET kinds = 'RRCEE' WHERE boxes = '_____'");
+  writer.Execute("UPDATE checks SET kinds = 'RRRRN' WHERE boxes = '___74'");
+}
+
+// Three wrong answers with four forgotten carries between them (157 + 68 forgets two at once).
+inline void TwoCarriesInOneAnswer(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 9, "ES");
+  writer.Task(157, 68, {"__115", "__225"});
+  writer.Task(47, 38, {"___75", "___85"});
+  writer.Task(47, 38, {"___75", "___85"});
+}
+
+// Ten tasks a day all of last week and from Monday to Wednesday of this one, seen on Thursday
+// before practice: 30 so far against 40 on the same days of last week (70 in the whole week).
+inline constexpr int kThursday = 3;
+inline void TenADayUpToThursday(const std::string& path) {
+  FixtureWriter writer(path);
+  for (int64_t day = FixtureToday() - 7; day < FixtureToday() + kThursday; ++day) {
+    writer.StartRun(day, 17, "AS");
+    for (int task = 0; task < 10; ++task) writer.Task(12, 13, {"___25"});
+  }
+}
+
+// The year's history, then today a stuck child: eleven checks of one task, and more such tasks.
+inline void StuckChild(const std::string& path) {
+  TwoPupilsOverAYear(path);
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 8, "AS");
+  for (int task = 0; task < 6; ++task) {
+    std::vector<std::string> checks(10, "__1_5");
+    checks.push_back("___85");
+    writer.Task(47, 38, checks);
   }
 }
 

@@ -40,6 +40,8 @@ struct PageCase {
   HistoryState state;
   std::vector<PupilExpectation> pupils;
   std::vector<std::string> page_has;
+  std::vector<std::string> page_lacks = {};
+  int days_after_fixture_today = 0;  // the page made that many days later
 };
 
 using history::MistakeKind;
@@ -57,7 +59,7 @@ const PageCase kCases[] = {
      {{"AS", 1, 1, 1, 0, {}, 0}},
      {"<dt>Всего задач</dt><dd>1</dd>",
       "<td>47 + 38 = 85</td><td>85 ✓</td><td>верно с первого раза</td>", "ошибок нет",
-      "Мальчик пока не решал задач"}},
+      "Мальчик пока не решал задач", "Ступень 4 из 4: оба числа бывают трёхзначными"}},
     {"OneDay",
      report_test::OneDay,
      HistoryState::kRead,
@@ -74,7 +76,14 @@ const PageCase kCases[] = {
       "<td>Забытый перенос</td><td class=\"n\">2</td><td class=\"n\">0</td>"
       "<td>68 + 14: написано 72 — забыт перенос в десятки</td>",
       "<td>12 + 13 = 25</td><td>25 ✓ (подсказка)</td><td>решено с подсказкой</td>",
-      "<td>15 июн</td><td class=\"n\">6</td><td class=\"n\">2</td><td class=\"n\">33%</td>"}},
+      "<td>15 июн</td><td class=\"n\">6</td><td class=\"n\">2</td><td class=\"n\">33%</td>",
+      // The first week has nothing before it to be compared with.
+      "На этой неделе 6 задач за 1 день, верно с первого раза 33% (раньше занятий не было). Чаще "
+      "всего трудно: забытый перенос — 2 ответа за четыре недели, например «68 + 14: написано 72 — "
+      "забыт перенос в десятки».",
+      "С понедельника 6 задач; раньше занятий не было.",
+      "2 ответа за четыре недели (раньше занятий не было)"},
+     {"раньше было 0", "Больше, чем", "неделей раньше"}},
     {"Damaged", report_test::Damaged, HistoryState::kDamaged, {}, {"повреждён", "Сам файл не изменён"}},
     {"Newer", NewerHistory, HistoryState::kNewer, {}, {"более новой версией программы"}},
     {"TwoPupilsOverAYear",
@@ -84,27 +93,90 @@ const PageCase kCases[] = {
        400,
        200,
        2,
-       6,
+       0,  // on a Monday only last Monday compares, and the girl did not practise then
        {{MistakeKind::kCarryForgotten, 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"}},
        0},
       {"ES",
        134,
        134,
        1,
-       2,
+       0,
        {{MistakeKind::kCarryWhereNone, 10, 9, "23 + 14: написано 47 — лишний перенос в десятки"}},
        1}},
      {"<dt>Очки в сундуке</dt><dd>57</dd>", "<dt>Всего задач</dt><dd>400</dd>",
       "<td>Лишний перенос</td><td class=\"n\">10</td><td class=\"n\">9</td>", "по месяцам",
       "<td>июнь 2026</td><td class=\"n\">16</td><td class=\"n\">8</td><td class=\"n\">50%</td>",
-      "файл с очками (ES.txt) не удалось прочитать"}},
+      "файл с очками (ES.txt) не удалось прочитать",
+      "Ступень 1 из 4: однозначные и двузначные числа без нуля в единицах",
+      "С понедельника 2 задачи; в те же дни прошлой недели занятий не было."}},
+    // An empty answer is no carry, and no carry comes into the units, whatever the row says.
+    {"OldLabels",
+     report_test::OldLabels,
+     HistoryState::kRead,
+     {{"AS",
+       2,
+       1,
+       2,
+       0,
+       {{MistakeKind::kLeftEmpty, 1, 0, "55 + 86: ничего не написано"},
+        {MistakeKind::kWrongDigit, 1, 0, "41 + 32: написано 74 — другая цифра в единицах"}},
+       0}},
+     {"<td>55 + 86 = 141</td><td>пусто ✗, 141 ✓</td>"},
+     {"перенос", "написано ничего"}},
+    // Four forgotten carries in three answers are three answers.
+    {"TwoCarriesInOneAnswer",
+     report_test::TwoCarriesInOneAnswer,
+     HistoryState::kRead,
+     {{"ES",
+       3,
+       1,
+       3,
+       0,
+       {{MistakeKind::kCarryForgotten, 3, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       0}},
+     {"<b>Забытый перенос</b>: 3 ответа за четыре недели"}},
+    // On a Thursday, Monday to Thursday of last week, not the whole of it.
+    {"Thursday",
+     report_test::TenADayUpToThursday,
+     HistoryState::kRead,
+     {{"AS", 100, 10, 30, 40, {}, 0}},
+     {"С понедельника 30 задач, в те же дни прошлой недели — 40.",
+      "На этой неделе 30 задач за 3 дня, верно с первого раза 100% (в те же дни прошлой недели — "
+      "100%)."},
+     {},
+     report_test::kThursday},
+    // A stuck child's eleven checks: all on screen, the first and the last with the number between
+    // them in print.
+    {"StuckChild",
+     report_test::StuckChild,
+     HistoryState::kRead,
+     {{"AS",
+       406,
+       200,
+       8,
+       0,
+       {{MistakeKind::kLeftEmpty, 60, 0, "47 + 38: написано 1□5 — пустая клетка в десятках"},
+        {MistakeKind::kCarryWhereNone, 60, 0, "47 + 38: написано 1□5 — лишний перенос в сотни"},
+        {MistakeKind::kCarryForgotten, 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       0},
+      {"ES",
+       134,
+       134,
+       1,
+       0,
+       {{MistakeKind::kCarryWhereNone, 10, 9, "23 + 14: написано 47 — лишний перенос в десятки"}},
+       1}},
+     {"<td>1□5 ✗<span class=\"middle-checks\">, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, "
+      "1□5 ✗, 1□5 ✗</span><span class=\"more-checks\">, … ещё 9 попыток …</span>, 85 ✓</td>"}},
 };
 
 class ReportPageTest : public testing::TestWithParam<PageCase> {
  protected:
   PageInput Collect(const std::string& history_path) {
-    return report::CollectPage(history_path, folder_.Path().string() + "/", report_test::FixtureNowMs(),
-                               [](history::HistoryReader*) {});
+    return report::CollectPage(
+        history_path, folder_.Path().string() + "/",
+        report_test::FixtureNowMs() + GetParam().days_after_fixture_today * int64_t{24 * 3600 * 1000},
+        [](history::HistoryReader*) {});
   }
   storage_test::ScratchFolder folder_;
 };
@@ -127,8 +199,8 @@ TEST_P(ReportPageTest, FiguresAndPageHoldTheFixturesNumbers) {
     EXPECT_EQ(figures.pupil, expected.pupil);
     EXPECT_EQ(figures.glance.tasks, expected.tasks);
     EXPECT_EQ(figures.glance.days, expected.days);
-    EXPECT_EQ(figures.glance.this_week, expected.this_week);
-    EXPECT_EQ(figures.glance.last_week, expected.last_week);
+    EXPECT_EQ(figures.glance.this_week.tasks, expected.this_week);
+    EXPECT_EQ(figures.glance.last_week.tasks, expected.last_week);
     EXPECT_EQ(figures.unread_score_runs.size(), expected.unread_runs);
     ASSERT_EQ(figures.mistakes.size(), expected.mistakes.size());
     for (size_t m = 0; m < figures.mistakes.size(); ++m) {
@@ -142,6 +214,8 @@ TEST_P(ReportPageTest, FiguresAndPageHoldTheFixturesNumbers) {
   const std::string page = report::ReportPage(input);
   for (const std::string& fragment : test_case.page_has)
     EXPECT_NE(page.find(fragment), std::string::npos) << fragment;
+  for (const std::string& fragment : test_case.page_lacks)
+    EXPECT_EQ(page.find(fragment), std::string::npos) << fragment;
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_NE(page.find("<html lang=\"ru\">"), std::string::npos);
   EXPECT_NE(page.find("Content-Security-Policy\" content=\"default-src 'none';"), std::string::npos);
@@ -207,6 +281,22 @@ TEST(ReportCommandTest, WritesThePageAndLinksTheCsvBesideIt) {
             std::string::npos);
   const std::string csv = storage_test::ReadFile(folder / "page.csv");
   EXPECT_NE(csv.find("68,14"), std::string::npos) << csv;
+}
+
+TEST(ReportWordsTest, CountsSetThousandsApartWithANarrowNoBreakSpace) {
+  const std::pair<int64_t, const char*> kRows[] = {{0, "0"},
+                                                   {999, "999"},
+                                                   {1000, "1\u202F000"},
+                                                   {146000, "146\u202F000"},
+                                                   {1234567, "1\u202F234\u202F567"}};
+  for (const auto& [count, text] : kRows) EXPECT_EQ(report::Number(count), text) << count;
+  EXPECT_EQ(report::Counted(146000, report::kTasks), "146\u202F000 задач");
+}
+
+TEST(ReportFiguresTest, MinutesAreRoundedToTheNearest) {
+  const std::pair<int64_t, int64_t> kRows[] = {{0, 0},     {29999, 0}, {30000, 1},
+                                               {66000, 1}, {89999, 1}, {90000, 2}};
+  for (const auto& [ms, minutes] : kRows) EXPECT_EQ(report::RoundedMinutes(ms), minutes) << ms;
 }
 
 TEST(ReportPathsTest, CsvStandsBesideThePage) {
