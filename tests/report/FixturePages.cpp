@@ -17,7 +17,7 @@ struct Fixture {
 constexpr Fixture kFixtures[] = {
     {"none", report_test::NoHistory},          {"one-task", report_test::OneTask},
     {"one-day", report_test::OneDay},          {"damaged", report_test::Damaged},
-    {"year", report_test::TwoPupilsOverAYear},
+    {"year", report_test::TwoPupilsOverAYear}, {"stuck", report_test::StuckChild},
 };
 
 }  // namespace
@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(history_folder);
     fixture.make(history_folder / "history.sqlite");
     std::ofstream(history_folder / "AS.txt") << "57";
-    const report::PageInput input =
+    report::PageInput input =
         report::CollectPage(history_folder / "history.sqlite", history_folder.string() + "/",
                             report_test::FixtureNowMs(), [](history::HistoryReader*) {});
+    input.csv_name = std::string(fixture.name) + ".csv";  // as the command links it, for the print
     std::ofstream page(folder / (std::string(fixture.name) + ".html"), std::ios::binary);
     page << report::ReportPage(input);
     if (!page) return 1;

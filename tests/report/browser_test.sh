@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens every fixture page in headless chromium: the charts are drawn, the print fits two A4 pages per
-# pupil, the page holds no script and a planted outside picture is refused by its security policy.
+# pupil, a phone's 390 px hold every page without anything wider than the screen or a label under
+# 12 px, the page holds no script and a planted outside picture is refused by its security policy.
 # Usage: browser_test.sh REPORT_FIXTURE_PAGES WORK_FOLDER
 set -euo pipefail
 
@@ -33,11 +34,47 @@ pixels_of() {
 }
 
 # fixture: pupils on the page, colours its charts must hold
-declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2)
+declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2 [stuck]=2)
 declare -A colours=([one-task]="#1f7a33 #c4e6c7" [one-day]="#1f7a33 #f2c94c #5b6fd6 #c0392b #7cc784"
-  [year]="#1f7a33 #f2c94c #c0392b #c4e6c7")
+  [year]="#1f7a33 #f2c94c #c0392b #c4e6c7" [stuck]="#1f7a33 #c0392b")
 
-for fixture in none one-task one-day damaged year; do
+# A copy of a page with a script at its end (the page's own policy refuses scripts, so the copy drops
+# it) that lists every element reaching past the screen's right edge outside a part that scrolls, and
+# every chart label drawn smaller than 12 px ("FITS" when there is none), and a frame of a phone's
+# 390 px around it (a headless window is never narrower than 500 px) that shows what it found.
+layout_probe() {
+  sed 's|<meta http-equiv="Content-Security-Policy" content="[^"]*">||' "$1" >"$2"
+  # After the document's end: the parser puts it into the body, where it runs once all is laid out.
+  cat >>"$2" <<'PROBE'
+<script>
+const width = document.documentElement.clientWidth, found = [];
+const name = (e) => e.tagName + "." + (e.getAttribute("class") || "");
+const inScroller = (e) => {
+  for (let p = e.parentElement; p; p = p.parentElement)
+    if (["auto", "scroll", "hidden"].includes(getComputedStyle(p).overflowX)) return true;
+  return false;
+};
+for (const e of document.querySelectorAll("body *")) {
+  const box = e.getBoundingClientRect();
+  if (box.width > 0 && box.right > width + 0.5 && !inScroller(e))
+    found.push("wider: " + name(e) + " reaches " + Math.round(box.right));
+}
+for (const t of document.querySelectorAll("svg text")) {
+  const px = parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
+  if (t.getClientRects().length && px < 11.95) found.push("label of " + px.toFixed(1) + " px: " + t.textContent);
+}
+parent.postMessage("viewport " + width + "\n" + (found.length ? found.join("\n") : "FITS"), "*");
+</script>
+PROBE
+  cat >"$3" <<FRAME
+<!DOCTYPE html><html><body style="margin:0"><pre id="layout">no answer</pre>
+<iframe src="$(basename "$2")" style="width:390px;height:3000px;border:0"></iframe>
+<script>addEventListener("message", (e) => { document.getElementById("layout").textContent = e.data; });</script>
+</body></html>
+FRAME
+}
+
+for fixture in none one-task one-day damaged year stuck; do
   page="$work/$fixture.html"
   url="file://$page"
 
@@ -52,18 +89,31 @@ for fixture in none one-task one-day damaged year; do
     [ "$count" -ge 30 ] || fail "$fixture: the charts hold only $count pixels of $colour"
   done
 
+  # A phone: one column, nothing wider than its 390 px, no label under 12 px.
+  layout_probe "$page" "$work/$fixture-probe.html" "$work/$fixture-phone.html"
+  browser --window-size=500,3100 --hide-scrollbars --virtual-time-budget=5000 \
+    --dump-dom "file://$work/$fixture-phone.html" >"$work/$fixture-390.dom" 2>/dev/null
+  layout=$(sed -n '/<pre id="layout">/,/<\/pre>/p' "$work/$fixture-390.dom")
+  grep -q 'viewport 390' <<<"$layout" || fail "$fixture: the phone's viewport is not 390 px: $layout"
+  grep -q 'FITS' <<<"$layout" || fail "$fixture: at 390 px: $layout"
+
   browser --no-pdf-header-footer --print-to-pdf="$work/$fixture.pdf" "$url" >/dev/null 2>&1
   pages=$(pdfinfo "$work/$fixture.pdf" | awk '/^Pages:/ { print $2 }')
   allowed=$((pupils[$fixture] > 0 ? 2 * pupils[$fixture] : 1))
   [ "$pages" -le "$allowed" ] || fail "$fixture: $pages printed pages for ${pupils[$fixture]} pupil(s)"
-  # The second pupil starts on a page of its own within the first pupil's two.
+  # The second pupil starts on a page of its own after at most two of the first's, and takes at most
+  # two itself.
   if [ "${pupils[$fixture]}" -eq 2 ]; then
     starts=0
-    for ((p = 1; p <= 3; p++)); do
+    for ((p = 1; p <= pages; p++)); do
       if pdftotext -f "$p" -l "$p" "$work/$fixture.pdf" - | grep -q 'Мальчик'; then starts=$p; break; fi
     done
-    [ "$starts" -ge 2 ] || fail "$fixture: the second pupil does not start on page 2 or 3"
+    [ "$starts" -ge 2 ] && [ "$starts" -le 3 ] ||
+      fail "$fixture: the second pupil does not start on page 2 or 3"
+    [ $((pages - starts + 1)) -le 2 ] || fail "$fixture: the second pupil takes $((pages - starts + 1)) pages"
   fi
+  # A link is of no use on paper.
+  if pdftotext "$work/$fixture.pdf" - | grep -q 'таблицей (CSV)'; then fail "$fixture: the CSV's link is printed"; fi
   echo "$fixture: $pages printed page(s)"
 done
 
