@@ -1,4 +1,4 @@
-// One pupil's section of the parents' page: heading, glance, the three questions, the last tasks.
+// One pupil's part of the parents' page: heading, summary, glance, three questions, last tasks.
 #include "report/PupilSection.h"
 
 #include <array>
@@ -21,6 +21,7 @@ constexpr std::array<const char*, ladder::kTopRung> kRungTasks = {
 // Every check of a task is listed on screen; in print a row keeps its first and last check and
 // the number of those between, so a child pressing «ВВОД» again and again cannot push the page on.
 constexpr size_t kChecksPrintedWhole = 3;
+constexpr size_t kNotesPrinted = 3;
 
 std::string Cell(const std::string& text, bool number = false) {
   return number ? "<td class=\"n\">" + Html(text) + "</td>" : "<td>" + Html(text) + "</td>";
@@ -144,12 +145,22 @@ std::string Heading(const PupilFigures& figures, const std::string& id) {
 
 std::string NotesHtml(const PupilFigures& figures) {
   if (figures.unread_score_runs.empty()) return {};
+  const std::vector<int64_t>& runs = figures.unread_score_runs;
   std::string html = "<h3>Заметки</h3><div class=\"notes\"><ul>";
-  for (const int64_t started_at : figures.unread_score_runs) {
-    html += "<li>" +
-            Html("Занятие " + DateTime(started_at) + ": файл с очками (" + figures.pupil +
+  for (size_t i = 0; i < runs.size(); ++i) {
+    // Like a row's checks, the notes are all on screen but only the first few in print.
+    html += i < kNotesPrinted ? "<li>" : "<li class=\"screen-only\">";
+    html += Html("Занятие " + DateTime(runs[i]) + ": файл с очками (" + figures.pupil +
                  ".txt) не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
                  "Файл оставлен как был.") +
+            "</li>";
+  }
+  if (runs.size() > kNotesPrinted) {
+    html += "<li class=\"print-only\">" +
+            Html("И ещё " +
+                 Counted(static_cast<int64_t>(runs.size() - kNotesPrinted),
+                         {"такое занятие", "таких занятия", "таких занятий"}) +
+                 " — все они перечислены на странице на экране.") +
             "</li>";
   }
   return html + "</ul></div>";

@@ -70,7 +70,7 @@ td.n { text-align: right; }
 .summary h3 { margin: 8px 0 4px; }
 .summary p { margin: 0; font-size: 17px; }
 .scroll { max-width: 100%; overflow-x: auto; }
-.more-checks { display: none; }
+.more-checks, .print-only { display: none; }
 /* A phone the page was sent to: one column; wide charts and tables scroll inside themselves, and no
    label is drawn smaller than 12 px. */
 @media screen and (max-width: 600px) {
@@ -104,8 +104,9 @@ footer { color: #555; font-size: 13px; text-align: center; }
   .summary { background: none; border: 1px solid #888; padding: 0 8px 4px; margin: 6px 0; }
   .summary h3 { margin: 4px 0 2px; }
   .summary p { font-size: 10pt; line-height: 1.35; }
-  .middle-checks { display: none; }
+  .middle-checks, .screen-only { display: none; }
   .more-checks { display: inline; }
+  .print-only { display: list-item; }
   main { max-width: none; padding: 0; }
   .pupil { box-shadow: none; border-radius: 0; padding: 0; margin: 0; }
   .pupil ~ .pupil { break-before: page; }

@@ -140,10 +140,12 @@ inline void TenADayUpToThursday(const std::string& path) {
   }
 }
 
-// The year's history, then today a stuck child: eleven checks of one task, and more such tasks.
+// The year's history, then today a stuck child: eleven checks of one task, and more such tasks; and
+// eight more runs of the boy whose score file could not be read.
 inline void StuckChild(const std::string& path) {
   TwoPupilsOverAYear(path);
   FixtureWriter writer(path);
+  for (int hour = 0; hour < 8; ++hour) writer.StartRun(FixtureToday(), hour, "ES", false);
   writer.StartRun(FixtureToday(), 8, "AS");
   for (int task = 0; task < 6; ++task) {
     std::vector<std::string> checks(10, "__1_5");

@@ -165,8 +165,9 @@ const PageCase kCases[] = {
        1,
        0,
        {{MistakeKind::kCarryWhereNone, 10, 9, "23 + 14: написано 47 — лишний перенос в десятки"}},
-       1}},
-     {"<td>1□5 ✗<span class=\"middle-checks\">, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, "
+       9}},
+     {"<li class=\"print-only\">И ещё 6 таких занятий — все они перечислены на странице на экране.</li>",
+      "<td>1□5 ✗<span class=\"middle-checks\">, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, "
       "1□5 ✗, 1□5 ✗</span><span class=\"more-checks\">, … ещё 9 попыток …</span>, 85 ✓</td>"}},
 };
 
