@@ -2,7 +2,8 @@
 //
 // Times are milliseconds since 1970-01-01 UTC; an outcome is a number of Outcome.h, NULL while the task
 // is open. The sum as the boxes showed it and the kinds of its
-// columns are kept as text of five characters, ten-thousands first (see MistakeKind.h).
+// columns are kept as text of five characters, ten-thousands first (see MistakeKind.h); the kinds are
+// for other readers of the file, the program judges the boxes afresh whenever it reads them.
 #include "history/Schema.h"
 
 #include <array>

@@ -15,7 +15,7 @@ struct CheckRecord {
   int64_t at = 0;
   std::string boxes;  // as MistakeKind.h describes
   bool right = false;
-  ColumnKinds kinds{};  // all right for a right check
+  ColumnKinds kinds{};  // judged from the boxes when read; all right for a right check
 };
 
 struct TaskRecord {
