@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,6 +16,7 @@
 #include "report/CsvWriter.h"
 #include "report/HistoryCsv.h"
 #include "report/LocalDays.h"
+#include "report/OutputFile.h"
 #include "report/PupilHistory.h"
 
 namespace report {
@@ -51,6 +49,23 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// In any case, for a file system that does not tell Page.CSV from page.csv.
+bool NamesACsv(const std::string& path) {
+  const std::string name = NameOf(path);
+  return name.size() >= 4 && std::equal(name.end() - 4, name.end(), ".csv", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+// The page and the CSV beside it must be two files: a page named *.csv, or led there by its links,
+// would be the CSV's name too.
+void RefuseAPageAtItsCsv(const std::string& page_path, const std::string& page_target) {
+  if (NamesACsv(page_path) || NamesACsv(page_target)) {
+    throw OutputRefused("the tasks' CSV beside the page would have the same name (" +
+                        NameOf(CsvPathBeside(page_path)) + "); give the page a name that ends in .html");
+  }
+}
+
 // The CSV's name as a relative link: every byte but the unreserved ones percent-encoded.
 std::string LinkTo(const std::string& name) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -72,34 +87,40 @@ std::string LinkTo(const std::string& name) {
 // while the page's figures are read.
 class CsvBeside {
  public:
-  explicit CsvBeside(std::string path) : path_(std::move(path)) {}
+  explicit CsvBeside(std::string target) : target_(std::move(target)) {}
 
   // Every task of `reader`, or the header alone when there is no history yet.
   void Fill(history::HistoryReader* reader) {
-    file_.open(path_, std::ios::binary | std::ios::trunc);
-    if (!file_) {
-      error_ = errno;
+    try {
+      file_.emplace(target_);
+    } catch (const OutputRefused& refused) {
+      failure_ = refused.what();
       return;
     }
-    rows_.emplace(file_);
+    rows_.emplace(file_->Stream());
     if (reader) reader->ForEachTask([this](const history::TaskRecord& task) { rows_->Add(task); });
   }
 
-  // Waits for the last rows; 0 when the file is whole (or was never begun), else why not.
-  int Close() {
-    if (rows_) {
-      rows_.reset();
-      file_.close();
-      if (!file_) error_ = errno != 0 ? errno : EIO;
+  // Waits for the last rows and puts the CSV in place when `complete`, else leaves the old one;
+  // empty when it was put in place (or never begun), else why not.
+  std::string Close(bool complete) {
+    rows_.reset();
+    if (file_ && complete) {
+      try {
+        file_->Commit();
+      } catch (const OutputRefused& refused) {
+        failure_ = refused.what();
+      }
     }
-    return error_;
+    file_.reset();
+    return failure_;
   }
 
  private:
-  std::string path_;
-  std::ofstream file_;
+  std::string target_;
+  std::optional<OutputFile> file_;
   std::optional<CsvWriter> rows_;
-  int error_ = 0;
+  std::string failure_;
 };
 
 void ReadPupils(history::HistoryReader& reader, history::Database& database,
@@ -153,28 +174,40 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
   return input;
 }
 
-int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err) {
+int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
+                NameOwner page_name) {
   const std::string csv_path = CsvPathBeside(page_path);
-  std::ofstream page(page_path, std::ios::binary | std::ios::trunc);
-  if (!page) {
-    err << kProgram << "cannot write the page " << page_path << ": " << std::strerror(errno) << "\n";
+  std::string page_target;
+  std::string csv_target;
+  try {
+    page_target = OutputTarget(page_path, page_name, history_path);
+    RefuseAPageAtItsCsv(page_path, page_target);
+  } catch (const OutputRefused& refused) {
+    err << kProgram << "cannot write the page " << page_path << ": " << refused.what() << "\n";
     return 1;
   }
-  CsvBeside csv(csv_path);
+  try {
+    csv_target = OutputTarget(csv_path, NameOwner::kProgram, history_path);
+  } catch (const OutputRefused& refused) {
+    err << kProgram << "cannot write the CSV " << csv_path << ": " << refused.what() << "\n";
+    return 1;
+  }
+  CsvBeside csv(csv_target);
   PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs(),
                                 [&csv](history::HistoryReader* reader) { csv.Fill(reader); });
-  const int csv_error = csv.Close();
-  if (input.state == HistoryState::kRead || input.state == HistoryState::kNone) {
-    if (csv_error != 0) {
-      err << kProgram << "cannot write the CSV " << csv_path << ": " << std::strerror(csv_error) << "\n";
-      return 1;
-    }
-    input.csv_name = LinkTo(NameOf(csv_path));
+  const bool read = input.state == HistoryState::kRead || input.state == HistoryState::kNone;
+  const std::string csv_failure = csv.Close(read);
+  if (!csv_failure.empty()) {
+    err << kProgram << "cannot write the CSV " << csv_path << ": " << csv_failure << "\n";
+    return 1;
   }
-  page << ReportPage(input);
-  page.close();
-  if (!page) {
-    err << kProgram << "cannot write the page " << page_path << ": " << std::strerror(errno) << "\n";
+  if (read) input.csv_name = LinkTo(NameOf(csv_path));
+  try {
+    OutputFile page(page_target);
+    page.Stream() << ReportPage(input);
+    page.Commit();
+  } catch (const OutputRefused& refused) {
+    err << kProgram << "cannot write the page " << page_path << ": " << refused.what() << "\n";
     return 1;
   }
   return 0;
@@ -183,7 +216,8 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
 int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
               std::ostream& err) {
   const std::string page_path = file.empty() ? kDefaultPageName : file;
-  const int status = WriteReport(history_path, page_path, err);
+  const int status =
+      WriteReport(history_path, page_path, err, file.empty() ? NameOwner::kProgram : NameOwner::kParent);
   if (status != 0) return status;
   out << "The parents' page is in " << page_path << " (the tasks as CSV beside it).\n";
   if (file.empty() && DesktopPresent() && !OpenInBrowser(page_path)) {

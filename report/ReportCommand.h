@@ -7,6 +7,7 @@
 #include <string>
 
 #include "history/HistoryReader.h"
+#include "report/OutputFile.h"
 #include "report/ReportPage.h"
 
 namespace report {
@@ -25,8 +26,10 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
 std::string CsvPathBeside(const std::string& page_path);
 
 // Writes the page to `page_path` and the CSV beside it; 0, or 1 with one line on `err` when a file
-// cannot be written. A page that says the history cannot be read is still a success.
-int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err);
+// cannot be written or its name is refused (see OutputTarget; `page_name` says whose choice the
+// page's name was). A page that says the history cannot be read is still a success.
+int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
+                NameOwner page_name = NameOwner::kParent);
 
 // The whole command: the page at `file` or progress.html; with no `file`, opened in the desktop's
 // browser when there is a desktop.
