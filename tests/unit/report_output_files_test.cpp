@@ -1,7 +1,8 @@
 // The files --history-csv and --report write: whole or not at all, never through a link that is not
-// the parent's, and never over the history.
+// the parent's, never over the history, and never two at once into one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "report/HistoryCommands.h"
 #include "report/ReportCommand.h"
@@ -185,5 +187,52 @@ TEST_P(OutputFileTest, WritesWholeOrLeavesWhatWasThere) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputFileTest, testing::ValuesIn(kFileCases),
                          [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+
+// Two reports (or two exports) to one name at once: the file is whole, one writer's or the other's,
+// never a mixture, and both say they succeeded.
+class TwoWritersTest : public testing::TestWithParam<Command> {};
+
+TEST_P(TwoWritersTest, LeaveOneWholeFile) {
+  ScratchFolder folder;
+  report_test::TwoPupilsOverAYear(folder / "history.sqlite");
+  const bool report = GetParam() == Command::kReport;
+  const std::string alone = report ? "alone.html" : "alone.csv";
+  std::string alone_err;
+  ASSERT_EQ(RunCommand(GetParam(), folder, alone, alone_err), 0) << alone_err;
+  const std::string name = report ? "page.html" : "page.csv";
+  for (int round = 0; round < 5; ++round) {
+    // Two processes, as two clicks on the menu entry start them.
+    std::vector<pid_t> writers;
+    for (int i = 0; i < 2; ++i) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        std::string err;
+        _exit(RunCommand(GetParam(), folder, name, err));
+      }
+      writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+      int status = -1;
+      ASSERT_EQ(waitpid(writer, &status, 0), writer);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string written = ReadFile(folder / name);
+    if (report) {
+      EXPECT_TRUE(IsPage(written));
+      EXPECT_EQ(ReadFile(folder / "page.csv"), ReadFile(folder / "alone.csv"));
+    } else {
+      EXPECT_EQ(written, ReadFile(folder / alone));
+    }
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+  }
+  ExpectNoLeftovers(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TwoWritersTest,
+                         testing::Values(Command::kHistoryCsv, Command::kReport),
+                         [](const testing::TestParamInfo<Command>& info) {
+                           return info.param == Command::kReport ? "Report" : "HistoryCsv";
+                         });
 
 }  // namespace
