@@ -1,4 +1,4 @@
-// Reading everything the page needs in one snapshot, then writing the page and its CSV.
+// Reading everything the page needs in one snapshot, then writing the page.
 #include "report/ReportCommand.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 #include "history/HistoryReader.h"
 #include "history/Schema.h"
 #include "report/BrowserOpener.h"
-#include "report/CsvWriter.h"
-#include "report/HistoryCsv.h"
 #include "report/LocalDays.h"
 #include "report/OutputFile.h"
 #include "report/PupilHistory.h"
@@ -65,63 +63,6 @@ void RefuseAPageAtItsCsv(const std::string& page_path, const std::string& page_t
                         NameOf(CsvPathBeside(page_path)) + "); give the page a name that ends in .html");
   }
 }
-
-// The CSV's name as a relative link: every byte but the unreserved ones percent-encoded.
-std::string LinkTo(const std::string& name) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string link;
-  for (const char c : name) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-      link += c;
-    } else {
-      link += '%';
-      link += kHex[byte >> 4];
-      link += kHex[byte & 15];
-    }
-  }
-  return link;
-}
-
-// The CSV beside the page, filled in the page's snapshot; its rows are made on a thread of their own
-// while the page's figures are read.
-class CsvBeside {
- public:
-  explicit CsvBeside(std::string target) : target_(std::move(target)) {}
-
-  // Every task of `reader`, or the header alone when there is no history yet.
-  void Fill(history::HistoryReader* reader) {
-    try {
-      file_.emplace(target_);
-    } catch (const OutputRefused& refused) {
-      failure_ = refused.what();
-      return;
-    }
-    rows_.emplace(file_->Stream());
-    if (reader) reader->ForEachTask([this](const history::TaskRecord& task) { rows_->Add(task); });
-  }
-
-  // Waits for the last rows and puts the CSV in place when `complete`, else leaves the old one;
-  // empty when it was put in place (or never begun), else why not.
-  std::string Close(bool complete) {
-    rows_.reset();
-    if (file_ && complete) {
-      try {
-        file_->Commit();
-      } catch (const OutputRefused& refused) {
-        failure_ = refused.what();
-      }
-    }
-    file_.reset();
-    return failure_;
-  }
-
- private:
-  std::string target_;
-  std::optional<OutputFile> file_;
-  std::optional<CsvWriter> rows_;
-  std::string failure_;
-};
 
 void ReadPupils(history::HistoryReader& reader, history::Database& database,
                 const std::string& score_folder, int64_t today, PageInput& input) {
@@ -176,41 +117,24 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
 
 int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
                 NameOwner page_name) {
-  const std::string csv_path = CsvPathBeside(page_path);
-  std::string page_target;
-  std::string csv_target;
   try {
-    page_target = OutputTarget(page_path, page_name, history_path);
-    RefuseAPageAtItsCsv(page_path, page_target);
-  } catch (const OutputRefused& refused) {
-    err << kProgram << "cannot write the page " << page_path << ": " << refused.what() << "\n";
-    return 1;
-  }
-  try {
-    csv_target = OutputTarget(csv_path, NameOwner::kProgram, history_path);
-  } catch (const OutputRefused& refused) {
-    err << kProgram << "cannot write the CSV " << csv_path << ": " << refused.what() << "\n";
-    return 1;
-  }
-  CsvBeside csv(csv_target);
-  PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs(),
-                                [&csv](history::HistoryReader* reader) { csv.Fill(reader); });
-  const bool read = input.state == HistoryState::kRead || input.state == HistoryState::kNone;
-  const std::string csv_failure = csv.Close(read);
-  if (!csv_failure.empty()) {
-    err << kProgram << "cannot write the CSV " << csv_path << ": " << csv_failure << "\n";
-    return 1;
-  }
-  if (read) input.csv_name = LinkTo(NameOf(csv_path));
-  try {
-    OutputFile page(page_target);
+    const std::string target = OutputTarget(page_path, page_name, history_path);
+    RefuseAPageAtItsCsv(page_path, target);
+    // The table of every task is ten years of history at most, fifty megabytes: it is written on its
+    // own request (--history-csv), and the page says how.
+    PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs(),
+                                  [](history::HistoryReader*) {});
+    if (input.state == HistoryState::kRead && !input.pupils.empty()) {
+      input.csv_name = NameOf(CsvPathBeside(page_path));
+    }
+    OutputFile page(target);
     page.Stream() << ReportPage(input);
     page.Commit();
+    return 0;
   } catch (const OutputRefused& refused) {
     err << kProgram << "cannot write the page " << page_path << ": " << refused.what() << "\n";
-    return 1;
   }
-  return 0;
+  return 1;
 }
 
 int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
@@ -219,7 +143,8 @@ int RunReport(const std::string& history_path, const std::string& file, std::ost
   const int status =
       WriteReport(history_path, page_path, err, file.empty() ? NameOwner::kProgram : NameOwner::kParent);
   if (status != 0) return status;
-  out << "The parents' page is in " << page_path << " (the tasks as CSV beside it).\n";
+  out << "The parents' page is in " << page_path << "; --history-csv " << CsvPathBeside(page_path)
+      << " writes every task beside it as CSV.\n";
   if (file.empty() && DesktopPresent() && !OpenInBrowser(page_path)) {
     err << kProgram << "could not open " << page_path << " in a browser; open it by hand.\n";
   }

@@ -1,4 +1,4 @@
-// `--report [FILE]`: the parent's page from the history and the score files, and the CSV beside it.
+// `--report [FILE]`: the parent's page from the history and the score files.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +25,9 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
 // The CSV's path beside the page: "progress.html" -> "progress.csv".
 std::string CsvPathBeside(const std::string& page_path);
 
-// Writes the page to `page_path` and the CSV beside it; 0, or 1 with one line on `err` when a file
-// cannot be written or its name is refused (see OutputTarget; `page_name` says whose choice the
-// page's name was). A page that says the history cannot be read is still a success.
+// Writes the page to `page_path`, linking the CSV beside it that --history-csv writes; 0, or 1 with one
+// line on `err` when a file cannot be written or its name is refused (see OutputTarget; `page_name` says
+// whose choice the page's name was). A page that says the history cannot be read is still a success.
 int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
                 NameOwner page_name = NameOwner::kParent);
 
