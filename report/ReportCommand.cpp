@@ -138,15 +138,18 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
 }
 
 int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const PageNotOpenedNotice& not_opened) {
   const std::string page_path = file.empty() ? kDefaultPageName : file;
   const int status =
       WriteReport(history_path, page_path, err, file.empty() ? NameOwner::kProgram : NameOwner::kParent);
   if (status != 0) return status;
   out << "The parents' page is in " << page_path << "; --history-csv " << CsvPathBeside(page_path)
       << " writes every task beside it as CSV.\n";
-  if (file.empty() && DesktopPresent() && !OpenInBrowser(page_path)) {
-    err << kProgram << "could not open " << page_path << " in a browser; open it by hand.\n";
+  if (!file.empty() || !DesktopPresent()) return 0;
+  if (const std::optional<NotOpened> failure = OpenInBrowser(page_path)) {
+    err << kProgram << "could not open " << page_path << " in a browser (" << failure->english
+        << "); open it by hand.\n";
+    if (not_opened) not_opened(page_path, failure->russian);
   }
   return 0;
 }

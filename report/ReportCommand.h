@@ -31,9 +31,13 @@ std::string CsvPathBeside(const std::string& page_path);
 int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
                 NameOwner page_name = NameOwner::kParent);
 
+// Shows the parent that the page at `page_path` was written but not opened, and why (Russian).
+using PageNotOpenedNotice = std::function<void(const std::string& page_path, const std::string& why)>;
+
 // The whole command: the page at `file` or progress.html; with no `file`, opened in the desktop's
-// browser when there is a desktop.
+// browser when there is a desktop, and `not_opened` called when the browser could not be started
+// or said it failed: the menu entry that runs it has no terminal to read.
 int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
-              std::ostream& err);
+              std::ostream& err, const PageNotOpenedNotice& not_opened = {});
 
 }  // namespace report
