@@ -27,7 +27,7 @@ std::string AbsolutePath(const std::string& path) {
 tk::MessageBox PageNotOpenedBox(const std::string& page_path, const std::string& why) {
   return tk::MessageBox(kTitle,
                         "Страница с успехами учеников записана в файл\n" + AbsolutePath(page_path) +
-                            ",\nно открыть её в браузере не удалось: " + why +
+                            ",\nно открыть её в браузере не удалось:\n" + why +
                             ".\nОткройте этот файл в браузере сами.",
                         tk::BoxIcon::kWarning, {{"OK", tk::ModalResult::kOk}}, 0, tk::ModalResult::kOk);
 }
