@@ -81,7 +81,7 @@ std::string OutputTarget(const std::string& path, NameOwner owner, const std::st
 }
 
 OutputFile::OutputFile(const std::string& target)
-    : target_(target), replacement_(Replacing(target)), buffer_(*replacement_), stream_(&buffer_) {}
+    : replacement_(Replacing(target)), buffer_(*replacement_), stream_(&buffer_) {}
 
 OutputFile::~OutputFile() = default;
 

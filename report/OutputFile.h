@@ -60,7 +60,6 @@ class OutputFile {
     std::string failure_;
   };
 
-  std::string target_;
   std::unique_ptr<storage::FileReplacement> replacement_;
   Buffer buffer_;
   std::ostream stream_;
