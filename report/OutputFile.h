@@ -19,18 +19,20 @@ class OutputRefused : public std::runtime_error {
 
 // Whose choice the name is. The parent's own name (FILE on the command line) is treated as a score
 // file's is: its links are followed, but not those another user planted in a folder open to all. A
-// name the program chose (the CSV beside the page) is the program's: a link there is never followed,
-// and nothing but a plain file there is replaced.
+// name the program chose (progress.html of the menu's --report) is the program's: a link there is
+// never followed, and nothing but a plain file there is replaced.
 enum class NameOwner { kParent, kProgram };
 
 // Where an output named `path` lands: the file its links lead to, or `path` itself. Throws
 // OutputRefused for a link that is not followed, a name that already holds something other than a
-// plain file, and a name that stands for the same file as `kept` (the history being read).
+// plain file, a folder that is not there, and a name that stands for the same file as `kept` (the
+// history being read, or the files SQLite keeps beside it).
 std::string OutputTarget(const std::string& path, NameOwner owner, const std::string& kept);
 
 // The content of the output at `target` (see OutputTarget), streamed into a temporary file beside it;
 // the old file stays as it was until Commit, and for good when the output is dropped without it, as
-// when its content could not be made. It holds the lock of its folder until then.
+// when its content could not be made. It holds the lock of its folder until then, as a score file's
+// save does: a second output or save in the folder waits for it.
 class OutputFile {
  public:
   // Throws OutputRefused.
