@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/ReportNotice.h"
 #include "history/HistoryFile.h"
 #include "report/HistoryCommands.h"
 #include "report/ReportCommand.h"
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::kHistoryCsv:
       return report::ExportHistoryCsv(history::kHistoryFileName, line->csv_path, std::cerr);
     case CommandLine::Mode::kReport:
-      return report::RunReport(history::kHistoryFileName, line->report_path, std::cout, std::cerr);
+      return report::RunReport(history::kHistoryFileName, line->report_path, std::cout, std::cerr,
+                               ShowPageNotOpened);
     case CommandLine::Mode::kLesson:
       break;
   }

@@ -1,8 +1,9 @@
 // The history at the size of ten years of daily use: makes it, and measures what recording an event
 // costs the lesson's thread and what a commit costs the writer.
 //
-//   history_bench make FOLDER     writes FOLDER/history.sqlite: 2 pupils x 40 tasks x 3650 days;
-//                                 prints "history_tasks", "history_checks", "history_size_bytes"
+//   history_bench make FOLDER [DAYS]
+//                                 writes FOLDER/history.sqlite: 2 pupils x 40 tasks x DAYS (3650)
+//                                 days; prints "history_tasks", "history_checks", "history_size_bytes"
 //   history_bench record FOLDER   records into FOLDER/history.sqlite; prints "record_call_p99_ms",
 //                                 "record_call_max_ms" (the lesson's thread) and "commit_p99_ms"
 //                                 (one event's transaction, on the writer's thread)
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -31,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPupils = 2;
 constexpr int kTasksPerDay = 40;
-constexpr int kDays = 3650;
+constexpr int kTenYears = 3650;
 constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr int kRecordedEvents = 4000;
 
@@ -50,7 +52,7 @@ int Addend(std::mt19937& random, int32_t score, bool hundreds) {
 }
 
 // The tables filled the way the writer fills them, in one transaction per day for speed.
-void Make(const std::string& folder) {
+void Make(const std::string& folder, int days) {
   const std::string path = folder + "/" + history::kHistoryFileName;
   history::OpenedForRecording opened = history::OpenForRecording(path);
   history::Database& db = *opened.database;
@@ -66,12 +68,12 @@ void Make(const std::string& folder) {
   history::Statement help(db, "INSERT INTO helps(task_id, at) VALUES (?1, ?2)");
   std::mt19937 random(20261216);
   std::uniform_int_distribution<int> percent(0, 99);
-  const int64_t first_day = (static_cast<int64_t>(std::time(nullptr)) * 1000 / kDayMs - kDays) * kDayMs;
+  const int64_t first_day = (static_cast<int64_t>(std::time(nullptr)) * 1000 / kDayMs - days) * kDayMs;
   int64_t checks = 0;
   for (int pupil = 0; pupil < kPupils; ++pupil) {
     const std::string name = pupil == 0 ? "AS" : "ES";
     int32_t score = 0;
-    for (int day = 0; day < kDays; ++day) {
+    for (int day = 0; day < days; ++day) {
       history::Transaction transaction(db);
       int64_t at = first_day + day * kDayMs + (16 + pupil) * 3600 * 1000LL;
       run.Bind(1, at).Bind(2, at + kTasksPerDay * 45000LL).Bind(3, name).Run();
@@ -111,7 +113,7 @@ void Make(const std::string& folder) {
   struct stat status {};
   stat(path.c_str(), &status);
   std::printf("history_tasks %d\nhistory_checks %lld\nhistory_size_bytes %lld\n",
-              kPupils * kTasksPerDay * kDays, static_cast<long long>(checks),
+              kPupils * kTasksPerDay * days, static_cast<long long>(checks),
               static_cast<long long>(status.st_size));
 }
 
@@ -168,13 +170,14 @@ void Record(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "make") != 0 && std::strcmp(argv[1], "record") != 0)) {
-    std::fprintf(stderr, "usage: history_bench make|record FOLDER\n");
+  const bool make = argc >= 3 && std::strcmp(argv[1], "make") == 0;
+  if (!(make && argc <= 4) && !(argc == 3 && std::strcmp(argv[1], "record") == 0)) {
+    std::fprintf(stderr, "usage: history_bench make FOLDER [DAYS] | record FOLDER\n");
     return 2;
   }
   try {
-    if (std::strcmp(argv[1], "make") == 0) {
-      Make(argv[2]);
+    if (make) {
+      Make(argv[2], argc == 4 ? std::atoi(argv[3]) : kTenYears);
     } else {
       Record(argv[2]);
     }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The parents' page on ten years of synthetic daily use (2 pupils x 40 tasks x 3650 days): the wall
-# time of `column-addition --report FILE` and the size of the page, beside their goals.
+# The parents' page on synthetic daily use (2 pupils x 40 tasks a day): the wall time of
+# `column-addition --report FILE` on one core (taskset -c 0) for ten years and for one year of
+# history, and the size of the page, beside their goals (judged on the processor time, which a
+# loaded machine does not inflate). The table of every task (--history-csv,
+# the menu's second entry) is written on request only, not with the page; its time is shown apart.
 #
 #   bench/report.sh BUILD_FOLDER       # a folder where the `benchmarks` target is built
 #   RUNS=9 bench/report.sh build-bench
@@ -12,46 +15,49 @@ generator=$build/bench/history_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work"
-"$generator" make "$work" >/dev/null
-echo 57 >AS.txt
-echo 312 >ES.txt
 
-: >times.txt
-for ((run = 0; run < runs; run++)); do
-  start=$(date +%s%N)
-  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --report page.html >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000)) >>times.txt
-done
-# The CSV beside the page is the --history-csv export of every task: timed alone too, to show its share
-# (with the page, its rows are made on a second thread while the page's figures are read).
-: >csv_times.txt
-for ((run = 0; run < runs; run++)); do
-  start=$(date +%s%N)
-  "$program" --history-csv alone.csv
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000)) >>csv_times.txt
-done
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-median_us=$(median times.txt)
-csv_us=$(median csv_times.txt)
-csv_bytes=$(stat -c %s page.csv)
-page_bytes=$(stat -c %s page.html)
-history_bytes=$(stat -c %s history.sqlite)
-tasks=$(grep -c . page.csv || true)
+# Median, smallest and largest of the microseconds in a file, in milliseconds.
+spread() {
+  sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.0f ms (%.0f-%.0f)", v[int((NR + 1) / 2)] / 1000, v[1] / 1000, v[NR] / 1000 }'
+}
+median_us() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-awk -v runs="$runs" -v us="$median_us" -v csv_us="$csv_us" -v csv="$csv_bytes" -v page="$page_bytes" \
-  -v db="$history_bytes" -v rows="$tasks" '
-function verdict(ok) { return ok ? "met" : "MISSED" }
-BEGIN {
-  printf "The parents'\'' page on ten years of history (%.1f MB, %d CSV rows):\n", db / 1048576, rows - 1
-  printf "%-36s %-22s %-26s %s\n", "--report wall time, median of " runs, sprintf("%.0f ms", us / 1000),
-    "<= 500 ms", verdict(us <= 500000)
-  printf "%-36s %-22s %-26s %s\n", "--history-csv alone (the same CSV)", sprintf("%.0f ms", csv_us / 1000),
-    sprintf("(%.1f MB)", csv / 1048576), ""
-  printf "%-36s %-22s %-26s %s\n", "what the page adds (difference)", sprintf("%.0f ms", (us - csv_us) / 1000),
-    "", ""
-  printf "%-36s %-22s %-26s %s\n", "page size", sprintf("%.0f kB", page / 1024), "<= 1 MB (1024 kB)",
-    verdict(page <= 1048576)
-}'
+# Times `column-addition ARGS...` in the folder $1, $runs times: the wall time into
+# $1/times-$2.txt and the processor time (user and system) into $1/cpu-$2.txt, in microseconds. On a
+# machine that others share, the processor time is what the wall time would be on a core of its own.
+time_runs() {
+  local folder=$1 label=$2
+  shift 2
+  : >"$folder/times-$label.txt"
+  : >"$folder/cpu-$label.txt"
+  for ((run = 0; run < runs; run++)); do
+    start=$(date +%s%N)
+    (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/time -f "%U %S" -o "$folder/cpu.txt" \
+      taskset -c 0 "$program" "$@" >/dev/null)
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000)) >>"$folder/times-$label.txt"
+    awk '{ printf "%d\n", ($1 + $2) * 1000000 }' "$folder/cpu.txt" >>"$folder/cpu-$label.txt"
+  done
+}
+
+verdict() { if (($1 <= $2)); then echo met; else echo MISSED; fi; }
+
+printf "%-40s %-22s %-22s %-12s %s\n" "one core, median of $runs (smallest-largest)" "wall" "processor" "goal" ""
+for history in ten-years:3650:500 one-year:365:50; do
+  IFS=: read -r name days goal_ms <<<"$history"
+  folder=$work/$name
+  mkdir -p "$folder"
+  "$generator" make "$folder" "$days" >/dev/null
+  echo 57 >"$folder/AS.txt"
+  echo 312 >"$folder/ES.txt"
+  time_runs "$folder" report --report page.html
+  time_runs "$folder" csv --history-csv tasks.csv
+  cpu_us=$(median_us "$folder/cpu-report.txt")
+  printf "%-40s %-22s %-22s %-12s %s\n" "--report, $name ($(du -m "$folder/history.sqlite" | cut -f1) MB)" \
+    "$(spread "$folder/times-report.txt")" "$(spread "$folder/cpu-report.txt")" "<= $goal_ms ms" \
+    "$(verdict "$cpu_us" $((goal_ms * 1000)))"
+  printf "%-40s %-22s %-22s %-12s %s\n" "  page size" "$(($(stat -c %s "$folder/page.html") / 1024)) kB" "" \
+    "<= 1024 kB" "$(verdict "$(stat -c %s "$folder/page.html")" 1048576)"
+  printf "%-40s %-22s %-22s %-12s %s\n" "  --history-csv on request ($(($(stat -c %s "$folder/tasks.csv") / 1048576)) MB)" \
+    "$(spread "$folder/times-csv.txt")" "$(spread "$folder/cpu-csv.txt")" "" ""
+done

@@ -9,7 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -27,16 +28,35 @@ bool Set(const char* name) {
   return value != nullptr && value[0] != '\0';
 }
 
+// Without resolving links: the page's link to its CSV is relative to the name the parent gave it.
 std::string Absolute(const std::string& path) {
-  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-  return resolved ? std::string(resolved.get()) : path;
+  std::error_code failed;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+  return failed ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace
 
 bool DesktopPresent() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
 
-bool OpenInBrowser(const std::string& path) {
+NotOpened XdgOpenFailure(int status) {
+  const std::string english = "xdg-open ended with status " + std::to_string(status);
+  switch (status) {
+    case 1:
+      return {english, "программа xdg-open, которая открывает страницы, не приняла имя файла"};
+    case 2:
+      return {english, "файл страницы не нашёлся"};
+    case 3:
+      return {english, "на компьютере не нашлось браузера или программы, которая открывает страницы"};
+    case 4:
+      return {english, "браузер не смог открыть страницу"};
+    default:
+      return {english, "программа xdg-open, которая открывает страницы, завершилась с ошибкой (код " +
+                           std::to_string(status) + ")"};
+  }
+}
+
+std::optional<NotOpened> OpenInBrowser(const std::string& path) {
   // An absolute path cannot be taken for an option or a web address.
   const std::string target = Absolute(path);
   posix_spawn_file_actions_t actions;
@@ -50,16 +70,25 @@ bool OpenInBrowser(const std::string& path) {
   pid_t child = 0;
   const int started = posix_spawnp(&child, program, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return false;
+  if (started != 0) {
+    return NotOpened{"xdg-open cannot be started: " + std::string(std::strerror(started)),
+                     "на компьютере нет программы xdg-open, которая открывает страницы в браузере"};
+  }
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
     const pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (done < 0) return false;
+    if (done == child && WIFEXITED(status)) {
+      if (WEXITSTATUS(status) == 0) return std::nullopt;
+      return XdgOpenFailure(WEXITSTATUS(status));
+    }
+    if (done == child || done < 0) {
+      return NotOpened{"xdg-open was stopped",
+                       "программа xdg-open, которая открывает страницы, была прервана"};
+    }
     std::this_thread::sleep_for(kPoll);
   }
-  return true;  // still busy with the browser: the page is on its way
+  return std::nullopt;  // still busy with the browser: the page is on its way
 }
 
 }  // namespace report

@@ -1,15 +1,13 @@
 // Opening the history read-only for the text and CSV outputs, and what is said when that fails.
 #include "report/HistoryCommands.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
 
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
 #include "report/HistoryCsv.h"
 #include "report/HistoryText.h"
+#include "report/OutputFile.h"
 
 namespace report {
 namespace {
@@ -36,24 +34,21 @@ int PrintHistory(const std::string& history_path, std::ostream& out, std::ostrea
 
 int ExportHistoryCsv(const std::string& history_path, const std::string& csv_path, std::ostream& err) {
   try {
+    const std::string target = OutputTarget(csv_path, NameOwner::kParent, history_path);
     const std::unique_ptr<history::Database> database = history::OpenForReading(history_path);
-    std::ofstream csv(csv_path, std::ios::binary | std::ios::trunc);
-    if (!csv) {
-      err << kProgram << "cannot write " << csv_path << ": " << std::strerror(errno) << "\n";
-      return 1;
-    }
+    // Made whole beside the old export before it takes its place: a history found damaged half-way
+    // leaves the old export as it was.
+    OutputFile csv(target);
     if (database) {
       history::HistoryReader reader(*database);
-      WriteHistoryCsv(reader, csv);
+      WriteHistoryCsv(reader, csv.Stream());
     } else {
-      WriteHistoryCsvHeader(csv);
+      WriteHistoryCsvHeader(csv.Stream());
     }
-    csv.close();
-    if (!csv) {
-      err << kProgram << "cannot write " << csv_path << ": " << std::strerror(errno) << "\n";
-      return 1;
-    }
+    csv.Commit();
     return 0;
+  } catch (const OutputRefused& refused) {
+    err << kProgram << "cannot write " << csv_path << ": " << refused.what() << "\n";
   } catch (const std::exception& error) {
     err << kProgram << error.what() << "\n";
   }

@@ -1,12 +1,9 @@
-// Reading everything the page needs in one snapshot, then writing the page and its CSV.
+// Reading everything the page needs in one snapshot, then writing the page.
 #include "report/ReportCommand.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -16,9 +13,8 @@
 #include "history/HistoryReader.h"
 #include "history/Schema.h"
 #include "report/BrowserOpener.h"
-#include "report/CsvWriter.h"
-#include "report/HistoryCsv.h"
 #include "report/LocalDays.h"
+#include "report/OutputFile.h"
 #include "report/PupilHistory.h"
 
 namespace report {
@@ -51,56 +47,22 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The CSV's name as a relative link: every byte but the unreserved ones percent-encoded.
-std::string LinkTo(const std::string& name) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string link;
-  for (const char c : name) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-      link += c;
-    } else {
-      link += '%';
-      link += kHex[byte >> 4];
-      link += kHex[byte & 15];
-    }
-  }
-  return link;
+// In any case, for a file system that does not tell Page.CSV from page.csv.
+bool NamesACsv(const std::string& path) {
+  const std::string name = NameOf(path);
+  return name.size() >= 4 && std::equal(name.end() - 4, name.end(), ".csv", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
 }
 
-// The CSV beside the page, filled in the page's snapshot; its rows are made on a thread of their own
-// while the page's figures are read.
-class CsvBeside {
- public:
-  explicit CsvBeside(std::string path) : path_(std::move(path)) {}
-
-  // Every task of `reader`, or the header alone when there is no history yet.
-  void Fill(history::HistoryReader* reader) {
-    file_.open(path_, std::ios::binary | std::ios::trunc);
-    if (!file_) {
-      error_ = errno;
-      return;
-    }
-    rows_.emplace(file_);
-    if (reader) reader->ForEachTask([this](const history::TaskRecord& task) { rows_->Add(task); });
+// The page and the CSV beside it must be two files: a page named *.csv, or led there by its links,
+// would be the CSV's name too.
+void RefuseAPageAtItsCsv(const std::string& page_path, const std::string& page_target) {
+  if (NamesACsv(page_path) || NamesACsv(page_target)) {
+    throw OutputRefused("the tasks' CSV beside the page would have the same name (" +
+                        NameOf(CsvPathBeside(page_path)) + "); give the page a name that ends in .html");
   }
-
-  // Waits for the last rows; 0 when the file is whole (or was never begun), else why not.
-  int Close() {
-    if (rows_) {
-      rows_.reset();
-      file_.close();
-      if (!file_) error_ = errno != 0 ? errno : EIO;
-    }
-    return error_;
-  }
-
- private:
-  std::string path_;
-  std::ofstream file_;
-  std::optional<CsvWriter> rows_;
-  int error_ = 0;
-};
+}
 
 void ReadPupils(history::HistoryReader& reader, history::Database& database,
                 const std::string& score_folder, int64_t today, PageInput& input) {
@@ -153,41 +115,41 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
   return input;
 }
 
-int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err) {
-  const std::string csv_path = CsvPathBeside(page_path);
-  std::ofstream page(page_path, std::ios::binary | std::ios::trunc);
-  if (!page) {
-    err << kProgram << "cannot write the page " << page_path << ": " << std::strerror(errno) << "\n";
-    return 1;
-  }
-  CsvBeside csv(csv_path);
-  PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs(),
-                                [&csv](history::HistoryReader* reader) { csv.Fill(reader); });
-  const int csv_error = csv.Close();
-  if (input.state == HistoryState::kRead || input.state == HistoryState::kNone) {
-    if (csv_error != 0) {
-      err << kProgram << "cannot write the CSV " << csv_path << ": " << std::strerror(csv_error) << "\n";
-      return 1;
+int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
+                NameOwner page_name) {
+  try {
+    const std::string target = OutputTarget(page_path, page_name, history_path);
+    RefuseAPageAtItsCsv(page_path, target);
+    // The table of every task is ten years of history at most, fifty megabytes: it is written on its
+    // own request (--history-csv), and the page says how.
+    PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs(),
+                                  [](history::HistoryReader*) {});
+    if (input.state == HistoryState::kRead && !input.pupils.empty()) {
+      input.csv_name = NameOf(CsvPathBeside(page_path));
     }
-    input.csv_name = LinkTo(NameOf(csv_path));
+    OutputFile page(target);
+    page.Stream() << ReportPage(input);
+    page.Commit();
+    return 0;
+  } catch (const OutputRefused& refused) {
+    err << kProgram << "cannot write the page " << page_path << ": " << refused.what() << "\n";
   }
-  page << ReportPage(input);
-  page.close();
-  if (!page) {
-    err << kProgram << "cannot write the page " << page_path << ": " << std::strerror(errno) << "\n";
-    return 1;
-  }
-  return 0;
+  return 1;
 }
 
 int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const PageNotOpenedNotice& not_opened) {
   const std::string page_path = file.empty() ? kDefaultPageName : file;
-  const int status = WriteReport(history_path, page_path, err);
+  const int status =
+      WriteReport(history_path, page_path, err, file.empty() ? NameOwner::kProgram : NameOwner::kParent);
   if (status != 0) return status;
-  out << "The parents' page is in " << page_path << " (the tasks as CSV beside it).\n";
-  if (file.empty() && DesktopPresent() && !OpenInBrowser(page_path)) {
-    err << kProgram << "could not open " << page_path << " in a browser; open it by hand.\n";
+  out << "The parents' page is in " << page_path << "; --history-csv " << CsvPathBeside(page_path)
+      << " writes every task beside it as CSV.\n";
+  if (!file.empty() || !DesktopPresent()) return 0;
+  if (const std::optional<NotOpened> failure = OpenInBrowser(page_path)) {
+    err << kProgram << "could not open " << page_path << " in a browser (" << failure->english
+        << "); open it by hand.\n";
+    if (not_opened) not_opened(page_path, failure->russian);
   }
   return 0;
 }

@@ -1,4 +1,4 @@
-// `--report [FILE]`: the parent's page from the history and the score files, and the CSV beside it.
+// `--report [FILE]`: the parent's page from the history and the score files.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "history/HistoryReader.h"
+#include "report/OutputFile.h"
 #include "report/ReportPage.h"
 
 namespace report {
@@ -24,13 +25,19 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
 // The CSV's path beside the page: "progress.html" -> "progress.csv".
 std::string CsvPathBeside(const std::string& page_path);
 
-// Writes the page to `page_path` and the CSV beside it; 0, or 1 with one line on `err` when a file
-// cannot be written. A page that says the history cannot be read is still a success.
-int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err);
+// Writes the page to `page_path`, linking the CSV beside it that --history-csv writes; 0, or 1 with one
+// line on `err` when a file cannot be written or its name is refused (see OutputTarget; `page_name` says
+// whose choice the page's name was). A page that says the history cannot be read is still a success.
+int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
+                NameOwner page_name = NameOwner::kParent);
+
+// Shows the parent that the page at `page_path` was written but not opened, and why (Russian).
+using PageNotOpenedNotice = std::function<void(const std::string& page_path, const std::string& why)>;
 
 // The whole command: the page at `file` or progress.html; with no `file`, opened in the desktop's
-// browser when there is a desktop.
+// browser when there is a desktop, and `not_opened` called when the browser could not be started
+// or said it failed: the menu entry that runs it has no terminal to read.
 int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
-              std::ostream& err);
+              std::ostream& err, const PageNotOpenedNotice& not_opened = {});
 
 }  // namespace report

@@ -2,6 +2,7 @@
 #include "report/ReportPage.h"
 
 #include "history/HistoryFile.h"
+#include "report/CsvHint.h"
 #include "report/HtmlText.h"
 #include "report/PupilSection.h"
 #include "report/ReportStyle.h"
@@ -50,9 +51,8 @@ std::string ReportPage(const PageInput& input) {
       "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
       Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
   if (!input.csv_name.empty()) {
-    // A link is of no use on paper: print leaves it out.
-    page += " <span class=\"csv-link\"><a href=\"" + Html(input.csv_name) + "\">" +
-            Html("Все задачи таблицей (CSV)") + "</a></span>";
+    // The hint is of no use on paper: print leaves it out.
+    page += " " + CsvHint(input.csv_name);
   }
   page += "</p></header><main>";
   const std::string notice = StateNotice(input);

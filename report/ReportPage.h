@@ -23,7 +23,7 @@ struct PageInput {
   std::vector<PupilFigures> pupils;
   // The program's pupils that have no task yet, named so the parent knows they were not forgotten.
   std::vector<std::string> pupils_without_tasks;
-  std::string csv_name;  // the CSV beside the page; empty when none was written
+  std::string csv_name;  // the CSV's name beside the page, which it says how to write; empty: none
   int64_t made_at = 0;
 };
 

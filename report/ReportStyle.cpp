@@ -100,7 +100,7 @@ footer { color: #555; font-size: 13px; text-align: center; }
   body { background: #fff; font-size: 10.5pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   .page-head { background: none; color: #000; padding: 0 0 4px; border-bottom: 2px solid #000; }
   .page-head h1 { font-size: 16pt; }
-  .csv-link { display: none; }
+  .csv-hint { display: none; }
   .summary { background: none; border: 1px solid #888; padding: 0 8px 4px; margin: 6px 0; }
   .summary h3 { margin: 4px 0 2px; }
   .summary p { font-size: 10pt; line-height: 1.35; }

@@ -80,6 +80,8 @@ ExtendedAttributes AttributesOf(int fd, const std::string& path) {
   return attributes;
 }
 
+}  // namespace
+
 // A new file beside the target, removed again unless it took the target's place. Errors name the
 // target, whose folder it shares.
 class TempFile {
@@ -159,6 +161,8 @@ class TempFile {
   FileDescriptor file_;
 };
 
+namespace {
+
 // Opened before anything changes, so that a folder that cannot be flushed stops the save while the
 // old file is still in place. A folder that may not be read (modes such as 0311) can be neither
 // flushed nor locked: the file is then rewritten where it stands.
@@ -198,23 +202,35 @@ ExistingFile KeptOf(const OpenedFile& old, const std::string& path) {
                       AttributesOf(old.file.Get(), path)};
 }
 
+FileReplacement::FileReplacement(const std::string& path, const std::optional<ExistingFile>& old)
+    : folder_(OpenFolder(path)) {
+  LockFolder(folder_, path);
+  RemoveLeftoverTempFiles(path);
+  temp_ = std::make_unique<TempFile>(path);
+  if (old) {
+    temp_->TakeOver(*old);
+  } else {
+    temp_->TakeUsualMode();
+  }
+}
+
+FileReplacement::~FileReplacement() = default;
+
+void FileReplacement::Write(std::string_view bytes) { temp_->Write(bytes); }
+
+void FileReplacement::Commit() {
+  temp_->SyncAndClose();
+  temp_->RenameOverTarget();
+  // The file holds the new content from here on, whatever the flush of its folder says: a failure
+  // now only means that a power cut could still bring the old one back, which is no failed save.
+  static_cast<void>(fsync(folder_.Get()));
+}
+
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old) {
-  FileDescriptor folder = OpenFolder(path);
-  LockFolder(folder, path);
-  RemoveLeftoverTempFiles(path);
-  TempFile temp(path);
-  if (old) {
-    temp.TakeOver(*old);
-  } else {
-    temp.TakeUsualMode();
-  }
-  temp.Write(content);
-  temp.SyncAndClose();
-  temp.RenameOverTarget();
-  // The file holds the new score from here on, whatever the flush of its folder says: a failure
-  // now only means that a power cut could still bring the old one back, which is no failed save.
-  static_cast<void>(fsync(folder.Get()));
+  FileReplacement replacement(path, old);
+  replacement.Write(content);
+  replacement.Commit();
 }
 
 bool IsTempFileNameFor(std::string_view entry, const std::string& path) {

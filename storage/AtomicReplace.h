@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,32 @@ class ReplacementRefused : public IoError {
 // file behind; the next replacement of the same path removes such files.
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old);
+
+class TempFile;
+
+// A new content for the file at `path`, written piece by piece, that takes the file's place only when
+// it is complete: ReplaceFileAtomically for content made while it is written (see there for the
+// folder's lock, the temporary file and what it keeps of `old`). Until Commit the file is as it was;
+// a replacement dropped without Commit removes its temporary file. One replacement at a time in a
+// folder: a second one there waits for the first's lock.
+class FileReplacement {
+ public:
+  // Locks the folder and makes the temporary file. Throws ReplacementRefused or IoError.
+  FileReplacement(const std::string& path, const std::optional<ExistingFile>& old);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Throws IoError.
+  void Write(std::string_view bytes);
+  // Flushes the content to the disk and renames it over the file. Throws ReplacementRefused (a
+  // sticky folder and another user's file) or IoError, the file as it was.
+  void Commit();
+
+ private:
+  FileDescriptor folder_;
+  std::unique_ptr<TempFile> temp_;
+};
 
 // Whether `entry`, a name inside the folder of `path`, has the form of a
 // temporary file of a replacement of `path`: "." + the file's name + ".tmp-" +

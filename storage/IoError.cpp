@@ -55,14 +55,15 @@ std::string IoErrorMessage(int code) {
   }
 }
 
-IoError::IoError(int code) : IoError(code, IoErrorMessage(code)) {}
+IoError::IoError(int code) : IoError(code, IoErrorMessage(code), 0) {}
 
-IoError::IoError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+IoError::IoError(int code, const std::string& message, int system_error)
+    : std::runtime_error(message), code_(code), system_error_(system_error) {}
 
 IoError IoError::FromErrno(int errno_value, const std::string& path) {
   const int code = MappedCode(errno_value, path);
-  if (code != 0) return IoError(code);
-  return IoError(errno_value, NumberedMessage(errno_value));
+  if (code != 0) return IoError(code, IoErrorMessage(code), errno_value);
+  return IoError(errno_value, NumberedMessage(errno_value), errno_value);
 }
 
 }  // namespace storage

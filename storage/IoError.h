@@ -29,11 +29,15 @@ class IoError : public std::runtime_error {
   static IoError FromErrno(int errno_value, const std::string& path);
 
   int Code() const { return code_; }
+  // The errno value of the failed system call, for messages in the system's own words; 0 when the
+  // error came from no system call.
+  int SystemError() const { return system_error_; }
 
  private:
-  IoError(int code, const std::string& message);
+  IoError(int code, const std::string& message, int system_error);
 
   int code_;
+  int system_error_;
 };
 
 }  // namespace storage

@@ -74,6 +74,26 @@ void PaintCentredText(Canvas& canvas, const Rect& box, const std::string& text, 
                               color, box);
 }
 
+// The text's lines: a box's message may say more than one line holds, such as a file's whole path.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+Size MeasureLines(const Font& font, const std::string& text) {
+  Size size{0, 0};
+  for (const std::string& line : LinesOf(text)) {
+    size.width = std::max(size.width, font.Measure(line).width);
+    size.height += font.LineHeight();
+  }
+  return size;
+}
+
 const Font& ScreenFont(FontSource& fonts, const Canvas& canvas, FontSpec spec) {
   return fonts.Get(ScaledBy(spec, canvas.Factor()));
 }
@@ -122,7 +142,7 @@ MessageBox MessageBox::Error(std::string title, std::string text) {
 
 void MessageBox::Place(Size screen) {
   FontSource& fonts = Owner().Fonts();
-  const Size text = fonts.Get(kTextFont).Measure(text_);
+  const Size text = MeasureLines(fonts.Get(kTextFont), text_);
   const Size title = fonts.Get(kTitleFont).Measure(title_);
   const int count = static_cast<int>(buttons_.size());
   const int content_width = kMargin + kIconSize + kIconGap + text.width + kMargin;
@@ -245,11 +265,15 @@ void MessageBox::Paint(Canvas& canvas) const {
 
   const int body_top = b.top + kTitleHeight + kMargin;
   PaintIcon(canvas, {b.left + kMargin, body_top}, icon_, fonts);
-  const Bitmap text = ScreenFont(fonts, canvas, kTextFont).Render(text_);
+  const Font& text_font = ScreenFont(fonts, canvas, kTextFont);
   const Rect icon = scale.ToDevice(Rect{b.left + kMargin, body_top, kIconSize, kIconSize});
-  const int text_top = icon.top + std::max(0, (icon.height - text.Height()) / 2);
-  canvas.DrawCoverageAtDevice(text, {scale.ToDevice(b.left + kMargin + kIconSize + kIconGap), text_top},
-                              colors::kBlack, b);
+  int text_top = icon.top + std::max(0, (icon.height - MeasureLines(text_font, text_).height) / 2);
+  for (const std::string& line : LinesOf(text_)) {
+    canvas.DrawCoverageAtDevice(text_font.Render(line),
+                                {scale.ToDevice(b.left + kMargin + kIconSize + kIconGap), text_top},
+                                colors::kBlack, b);
+    text_top += text_font.LineHeight();
+  }
 
   const Font& button_font = ScreenFont(fonts, canvas, kButtonFont);
   const int underline = std::max(1, static_cast<int>(std::lround(canvas.Factor())));

@@ -219,7 +219,26 @@ void SdlPlatform::OpenWindow(const std::string& title, const Bitmap& icon, Color
   const Size screen = scale_->Screen();
   // A borderless window of the screen's size at the corner appears at once, with or without a
   // window manager; a fullscreen request can keep us waiting.
-  window_->window = SDL_CreateWindow(title.c_str(), 0, 0, screen.width, screen.height,
+  OpenWindowAt(title, icon, background, {0, 0, screen.width, screen.height});
+}
+
+void SdlPlatform::OpenSmallWindow(const std::string& title, const Bitmap& icon, Color background,
+                                  Size layout) {
+  covers_screen_ = false;
+  const Size screen = scale_->Screen();
+  const int width = std::min(scale_->ToDevice(layout.width), screen.width);
+  const int height = std::min(scale_->ToDevice(layout.height), screen.height);
+  // The window is the whole screen the layout sees, at the same factor: a form of its layout size
+  // fills it exactly.
+  scale_ = std::make_unique<ScreenScale>(ScreenScale::WithFactor(scale_->Factor(), {width, height}));
+  OpenWindowAt(title, icon, background,
+               {(screen.width - width) / 2, (screen.height - height) / 2, width, height});
+  SDL_RaiseWindow(window_->window);
+}
+
+void SdlPlatform::OpenWindowAt(const std::string& title, const Bitmap& icon, Color background,
+                               const Rect& device) {
+  window_->window = SDL_CreateWindow(title.c_str(), device.left, device.top, device.width, device.height,
                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
   if (!window_->window)
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
@@ -289,6 +308,7 @@ Size SdlPlatform::CurrentScreenSize() const {
 }
 
 void SdlPlatform::FollowScreenSize() {
+  if (!covers_screen_) return;
   const Size screen = CurrentScreenSize();
   if (screen == scale_->Screen() || screen.width <= 0 || screen.height <= 0) return;
   scale_ = std::make_unique<ScreenScale>(layout_, screen);

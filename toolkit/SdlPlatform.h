@@ -19,6 +19,9 @@ class SdlPlatform : public Platform {
   static void PrepareProcess();
 
   void OpenWindow(const std::string& title, const Bitmap& icon, Color background) override;
+  // A window of `layout` layout pixels in the middle of the screen, at the screen's scale, for a
+  // message of its own when the program has no window of its size; it keeps its size.
+  void OpenSmallWindow(const std::string& title, const Bitmap& icon, Color background, Size layout);
   std::optional<Event> PollEvent() override;
   bool WaitForEvent(std::optional<int64_t> deadline_ms) override;
   void AnswerWindowSystem() override;
@@ -30,6 +33,7 @@ class SdlPlatform : public Platform {
 
  private:
   struct Window;
+  void OpenWindowAt(const std::string& title, const Bitmap& icon, Color background, const Rect& device);
   std::optional<Event> Translate(const void* sdl_event);
   // The screen's size now: the X root window's where there is one, since SDL keeps the size it found at
   // start when the screen is resized under it.
@@ -50,6 +54,7 @@ class SdlPlatform : public Platform {
   Size layout_;
   std::unique_ptr<ScreenScale> scale_;
   std::unique_ptr<Window> window_;
+  bool covers_screen_ = true;
 };
 
 }  // namespace tk

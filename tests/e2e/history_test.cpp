@@ -95,7 +95,7 @@ TEST_F(HistoryTest, ThreeTasksPlayedComeBackFromTheHistoryAndItsCsv) {
       EXPECT_NE(row_text.find(task.wrong_entered + " ✗"), std::string::npos) << row_text;
     }
   }
-  EXPECT_NE(session.ReadWorkingFile("page.csv").find("\r\n"), std::string::npos);
+  EXPECT_NE(page.find("--history-csv page.csv"), std::string::npos);
 }
 
 TEST_F(HistoryTest, BadArgumentsGiveTheUsageAndStatusTwo) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The desktop entry's «Успехи учеников» action: the installed entry is valid, and its Exec line, run
-# as a desktop would run it, writes the parent's page in the user's data folder.
+# The desktop entry's actions: the installed entry is valid; «Успехи учеников», run as a desktop would
+# run it, writes the parent's page in the user's data folder, and «Все задачи таблицей (CSV)» the
+# table the page links to, beside it.
 # Usage: desktop_action_test.sh BUILD_FOLDER WORK_FOLDER
 set -euo pipefail
 
@@ -17,19 +18,25 @@ fail() {
 
 entry="$work/prefix/share/applications/column-addition.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
-grep -qx 'Actions=report;' "$entry" || fail "no action in the entry"
+grep -qx 'Actions=report;tasks;' "$entry" || fail "the entry's actions are not the page and the table"
 
-# The Exec line of the action's group, split into words as the entry's simple form allows.
-exec_line=$(awk '/^\[/ { group = $0 } group == "[Desktop Action report]" && /^Exec=/ { sub(/^Exec=/, ""); print }' "$entry")
-[ -n "$exec_line" ] || fail "the action has no Exec line"
-read -r -a command <<<"$exec_line"
+# Runs the Exec line of the action's group, split into words as the entry's simple form allows, as a
+# desktop would: no terminal, and here no display either, so the page is written and not opened.
+run_action() {
+  local exec_line
+  exec_line=$(awk -v group="[Desktop Action $1]" '/^\[/ { in_group = $0 == group } in_group && /^Exec=/ { sub(/^Exec=/, ""); print }' "$entry")
+  [ -n "$exec_line" ] || fail "the action $1 has no Exec line"
+  read -r -a command <<<"$exec_line"
+  env -i PATH="$PATH" HOME="$work/home" "${command[@]}" >"$work/out.txt" 2>"$work/err.txt" ||
+    fail "the action $1 failed: $(cat "$work/err.txt")"
+}
 
-# No desktop in the test: the page is written and not opened.
-env -i PATH="$PATH" HOME="$work/home" "${command[@]}" >"$work/out.txt" 2>"$work/err.txt" ||
-  fail "the action's command failed: $(cat "$work/err.txt")"
+run_action report
 data="$work/home/.local/share/column-addition"
 grep -q '<html lang="ru">' "$data/progress.html" || fail "no page in $data"
 grep -q 'Успехи учеников' "$data/progress.html" || fail "the page has no title"
-[ -f "$data/progress.csv" ] || fail "no CSV beside the page"
+[ ! -e "$data/progress.csv" ] || fail "the page wrote the table, which is written on request only"
+run_action tasks
+[ -f "$data/progress.csv" ] || fail "the table's action wrote no CSV beside the page"
 [ ! -e "$data/history.sqlite" ] || fail "the report created a history"
 echo "desktop action: ok"

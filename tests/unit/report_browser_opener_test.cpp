@@ -1,12 +1,15 @@
 // Handing the page to xdg-open: started without a shell, the page's absolute path as its one argument,
-// whatever characters the name holds.
+// whatever characters the name holds; when it fails, the parent who chose the menu entry is told why.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <sstream>
 #include <string>
 
 #include "report/BrowserOpener.h"
+#include "report/ReportCommand.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -32,16 +35,89 @@ TEST(BrowserOpenerTest, GivesXdgOpenTheAbsolutePathAsOneArgument) {
   storage_test::WriteFile(page, "<p>");
   const std::string record = folder / "arguments";
   FakeXdgOpen fake(folder, "printf '%s|%s' \"$#\" \"$1\" > '" + record + "'\n");
-  EXPECT_TRUE(report::OpenInBrowser(page));
+  EXPECT_FALSE(report::OpenInBrowser(page).has_value());
   EXPECT_EQ(storage_test::ReadFile(record), "1|" + page);
   EXPECT_FALSE(std::filesystem::exists(folder / "bad"));
 }
 
-TEST(BrowserOpenerTest, SaysSoWhenXdgOpenFails) {
+struct FailureCase {
+  const char* name;
+  const char* script;  // the stand-in xdg-open's body
+  const char* english;
+  const char* russian;
+};
+
+const FailureCase kFailures[] = {
+    {"NoProgramForThePage", "exit 3\n", "status 3", "не нашлось браузера"},
+    {"TheBrowserFailed", "exit 4\n", "status 4", "браузер не смог открыть страницу"},
+    {"AnyOtherStatus", "exit 9\n", "status 9", "(код 9)"},
+    {"Killed", "kill -9 $$\n", "stopped", "была прервана"},
+};
+
+class BrowserFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(BrowserFailureTest, SaysWhyInBothLanguages) {
   storage_test::ScratchFolder folder;
   storage_test::WriteFile(folder / "page.html", "<p>");
-  FakeXdgOpen fake(folder, "exit 3\n");
-  EXPECT_FALSE(report::OpenInBrowser(folder / "page.html"));
+  FakeXdgOpen fake(folder, GetParam().script);
+  const std::optional<report::NotOpened> failure = report::OpenInBrowser(folder / "page.html");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->english.find(GetParam().english), std::string::npos) << failure->english;
+  EXPECT_NE(failure->russian.find(GetParam().russian), std::string::npos) << failure->russian;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, BrowserFailureTest, testing::ValuesIn(kFailures),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                           return info.param.name;
+                         });
+
+// The menu entry runs --report with no FILE on a desktop: the page is written in the working folder,
+// and a browser that does not open it is told to whoever shows the parent the message.
+class ReportOnADesktopTest : public testing::Test {
+ protected:
+  ReportOnADesktopTest() : old_display_(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") {
+    setenv("DISPLAY", ":99", 1);
+    old_folder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.Path());
+  }
+  ~ReportOnADesktopTest() override {
+    std::filesystem::current_path(old_folder_);
+    setenv("DISPLAY", old_display_.c_str(), 1);
+  }
+
+  storage_test::ScratchFolder folder_;
+  std::string old_display_;
+  std::filesystem::path old_folder_;
+};
+
+TEST_F(ReportOnADesktopTest, APageThatDidNotOpenIsToldWithWhereAndWhy) {
+  FakeXdgOpen fake(folder_, "exit 3\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  std::string told_page;
+  std::string told_why;
+  EXPECT_EQ(report::RunReport("history.sqlite", "", out, err,
+                              [&](const std::string& page, const std::string& why) {
+                                told_page = page;
+                                told_why = why;
+                              }),
+            0);
+  EXPECT_EQ(told_page, "progress.html");
+  EXPECT_NE(told_why.find("не нашлось браузера"), std::string::npos) << told_why;
+  EXPECT_NE(err.str().find("xdg-open ended with status 3"), std::string::npos) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "progress.html"));
+}
+
+TEST_F(ReportOnADesktopTest, APageWithAFileNameIsNeitherOpenedNorTold) {
+  FakeXdgOpen fake(folder_, "exit 3\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  bool told = false;
+  EXPECT_EQ(report::RunReport("history.sqlite", "mine.html", out, err,
+                              [&](const std::string&, const std::string&) { told = true; }),
+            0);
+  EXPECT_FALSE(told);
+  EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

@@ -273,15 +273,17 @@ TEST(ReportCommandTest, APageThatCannotBeWrittenIsRefusedInOneLine) {
                            (folder / "missing-folder/page.html") + ": No such file or directory\n");
 }
 
-TEST(ReportCommandTest, WritesThePageAndLinksTheCsvBesideIt) {
+// Ten years of tasks as CSV are fifty megabytes: the page only links the CSV and says how to write it.
+TEST(ReportCommandTest, LinksTheCsvAndSaysHowToWriteItWithoutWritingIt) {
   storage_test::ScratchFolder folder;
   report_test::OneDay(folder / "history.sqlite");
   std::ostringstream err;
   ASSERT_EQ(report::WriteReport(folder / "history.sqlite", folder / "page.html", err), 0) << err.str();
-  EXPECT_NE(storage_test::ReadFile(folder / "page.html").find("<a href=\"page.csv\">"),
-            std::string::npos);
-  const std::string csv = storage_test::ReadFile(folder / "page.csv");
-  EXPECT_NE(csv.find("68,14"), std::string::npos) << csv;
+  const std::string page = storage_test::ReadFile(folder / "page.html");
+  EXPECT_NE(page.find("<a href=\"page.csv\">page.csv</a>"), std::string::npos);
+  EXPECT_NE(page.find("--history-csv page.csv"), std::string::npos);
+  EXPECT_NE(page.find("«Все задачи таблицей (CSV)»"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / "page.csv"));
 }
 
 TEST(ReportWordsTest, CountsSetThousandsApartWithANarrowNoBreakSpace) {

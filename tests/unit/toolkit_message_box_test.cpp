@@ -111,4 +111,16 @@ TEST(QuestionTest, IsCentredOnTheScreen) {
   EXPECT_NEAR(centre.y, 384, 1);
 }
 
+// A message with a file's whole path in it takes a line of its own for the path: the box grows by
+// lines, as wide as its widest one, not as wide as the whole text in one line.
+TEST(MessageBoxTest, AMessageOfSeveralLinesIsMeasuredLineByLine) {
+  tk::MessageBox one_line = tk::MessageBox::Error("Title", "a long first line");
+  tk::MessageBox three_lines = tk::MessageBox::Error("Title", "a long first line\nshort\nlast");
+  PlaceOnScreen(one_line);
+  PlaceOnScreen(three_lines);
+  EXPECT_EQ(three_lines.Bounds().width, one_line.Bounds().width);
+  // Lines of the 16-pixel text font beside the icon, which is 32 high.
+  EXPECT_EQ(three_lines.Bounds().height - one_line.Bounds().height, 3 * 16 - 32);
+}
+
 }  // namespace

@@ -1,0 +1,237 @@
+// The files --history-csv and --report write: whole or not at all, never through a link that is not
+// the parent's, never over the history, and never two at once into one.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/HistoryCommands.h"
+#include "report/ReportCommand.h"
+#include "tests/support/ReportFixtures.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using storage_test::ReadFile;
+using storage_test::ScratchFolder;
+using storage_test::WriteFile;
+
+constexpr const char* kOld = "an earlier export, kept byte for byte\r\n";
+
+// A history whose first pages read well and whose later ones are garbage: the damage shows only once
+// the tasks are being read, after the output was begun.
+void DamagedPartWay(const std::string& path) {
+  report_test::TwoPupilsOverAYear(path);
+  const auto size = static_cast<std::streamoff>(fs::file_size(path));
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(size / 2);
+  file << std::string(static_cast<size_t>(size - size / 2), '\xA5');
+}
+
+// The page at a name the parent gave, or at the one the menu entry's --report chooses.
+enum class Command { kHistoryCsv, kReport, kMenuReport };
+
+int RunCommand(Command command, const ScratchFolder& folder, const std::string& file, std::string& err) {
+  std::ostringstream messages;
+  const std::string history = folder / "history.sqlite";
+  const int status =
+      command == Command::kHistoryCsv
+          ? report::ExportHistoryCsv(history, folder / file, messages)
+          : report::WriteReport(
+                history, folder / file, messages,
+                command == Command::kReport ? report::NameOwner::kParent : report::NameOwner::kProgram);
+  err = messages.str();
+  return status;
+}
+
+struct FileCase {
+  const char* name;
+  std::function<void(const ScratchFolder&)> make;  // the history and whatever else is there
+  Command command;
+  const char* file;
+  int status;
+  const char* says;  // part of the line on the error stream; "" for none
+  std::function<void(const ScratchFolder&)> check;
+};
+
+void OneDay(const ScratchFolder& folder) { report_test::OneDay(folder / "history.sqlite"); }
+
+void OneDayWithOldExports(const ScratchFolder& folder) {
+  report_test::OneDay(folder / "history.sqlite");
+  WriteFile(folder / "good.csv", kOld);
+}
+
+void LinkToPrecious(const ScratchFolder& folder, const std::string& link) {
+  report_test::OneDay(folder / "history.sqlite");
+  fs::create_directory(folder.Path() / "elsewhere");
+  WriteFile(folder.Path() / "elsewhere/precious.txt", kOld);
+  fs::create_symlink("elsewhere/precious.txt", folder.Path() / link);
+}
+
+void ExpectPreciousKept(const ScratchFolder& folder) {
+  EXPECT_EQ(ReadFile(folder.Path() / "elsewhere/precious.txt"), kOld);
+}
+
+// No temporary file is left behind, whatever happened.
+void ExpectNoLeftovers(const ScratchFolder& folder) {
+  for (const std::string& name : folder.Entries())
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+bool IsPage(const std::string& text) {
+  return text.starts_with("<!DOCTYPE html>") && text.ends_with("</html>\n");
+}
+
+const FileCase kFileCases[] = {
+    {"DamagedHistoryKeepsTheOldExport",
+     [](const ScratchFolder& folder) {
+       DamagedPartWay(folder / "history.sqlite");
+       WriteFile(folder / "good.csv", kOld);
+     },
+     Command::kHistoryCsv, "good.csv", 1, "malformed",
+     [](const ScratchFolder& folder) { EXPECT_EQ(ReadFile(folder / "good.csv"), kOld); }},
+    {"DamagedHistoryKeepsTheOldCsvBesideThePage",
+     [](const ScratchFolder& folder) {
+       DamagedPartWay(folder / "history.sqlite");
+       WriteFile(folder / "page.csv", kOld);
+     },
+     Command::kReport, "page.html", 0, "",
+     [](const ScratchFolder& folder) {
+       EXPECT_EQ(ReadFile(folder / "page.csv"), kOld);
+       const std::string page = ReadFile(folder / "page.html");
+       EXPECT_NE(page.find("повреждён"), std::string::npos);
+       EXPECT_EQ(page.find("page.csv"), std::string::npos) << "the page links an old CSV";
+     }},
+    {"AnExportReplacesTheOldOneWhole", OneDayWithOldExports, Command::kHistoryCsv, "good.csv", 0, "",
+     [](const ScratchFolder& folder) {
+       EXPECT_NE(ReadFile(folder / "good.csv").find("68,14"), std::string::npos);
+     }},
+    {"PageNamedAsItsOwnCsvIsRefused", OneDay, Command::kReport, "tasks.csv", 1,
+     "the tasks' CSV beside the page",
+     [](const ScratchFolder& folder) { EXPECT_FALSE(fs::exists(folder / "tasks.csv")); }},
+    {"PageWhoseLinkLeadsToItsCsvIsRefused",
+     [](const ScratchFolder& folder) {
+       report_test::OneDay(folder / "history.sqlite");
+       fs::create_symlink("page.csv", folder / "page.html");
+     },
+     Command::kReport, "page.html", 1, "the tasks' CSV beside the page",
+     [](const ScratchFolder& folder) { EXPECT_FALSE(fs::exists(folder / "page.csv")); }},
+    {"ALinkAtTheCsvNameIsNotFollowed",
+     [](const ScratchFolder& folder) { LinkToPrecious(folder, "link.csv"); }, Command::kReport,
+     "link.html", 0, "",
+     [](const ScratchFolder& folder) {
+       ExpectPreciousKept(folder);
+       EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
+     }},
+    {"TheParentsLinkAtThePageIsFollowed",
+     [](const ScratchFolder& folder) { LinkToPrecious(folder, "mine.html"); }, Command::kReport,
+     "mine.html", 0, "",
+     [](const ScratchFolder& folder) {
+       EXPECT_TRUE(fs::is_symlink(folder / "mine.html"));
+       EXPECT_TRUE(IsPage(ReadFile(folder.Path() / "elsewhere/precious.txt")));
+     }},
+    {"ALinkAtThePageNameTheProgramChoseIsNotFollowed",
+     [](const ScratchFolder& folder) { LinkToPrecious(folder, "progress.html"); }, Command::kMenuReport,
+     "progress.html", 1, "a link stands at that name",
+     [](const ScratchFolder& folder) {
+       ExpectPreciousKept(folder);
+       EXPECT_TRUE(fs::is_symlink(folder / "progress.html"));
+     }},
+    {"ADanglingLinkInAFolderOpenToAllMakesNoFile",
+     [](const ScratchFolder& folder) {
+       report_test::OneDay(folder / "history.sqlite");
+       fs::create_directory(folder.Path() / "shared");
+       chmod((folder.Path() / "shared").c_str(), 01777);
+       fs::create_symlink(folder.Path() / "made-by-someone.html", folder.Path() / "shared/x.html");
+     },
+     Command::kReport, "shared/x.html", 1, "is not followed",
+     [](const ScratchFolder& folder) { EXPECT_FALSE(fs::exists(folder / "made-by-someone.html")); }},
+    {"APipeAtThePageIsRefusedAtOnce",
+     [](const ScratchFolder& folder) {
+       report_test::OneDay(folder / "history.sqlite");
+       mkfifo((folder / "pipe.html").c_str(), 0600);
+     },
+     Command::kReport, "pipe.html", 1, "no plain file", nullptr},
+    {"TheHistoryIsNeverAnOutput", OneDay, Command::kHistoryCsv, "history.sqlite", 1,
+     "that is the history itself",
+     [](const ScratchFolder& folder) {
+       EXPECT_EQ(ReadFile(folder / "history.sqlite").rfind("SQLite format 3", 0), 0u);
+     }},
+};
+
+class OutputFileTest : public testing::TestWithParam<FileCase> {};
+
+TEST_P(OutputFileTest, WritesWholeOrLeavesWhatWasThere) {
+  const FileCase& test = GetParam();
+  ScratchFolder folder;
+  test.make(folder);
+  std::string err;
+  EXPECT_EQ(RunCommand(test.command, folder, test.file, err), test.status) << err;
+  if (test.says[0] == '\0') {
+    EXPECT_EQ(err, "");
+  } else {
+    EXPECT_NE(err.find(test.says), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  if (test.check) test.check(folder);
+  ExpectNoLeftovers(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputFileTest, testing::ValuesIn(kFileCases),
+                         [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+
+// Two reports (or two exports) to one name at once: the file is whole, one writer's or the other's,
+// never a mixture, and both say they succeeded.
+class TwoWritersTest : public testing::TestWithParam<Command> {};
+
+TEST_P(TwoWritersTest, LeaveOneWholeFile) {
+  ScratchFolder folder;
+  report_test::TwoPupilsOverAYear(folder / "history.sqlite");
+  const bool report = GetParam() == Command::kReport;
+  const std::string alone = report ? "alone.html" : "alone.csv";
+  std::string alone_err;
+  ASSERT_EQ(RunCommand(GetParam(), folder, alone, alone_err), 0) << alone_err;
+  const std::string name = report ? "page.html" : "page.csv";
+  for (int round = 0; round < 5; ++round) {
+    // Two processes, as two clicks on the menu entry start them.
+    std::vector<pid_t> writers;
+    for (int i = 0; i < 2; ++i) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        std::string err;
+        _exit(RunCommand(GetParam(), folder, name, err));
+      }
+      writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+      int status = -1;
+      ASSERT_EQ(waitpid(writer, &status, 0), writer);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string written = ReadFile(folder / name);
+    if (report) {
+      EXPECT_TRUE(IsPage(written));
+    } else {
+      EXPECT_EQ(written, ReadFile(folder / alone));
+    }
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+  }
+  ExpectNoLeftovers(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TwoWritersTest,
+                         testing::Values(Command::kHistoryCsv, Command::kReport),
+                         [](const testing::TestParamInfo<Command>& info) {
+                           return info.param == Command::kReport ? "Report" : "HistoryCsv";
+                         });
+
+}  // namespace
