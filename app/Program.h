@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/StartupPreload.h"
-#include "app/USum.h"
 #include "history/BackgroundRecorder.h"
+#include "lesson/USum.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Pictures.h"
-#include "app/StoredDescription.h"
 #include "assets/EmbeddedPictures.h"
+#include "lesson/StoredDescription.h"
 #include "toolkit/ThreadEnd.h"
 
 namespace {

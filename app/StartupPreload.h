@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "app/ScalingJobs.h"
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "toolkit/FontLibrary.h"
 
 class StartupPreload {

@@ -16,7 +16,7 @@
 
 #include "app/Pictures.h"
 #include "app/StartupPreload.h"
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "app/USum.h"
 #include "history/MistakeKind.h"
 #include "lesson/Sounds.h"
+#include "lesson/USum.h"
 
 namespace {
 

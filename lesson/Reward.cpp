@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/Pictures.h"
 #include "app/StartupPreload.h"
-#include "app/StoredDescription.h"
+#include "lesson/StoredDescription.h"
 #include "toolkit/FontLibrary.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 
 using PictureSlot = tk::Picture* TFSum::*;
 using PictureButtonSlot = tk::PictureButton* TFSum::*;
