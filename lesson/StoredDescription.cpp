@@ -26,9 +26,10 @@ ComponentRow Button(const char* name, PictureButtonSlot slot, tk::Rect r, bool v
                     Click click, PictureSlot pressed_look) {
   return {name, r, visible, enabled, PictureButtonRow{slot, pressed_look}, click};
 }
-// A picture that answers a click but has no pressed look.
-ComponentRow ClickablePicture(const char* name, PictureSlot slot, tk::Rect r, Click click) {
-  return {name, r, false, true, PictureRow{slot}, click};
+// A picture that only a reward shows: the smileys, and the continue button (a click, no pressed look)
+// and its arrows shown once the fall ends.
+ComponentRow RewardPicture(const char* name, PictureSlot slot, tk::Rect r, Click click = nullptr) {
+  return {name, r, false, true, PictureRow{slot, true}, click};
 }
 // A picture without handlers.
 ComponentRow Picture(const char* name, PictureSlot slot, tk::Rect r, bool visible = false) {
@@ -169,35 +170,35 @@ std::vector<ComponentRow> StoredDescription() {
       // ImT: the small triangle under the selected sum box.
       Picture("ImT", &F::ImT, {1040, 296, 41, 41}),
       // ImContin: the «ДАЛЬШЕ» button over «ЗАДАНИЕ» after a reward, drawing the next task.
-      ClickablePicture("ImContin", &F::ImContin, {280, 296, 265, 57}, &F::ImContinClick),
+      RewardPicture("ImContin", &F::ImContin, {280, 296, 265, 57}, &F::ImContinClick),
       // ImDwn: the triangle pointing down at «ДАЛЬШЕ», shown after a reward.
-      Picture("ImDwn", &F::ImDwn, {376, 232, 57, 57}),
+      RewardPicture("ImDwn", &F::ImDwn, {376, 232, 57, 57}),
       // ImUp: the triangle pointing up at «ДАЛЬШЕ», shown after a reward.
-      Picture("ImUp", &F::ImUp, {376, 360, 57, 57}),
+      RewardPicture("ImUp", &F::ImUp, {376, 360, 57, 57}),
       // ImSunduk: the treasure chest at the bottom right that the smileys drop into.
       Picture("ImSunduk", &F::ImSunduk, {1240, 608, 113, 89}),
       // LBall: the score in red on grey over the chest.
       Label("LBall", &F::LBall, {1280, 646, 33, 33}, false, " 0 ", kScoreLabel),
       // ImS1: the smiley of task 1, falling into the chest.
-      Picture("ImS1", &F::ImS1, {1096, 8, 41, 41}),
+      RewardPicture("ImS1", &F::ImS1, {1096, 8, 41, 41}),
       // ImS2: the smiley of task 2.
-      Picture("ImS2", &F::ImS2, {1104, 16, 41, 41}),
+      RewardPicture("ImS2", &F::ImS2, {1104, 16, 41, 41}),
       // ImS3: the smiley of task 3.
-      Picture("ImS3", &F::ImS3, {1112, 24, 41, 41}),
+      RewardPicture("ImS3", &F::ImS3, {1112, 24, 41, 41}),
       // ImS4: the smiley of task 4.
-      Picture("ImS4", &F::ImS4, {1120, 32, 41, 41}),
+      RewardPicture("ImS4", &F::ImS4, {1120, 32, 41, 41}),
       // ImS5: the smiley of task 5.
-      Picture("ImS5", &F::ImS5, {1128, 40, 41, 41}),
+      RewardPicture("ImS5", &F::ImS5, {1128, 40, 41, 41}),
       // ImS6: the smiley of task 6.
-      Picture("ImS6", &F::ImS6, {1136, 48, 41, 41}),
+      RewardPicture("ImS6", &F::ImS6, {1136, 48, 41, 41}),
       // ImS7: the smiley of task 7.
-      Picture("ImS7", &F::ImS7, {1144, 56, 41, 41}),
+      RewardPicture("ImS7", &F::ImS7, {1144, 56, 41, 41}),
       // ImS8: the smiley of task 8.
-      Picture("ImS8", &F::ImS8, {1152, 64, 41, 41}),
+      RewardPicture("ImS8", &F::ImS8, {1152, 64, 41, 41}),
       // ImS9: the smiley of task 9.
-      Picture("ImS9", &F::ImS9, {1160, 72, 41, 41}),
+      RewardPicture("ImS9", &F::ImS9, {1160, 72, 41, 41}),
       // ImS10: the smiley of task 10.
-      Picture("ImS10", &F::ImS10, {1168, 80, 41, 41}),
+      RewardPicture("ImS10", &F::ImS10, {1168, 80, 41, 41}),
       // ImS11: a smiley of its own that is never shown.
       Picture("ImS11", &F::ImS11, {1176, 88, 41, 41}),
       // LUm: the red bar under a sum box that marks a carry.
@@ -207,4 +208,9 @@ std::vector<ComponentRow> StoredDescription() {
       // Timer1: the 10 ms timer of the smiley's fall (nothing on screen).
       {"Timer1", {}, false, false, TimerRow{&F::Timer1, 10, &F::AnSmile}},
   };
+}
+
+bool ShownOnlyInReward(const ComponentRow& row) {
+  const auto* picture = std::get_if<PictureRow>(&row.kind);
+  return picture && picture->only_in_reward;
 }
