@@ -24,24 +24,24 @@ Program::Program(const StepDone& step_done) {
   // for it nor shares the processor with it.
   history_ = std::make_unique<history::BackgroundRecorder>(
       history::kHistoryFileName, COLUMN_ADDITION_VERSION, ComplainAboutHistory);
-  preload_ = std::make_unique<StartupPreload>(fonts_);
+  PreloadStarted started(fonts_);
   platform_ = std::make_unique<tk::SdlPlatform>(kLayoutExtent);
   done("sdl-video-start");
   // Shown while the preload finishes: the window system's work and the first touch of the window's
   // pixels overlap the decoding. The first frame follows once the window's parts exist.
   platform_->OpenWindow(kWindowCaption, LoadBuiltInIcon(), tk::colors::kGreen);
   done("open-window");
-  preload_->Finish();
+  PicturesDecoded decoded = std::move(started).Finish();
   done("waiting-for-fonts-and-pictures");
   // Resampled on the second thread while the window's parts are made here, then by both threads.
   const double factor = platform_->Scale().Factor();
-  preload_->PrepareScale(factor);
+  ScalingForScreen& scaling =
+      preload_.emplace<ScalingForScreen>(std::move(decoded).PrepareScale(factor));
   application_ = std::make_unique<tk::Application>(*platform_);
   sound_ = tk::MakeSdlSoundPlayer([this] { platform_->AnswerWindowSystem(); });
-  window_ =
-      std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_, preload_->Pictures(),
-                                           preload_->ScaledPictures(), *history_});
-  preload_->OpenScaledFonts(factor);
+  window_ = std::make_unique<TFSum>(FSumServices{
+      *application_, fonts_, *sound_, random_, scaling.Pictures(), scaling.ScaledPictures(), *history_});
+  scaling.OpenScaledFonts(factor);
   done("main-window-and-pictures");
 }
 
@@ -50,10 +50,10 @@ Program::~Program() = default;
 
 void Program::ServeWindow() {
   application_->Attach(*window_);
-  preload_->Finish();
+  preload_ = std::get<ScalingForScreen>(std::move(preload_)).Finish();
   application_->WhenFirstIdle([this] {
     history_->Start();
-    preload_->PrepareReward(platform_->Scale().Factor());
+    preload_ = std::get<PicturesReady>(std::move(preload_)).PrepareReward(platform_->Scale().Factor());
   });
 }
 

@@ -5,10 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include "app/StartupPreload.h"
-#include "app/USum.h"
 #include "history/BackgroundRecorder.h"
+#include "lesson/USum.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 
@@ -37,7 +38,9 @@ class Program {
   // Made first and gone last: the run's history starts before the window and outlives it.
   std::unique_ptr<history::BackgroundRecorder> history_;
   tk::FontLibrary fonts_;
-  std::unique_ptr<StartupPreload> preload_;  // the window's picture source while it is made
+  // The preload in its stage, kept for the run: the window's pictures come from it. Made ready for the
+  // screen while the window is made, finished for the first frame, preparing the reward after it.
+  std::variant<std::monostate, ScalingForScreen, PicturesReady, RewardPreparing> preload_;
   std::unique_ptr<tk::SdlPlatform> platform_;
   std::unique_ptr<tk::Application> application_;
   std::unique_ptr<tk::SoundPlayer> sound_;

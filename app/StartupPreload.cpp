@@ -1,13 +1,13 @@
-// Opening the window's fonts and decoding and resampling its built-in pictures on a thread of its own.
+// Opening the window's fonts and decoding and resampling its built-in pictures on a thread of its own,
+// stage by stage.
 #include "app/StartupPreload.h"
 
-#include <cctype>
 #include <variant>
 #include <vector>
 
 #include "app/Pictures.h"
-#include "app/StoredDescription.h"
 #include "assets/EmbeddedPictures.h"
+#include "lesson/StoredDescription.h"
 #include "toolkit/ThreadEnd.h"
 
 namespace {
@@ -21,23 +21,39 @@ std::vector<tk::FontSpec> WindowFonts() {
   return fonts;
 }
 
-// What a reward shows, none of it at the start: the smileys that fall into the chest, one a task,
-// and the arrows and the continue button shown once the fall ends.
-bool IsRewardPicture(const std::string& name) {
-  if (name == "ImContin" || name == "ImUp" || name == "ImDwn") return true;
-  return name.starts_with("ImS") && name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3]));
-}
-
 }  // namespace
 
-StartupPreload::StartupPreload(tk::FontLibrary& fonts) : fonts_(fonts) {
+PreloadStarted::PreloadStarted(tk::FontLibrary& fonts)
+    : PreloadStage(std::unique_ptr<PreloadWork>(new PreloadWork(fonts))) {}
+
+PicturesDecoded PreloadStarted::Finish() && {
+  Work().Finish();
+  return PicturesDecoded(TakeWork());
+}
+
+ScalingForScreen PicturesDecoded::PrepareScale(double factor) && {
+  Work().PrepareScale(factor);
+  return ScalingForScreen(TakeWork());
+}
+
+PicturesReady ScalingForScreen::Finish() && {
+  Work().Finish();
+  return PicturesReady(TakeWork());
+}
+
+RewardPreparing PicturesReady::PrepareReward(double factor) && {
+  Work().PrepareReward(factor);
+  return RewardPreparing(TakeWork());
+}
+
+PreloadWork::PreloadWork(tk::FontLibrary& fonts) : fonts_(fonts) {
   decoded_ = StartWorker<Decoded>([this] { return Preload(); }, FontUse::kHandedOver);
 }
 
-StartupPreload::~StartupPreload() { WaitForWorker(); }
+PreloadWork::~PreloadWork() { WaitForWorker(); }
 
 template <typename Result>
-std::future<Result> StartupPreload::StartWorker(std::function<Result()> work, FontUse fonts) {
+std::future<Result> PreloadWork::StartWorker(std::function<Result()> work, FontUse fonts) {
   WaitForWorker();
   std::packaged_task<Result()> task(std::move(work));
   std::future<Result> result = task.get_future();
@@ -55,11 +71,11 @@ std::future<Result> StartupPreload::StartWorker(std::function<Result()> work, Fo
   return result;
 }
 
-void StartupPreload::WaitForWorker() {
+void PreloadWork::WaitForWorker() {
   if (worker_.joinable()) worker_.join();
 }
 
-StartupPreload::Decoded StartupPreload::Preload() {
+PreloadWork::Decoded PreloadWork::Preload() {
   for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(font);
   Decoded decoded;
   for (int i = 0; i < kEmbeddedPictureCount; ++i) {
@@ -71,7 +87,7 @@ StartupPreload::Decoded StartupPreload::Preload() {
   return decoded;
 }
 
-void StartupPreload::Finish() {
+void PreloadWork::Finish() {
   try {
     if (scaling_) scaling_->Work();  // beside the worker, rather than waiting for it
     // Joined first: the worker hands the fonts back only after its result is ready.
@@ -93,7 +109,7 @@ void StartupPreload::Finish() {
   }
 }
 
-PictureSource StartupPreload::Pictures() {
+PictureSource PreloadWork::Pictures() {
   // Each picture goes to its one component: it is handed over, not copied.
   return [this](const std::string& name) {
     auto decoded = pictures_.extract(name);
@@ -101,7 +117,7 @@ PictureSource StartupPreload::Pictures() {
   };
 }
 
-void StartupPreload::PrepareScale(double factor) {
+void PreloadWork::PrepareScale(double factor) {
   if (factor == 1.0 || failed_) return;
   std::vector<ScalingJobs::Job> jobs;
   // Only the pictures shown at the start: the others are resampled when they first appear.
@@ -116,12 +132,12 @@ void StartupPreload::PrepareScale(double factor) {
   scaled_ = StartWorker<void>([jobs = scaling_.get()] { jobs->Work(); }, FontUse::kNone);
 }
 
-void StartupPreload::OpenScaledFonts(double factor) {
+void PreloadWork::OpenScaledFonts(double factor) {
   if (factor == 1.0) return;
   for (const tk::FontSpec& font : WindowFonts()) fonts_.Get(tk::ScaledBy(font, factor));
 }
 
-void StartupPreload::PrepareReward(double factor) {
+void PreloadWork::PrepareReward(double factor) {
   if (factor == 1.0 || failed_) return;
   // A failure travels in the future to the paint that asks for the smiley, which names it. The
   // fonts stay here: that paint may come while the worker is still running.
@@ -129,18 +145,19 @@ void StartupPreload::PrepareReward(double factor) {
       StartWorker<PictureMap>([this, factor] { return ScaledReward(factor); }, FontUse::kNone);
 }
 
-StartupPreload::PictureMap StartupPreload::ScaledReward(double factor) const {
+PreloadWork::PictureMap PreloadWork::ScaledReward(double factor) const {
   PictureMap reward;
-  for (const auto& [name, size] : picture_sizes_) {
-    if (!IsRewardPicture(name)) continue;
-    if (const tk::Picture::ScaledSource scaled = BuiltInScaled(name)) {
-      reward.emplace(name, scaled(tk::Picture::ScaledSize(size, factor)));
+  for (const ComponentRow& row : StoredDescription()) {
+    const auto size = picture_sizes_.find(row.name);
+    if (!ShownOnlyInReward(row) || size == picture_sizes_.end()) continue;
+    if (const tk::Picture::ScaledSource scaled = BuiltInScaled(row.name)) {
+      reward.emplace(row.name, scaled(tk::Picture::ScaledSize(size->second, factor)));
     }
   }
   return reward;
 }
 
-tk::Bitmap StartupPreload::TakePrepared(const std::string& name, tk::Size size) {
+tk::Bitmap PreloadWork::TakePrepared(const std::string& name, tk::Size size) {
   // The reward's pictures are ready long before the first fall; asked sooner, the paint waits.
   if (reward_pictures_.valid()) scaled_pictures_.merge(reward_pictures_.get());
   auto prepared = scaled_pictures_.extract(name);
@@ -148,7 +165,7 @@ tk::Bitmap StartupPreload::TakePrepared(const std::string& name, tk::Size size) 
   return {};
 }
 
-ScaledPictureSource StartupPreload::ScaledPictures() {
+ScaledPictureSource PreloadWork::ScaledPictures() {
   return [this](const std::string& name) -> tk::Picture::ScaledSource {
     tk::Picture::ScaledSource built_in = BuiltInScaled(name);
     if (!built_in) return {};

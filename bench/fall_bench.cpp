@@ -16,7 +16,7 @@
 
 #include "app/Pictures.h"
 #include "app/StartupPreload.h"
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 
@@ -154,8 +154,7 @@ int main() {
         tk::MakeSdlSoundPlayer([&sdl] { sdl.AnswerWindowSystem(); });
     tk::LcgRandom random;
     tk::FontLibrary fonts;
-    StartupPreload preload(fonts);
-    preload.Finish();
+    PicturesReady preload = PreloadStarted(fonts).Finish().PrepareScale(1.0).Finish();
     TFSum window({application, fonts, *sound, random, preload.Pictures(), preload.ScaledPictures()});
     application.Attach(window);
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
@@ -168,8 +167,8 @@ int main() {
     ShowWindow(platform, window);
     // As in the program, the smileys are made ready after the first frame, seconds before a child
     // has typed a sum; their cost is then no part of the reward.
-    preload.PrepareReward(platform.Scale().Factor());
-    preload.Finish();
+    RewardPreparing reward = std::move(preload).PrepareReward(platform.Scale().Factor());
+    reward.Wait();
     // Plays the drum to its end; the first tick falls due an interval after the loop resumes.
     const double cpu_before_reward = ProcessCpuMs();
     window.ImVvClick(*window.ImVv);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Pictures.h"
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/SdlPlatform.h"
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<tk::SoundPlayer> sound = tk::MakeSdlSoundPlayer();
     tk::LcgRandom random;
     tk::FontLibrary fonts;
-    TFSum window({application, fonts, *sound, random, LoadBuiltInPicture});
+    TFSum window({application, fonts, *sound, random, LoadBuiltInPicture, BuiltInScaled});
     application.Attach(window);
     platform.OpenWindow(window.Caption(), LoadBuiltInIcon(), window.Background());
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "app/USum.h"
 #include "history/MistakeKind.h"
 #include "lesson/Sounds.h"
+#include "lesson/USum.h"
 
 namespace {
 
@@ -22,9 +22,11 @@ int32_t ColumnValue(const tk::Label* sum_label) {
   return value;
 }
 
-// The ten-thousands column is not read: no task's sum reaches it.
+// Every box is read, the ten-thousands too: no task's sum reaches them, so a digit there makes the
+// answer wrong, as the child and a teacher see it.
 int32_t ReadEnteredSum(const TFSum& window) {
-  int32_t sum = 1000 * ColumnValue(window.LSuT);
+  int32_t sum = 10000 * ColumnValue(window.LSuDT);
+  sum += 1000 * ColumnValue(window.LSuT);
   sum += 100 * ColumnValue(window.LSuS);
   sum += 10 * ColumnValue(window.LSuD);
   sum += ColumnValue(window.LSuE);

@@ -1,8 +1,8 @@
 // Writing the sum: selecting a sum column, typing a digit into it with its carry mark, erasing.
 #include <string>
 
-#include "app/USum.h"
 #include "lesson/Sounds.h"
+#include "lesson/USum.h"
 
 namespace {
 

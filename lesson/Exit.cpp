@@ -1,6 +1,6 @@
 // The exit button: the confirmation, the save whatever the answer, and the end of the run on Yes;
 // the desktop's close, which saves without asking.
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "toolkit/MessageBox.h"
 
 void TFSum::Button1Click(Sender) {

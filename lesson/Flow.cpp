@@ -2,7 +2,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 
 namespace {
 
@@ -50,6 +50,10 @@ void TFSum::ShowScore() {
   caption += std::to_string(lesson_.Score);
   caption += " ";
   LBall->SetCaption(caption);
+  // A number of ten digits, or a negative one that never moved the label, would run past the screen's
+  // right edge: such a label ends at the edge instead.
+  const int window_right = GetSize().width;
+  if (LBall->Bounds().Right() > window_right) LBall->SetLeft(window_right - LBall->Width());
 }
 
 // The three tests run one after the other, each on what the step before it left.

@@ -2,7 +2,7 @@
 // written back by the exit button.
 #include <cstdint>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/USum.h"
 #include "lesson/Ladder.h"
+#include "lesson/USum.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 namespace tk {
 
-void HeadlessPlatform::OpenWindow(const std::string&, const Bitmap&, Color) { window_open_ = true; }
+void HeadlessPlatform::OpenWindow(const std::string&, const Bitmap&, Color) {}
 
 std::optional<Event> HeadlessPlatform::PollEvent() {
   if (queue_.empty()) return std::nullopt;

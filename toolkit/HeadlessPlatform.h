@@ -22,7 +22,7 @@ class HeadlessPlatform : public Platform {
   // hook for more script, and says false when there is none.
   bool WaitForEvent(std::optional<int64_t> deadline_ms) override;
   int64_t NowMs() override { return now_ms_; }
-  uint64_t HighResolutionCounter() override { return counter_; }
+  uint64_t HighResolutionCounter() override { return kCounter; }
   const ScreenScale& Scale() const override { return scale_; }
   PixelView BeginFrame() override;
   void Present(std::span<const Rect> device_areas) override;
@@ -36,7 +36,6 @@ class HeadlessPlatform : public Platform {
   // The clock may run on to `limit_ms` while the loop waits for timers.
   void SetRunLimit(int64_t limit_ms) { limit_ms_ = limit_ms; }
   void SetNow(int64_t now_ms) { now_ms_ = now_ms; }
-  void SetHighResolutionCounter(uint64_t counter) { counter_ = counter; }
   // Called when the loop would wait with nothing to do; returns true when it queued something.
   void SetIdleHook(std::function<bool()> hook) { idle_hook_ = std::move(hook); }
 
@@ -45,19 +44,17 @@ class HeadlessPlatform : public Platform {
   int PresentedFrames() const { return presented_frames_; }
   // The areas the last frame showed again; empty when it showed the whole frame.
   const std::vector<Rect>& LastPresentedAreas() const { return last_presented_areas_; }
-  bool WindowOpen() const { return window_open_; }
 
  private:
   ScreenScale scale_;
   std::deque<Event> queue_;
   int64_t now_ms_ = 0;
   int64_t limit_ms_ = 0;
-  uint64_t counter_ = 0x9ABCDEF012345678;  // wider than 32 bits, as real counters are
+  static constexpr uint64_t kCounter = 0x9ABCDEF012345678;  // wider than 32 bits, as real ones are
   std::function<bool()> idle_hook_;
   Bitmap frame_;
   int presented_frames_ = 0;
   std::vector<Rect> last_presented_areas_;
-  bool window_open_ = false;
 };
 
 }  // namespace tk

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -72,6 +73,30 @@ KeyEvent KeyOf(const SDL_KeyboardEvent& key) {
 // this one back, not Xlib's default, when it shuts down and closes its connections.
 int (*previous_x_error_handler)(Display*, XErrorEvent*) = nullptr;
 bool shutting_down = false;
+
+// SDL turns SIGTERM and SIGINT into its quit event; a hangup (the terminal closed, or the end of a
+// session that sends SIGHUP after SIGTERM) would otherwise end the run at once and lose its points.
+// It is answered the same way: the handler only notes it, the loop hands it on as a quit. A hangup
+// that the parent chose to ignore (nohup) stays ignored, as SDL leaves an ignored SIGTERM.
+volatile sig_atomic_t hangup_received = 0;
+bool hangup_handled = false;
+
+void NoteHangup(int) { hangup_received = 1; }
+
+void AnswerHangupsAsQuit() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction note {};
+  note.sa_handler = NoteHangup;
+  sigemptyset(&note.sa_mask);
+  hangup_handled = sigaction(SIGHUP, &note, nullptr) == 0;
+}
+
+void StopAnsweringHangups() {
+  if (hangup_handled) signal(SIGHUP, SIG_DFL);
+  hangup_handled = false;
+  hangup_received = 0;
+}
 
 int OnXError(Display* display, XErrorEvent* error) {
   if (shutting_down) return 0;
@@ -191,10 +216,12 @@ SdlPlatform::SdlPlatform(Size layout) : layout_(layout), window_(std::make_uniqu
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
   }
+  AnswerHangupsAsQuit();
   // Without a display SDL falls back to drawing off screen, where no one would ever see the window
   // and the program would wait for ever; unless that was asked for, it is no display at all.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    StopAnsweringHangups();
     SDL_Quit();
     throw std::runtime_error(
         "cannot open the display: no graphical session was found (is DISPLAY set?)");
@@ -212,6 +239,7 @@ SdlPlatform::~SdlPlatform() {
   SDL_DelEventWatch(NoteExpose, &window_->exposed);
   if (window_->frame) SDL_FreeSurface(window_->frame);
   if (window_->window) SDL_DestroyWindow(window_->window);
+  StopAnsweringHangups();
   SDL_Quit();
 }
 
@@ -318,6 +346,10 @@ void SdlPlatform::FollowScreenSize() {
 }
 
 std::optional<Event> SdlPlatform::PollEvent() {
+  if (hangup_received) {
+    hangup_received = 0;
+    return QuitEvent{};
+  }
   if (RepaintDue()) return ExposeEvent{};
   SDL_Event event;
   while (SDL_PollEvent(&event)) {

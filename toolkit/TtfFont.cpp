@@ -10,6 +10,11 @@
 namespace tk {
 namespace {
 
+// Below this em size smoothed glyphs blur into a grey smudge (the exit button's caption on a small
+// screen is five pixels high): such text is drawn in whole pixels, hinted for them by the font's own
+// instructions, as the desktop draws its small captions.
+constexpr int kSmallestSmoothedEm = 9;
+
 // Widens every stroke by `by` pixels to the right: each pixel takes the strongest coverage of
 // itself and the `by` pixels to its left.
 Bitmap Thickened(const Bitmap& coverage, int by) {
@@ -33,15 +38,28 @@ void ReportTextLeftOut(const std::string& text, const char* doing) {
                TTF_GetError());
 }
 
+// SDL_ttf's whole-pixel drawing holds one byte a pixel: 0 where there is no ink. Its ink becomes full
+// white coverage, as the smoothed drawing gives at its strongest.
+void CopyWholePixelRows(const uint8_t* from, int pitch, int width, int rows, const PixelView& target,
+                        int to_row) {
+  for (int y = 0; y < rows; ++y) {
+    uint32_t* row = target.Row(to_row + y);
+    for (int x = 0; x < width; ++x) row[x] = from[y * pitch + x] != 0 ? 0xFFFFFFFFu : 0;
+  }
+}
+
 // Copies `rows` rows of SDL_ttf's drawing, from `first_row` on, into `target` at row `to_row`; false
 // when SDL cannot read or convert them.
 bool CopyRows(SDL_Surface* rendered, int first_row, int rows, const PixelView& target, int to_row) {
   if (SDL_LockSurface(rendered) != 0) return false;
-  const bool copied =
-      SDL_ConvertPixels(rendered->w, rows, rendered->format->format,
-                        static_cast<const uint8_t*>(rendered->pixels) + first_row * rendered->pitch,
-                        rendered->pitch, SDL_PIXELFORMAT_ARGB8888, target.Row(to_row),
-                        target.stride * 4) == 0;
+  const uint8_t* from = static_cast<const uint8_t*>(rendered->pixels) + first_row * rendered->pitch;
+  bool copied = true;
+  if (rendered->format->BytesPerPixel == 1) {
+    CopyWholePixelRows(from, rendered->pitch, rendered->w, rows, target, to_row);
+  } else {
+    copied = SDL_ConvertPixels(rendered->w, rows, rendered->format->format, from, rendered->pitch,
+                               SDL_PIXELFORMAT_ARGB8888, target.Row(to_row), target.stride * 4) == 0;
+  }
   SDL_UnlockSurface(rendered);
   return copied;
 }
@@ -67,6 +85,8 @@ TtfFont::TtfFont(const std::string& file, FontSpec spec, BoldStrokes strokes,
   if (strokes == BoldStrokes::kSynthesized) {
     TTF_SetFontStyle(handle_->font, TTF_STYLE_BOLD);
   }
+  whole_pixels_ = spec.pixel_height < kSmallestSmoothedEm;
+  if (whole_pixels_) TTF_SetFontHinting(handle_->font, TTF_HINTING_MONO);
   handle_->ascent = TTF_FontAscent(handle_->font);
   handle_->line_height = TTF_FontHeight(handle_->font);
   if (metrics) {
@@ -95,8 +115,9 @@ Size TtfFont::Measure(const std::string& text) const {
 
 Bitmap TtfFont::Render(const std::string& text) const {
   if (text.empty()) return Bitmap();
-  SDL_Surface* rendered =
-      TTF_RenderUTF8_Blended(handle_->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  SDL_Surface* rendered = whole_pixels_ ? TTF_RenderUTF8_Solid(handle_->font, text.c_str(), kWhite)
+                                        : TTF_RenderUTF8_Blended(handle_->font, text.c_str(), kWhite);
   if (!rendered) {
     ReportTextLeftOut(text, "draw");
     return Bitmap();

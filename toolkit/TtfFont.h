@@ -36,7 +36,8 @@ class TtfFont : public Font {
 
  private:
   struct Handle;
-  int thickening_ = 0;  // pixels added to the right of every stroke
+  int thickening_ = 0;         // pixels added to the right of every stroke
+  bool whole_pixels_ = false;  // drawn unsmoothed: a size too small for smoothing
   std::unique_ptr<Handle> handle_;
 };
 

@@ -1,5 +1,6 @@
-// The desktop ends the lesson (the window's close, or SIGTERM at shutdown) right after a right
-// answer: the point is saved without a question, and the program ends normally.
+// The desktop ends the lesson (the window's close, SIGTERM at shutdown, SIGHUP when the terminal
+// closes or the session ends) right after a right answer: the point is saved without a question, and
+// the program ends normally.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -40,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, CloseSavesTest,
     testing::Values(CloseWay{"WindowClose",
                              [](AppSession& s) { ASSERT_TRUE(AskWindowsToClose(s.Display())); }},
-                    CloseWay{"Sigterm", [](AppSession& s) { kill(s.Program().Pid(), SIGTERM); }}),
+                    CloseWay{"Sigterm", [](AppSession& s) { kill(s.Program().Pid(), SIGTERM); }},
+                    CloseWay{"Sighup", [](AppSession& s) { kill(s.Program().Pid(), SIGHUP); }},
+                    CloseWay{"SigtermThenSighup",
+                             [](AppSession& s) {
+                               kill(s.Program().Pid(), SIGTERM);
+                               kill(s.Program().Pid(), SIGHUP);
+                             }}),
     [](const testing::TestParamInfo<CloseWay>& info) { return info.param.name; });
 
 }  // namespace

@@ -14,12 +14,14 @@ TEST_P(ExitButtonLookTest, FrameFocusLinesAndCaptionAreWhole) {
   AppSession& session = StartProgram(GetParam());
   const Image screen = session.Screenshot();
   const Rect button = session.Mapping().ToScreen(kButton1.bounds);
-  button_look::ExpectSoundButtonLook(
-      [&](int x, int y) {
-        const Rgb pixel = screen.At({x, y});
-        return static_cast<uint32_t>(pixel.r << 16 | pixel.g << 8 | pixel.b);
-      },
-      {button.left, button.top, button.width, button.height});
+  const button_look::PixelAt pixel = [&](int x, int y) {
+    const Rgb rgb = screen.At({x, y});
+    return static_cast<uint32_t>(rgb.r << 16 | rgb.g << 8 | rgb.b);
+  };
+  const button_look::DeviceRect device{button.left, button.top, button.width, button.height};
+  button_look::ExpectSoundButtonLook(pixel, device);
+  // At 0.757 the caption is a few pixels high: drawn in whole pixels rather than smoothed.
+  if (GetParam().width == 1024) button_look::ExpectCrispCaption(pixel, device);
 }
 
 // 0.757 and 0.946 times the layout: where lines rounded away and the caption met the focus lines.

@@ -85,6 +85,15 @@ inline std::vector<Band> DottedBands(int count, const std::function<std::vector<
   return bands;
 }
 
+// The focus lines are the outermost dotted bands: a caption drawn in whole pixels may have a column
+// of ink and face in turn, which reads as dotted too, and lies between them.
+inline std::vector<Band> FocusLineBands(int count,
+                                        const std::function<std::vector<uint32_t>(int)>& line) {
+  std::vector<Band> bands = DottedBands(count, line);
+  if (bands.size() > 2) bands = {bands.front(), bands.back()};
+  return bands;
+}
+
 // Scanning inward from one edge: the black default frame, then the bevel's outer colour.
 inline void ExpectFrameAndBevel(const std::vector<uint32_t>& inward, uint32_t bevel, const char* side) {
   size_t i = 0;
@@ -119,9 +128,9 @@ inline void ExpectSoundButtonLook(const PixelAt& pixel, const DeviceRect& button
   ExpectFrameAndBevel(reversed(row(middle_y)), kDarkShadow, "right");
 
   const std::vector<Band> across =
-      DottedBands(button.height, [&](int k) { return row(button.top + k); });
+      FocusLineBands(button.height, [&](int k) { return row(button.top + k); });
   const std::vector<Band> down =
-      DottedBands(button.width, [&](int k) { return column(button.left + k); });
+      FocusLineBands(button.width, [&](int k) { return column(button.left + k); });
   ASSERT_EQ(across.size(), 2u) << "dotted focus lines across, whole and apart from the caption";
   ASSERT_EQ(down.size(), 2u) << "dotted focus lines down, whole and apart from the caption";
 
@@ -147,6 +156,31 @@ inline void ExpectSoundButtonLook(const PixelAt& pixel, const DeviceRect& button
     EXPECT_EQ(pixel(button.left + x, button.top + across[0].first - 1), kFace) << "above, at " << x;
     EXPECT_EQ(pixel(button.left + x, button.top + across[1].last + 1), kShadow) << "below, at " << x;
   }
+}
+
+// A small caption drawn in whole pixels: between the focus lines every pixel is the face or the black
+// of the ink, none the grey of smoothing.
+inline void ExpectCrispCaption(const PixelAt& pixel, const DeviceRect& button) {
+  const std::vector<Band> across = FocusLineBands(button.height, [&](int k) {
+    std::vector<uint32_t> line;
+    for (int x = button.left; x < button.Right(); ++x) line.push_back(pixel(x, button.top + k));
+    return line;
+  });
+  const std::vector<Band> down = FocusLineBands(button.width, [&](int k) {
+    std::vector<uint32_t> line;
+    for (int y = button.top; y < button.Bottom(); ++y) line.push_back(pixel(button.left + k, y));
+    return line;
+  });
+  ASSERT_EQ(across.size(), 2u);
+  ASSERT_EQ(down.size(), 2u);
+  int smoothed = 0;
+  for (int y = across[0].last + 1; y < across[1].first; ++y) {
+    for (int x = down[0].last + 1; x < down[1].first; ++x) {
+      const uint32_t colour = pixel(button.left + x, button.top + y);
+      if (colour != kFace && colour != kBlack) ++smoothed;
+    }
+  }
+  EXPECT_EQ(smoothed, 0) << "pixels of the caption neither ink nor face: a blurred caption";
 }
 
 }  // namespace button_look

@@ -8,7 +8,7 @@
 
 #include "app/Pictures.h"
 #include "app/StartupPreload.h"
-#include "app/StoredDescription.h"
+#include "lesson/StoredDescription.h"
 #include "toolkit/FontLibrary.h"
 
 namespace {
@@ -19,8 +19,7 @@ bool SamePixels(const tk::Bitmap& a, const tk::Bitmap& b) {
 
 TEST(StartupPreloadTest, HandsOverDecodedPicturesAndNamesMissingOnes) {
   tk::FontLibrary fonts;
-  StartupPreload preload(fonts);
-  preload.Finish();
+  PicturesDecoded preload = PreloadStarted(fonts).Finish();
   const PictureSource pictures = preload.Pictures();
   EXPECT_EQ(pictures("ImSunduk").GetSize(), (tk::Size{113, 97}));
   // Asked again, the picture is decoded afresh rather than lost.
@@ -30,12 +29,10 @@ TEST(StartupPreloadTest, HandsOverDecodedPicturesAndNamesMissingOnes) {
 
 TEST(StartupPreloadTest, ScaledPicturesMatchTheBuiltInDrawingAtEverySize) {
   tk::FontLibrary fonts;
-  StartupPreload preload(fonts);
-  preload.Finish();
-  const ScaledPictureSource scaled_pictures = preload.ScaledPictures();
+  PicturesDecoded decoded = PreloadStarted(fonts).Finish();
+  const ScaledPictureSource scaled_pictures = decoded.ScaledPictures();
   const tk::Picture::ScaledSource chest = scaled_pictures("ImSunduk");
-  preload.PrepareScale(2.838);
-  preload.Finish();
+  const PicturesReady ready = std::move(decoded).PrepareScale(2.838).Finish();
 
   const tk::Size at_scale = tk::Picture::ScaledSize({113, 97}, 2.838);
   const tk::Bitmap expected = BuiltInScaled("ImSunduk")(at_scale);
@@ -56,7 +53,7 @@ TEST(StartupPreloadTest, AFontAskedForWhileThePreloadWorksIsRefused) {
   // The worker still opens the fonts and decodes every picture: the window's thread has to wait.
   EXPECT_DEATH(
       {
-        StartupPreload preload(fonts);
+        PreloadStarted preload(fonts);
         fonts.Get(kWindowFont);
       },
       "fonts asked for on a thread that does not own them");
@@ -64,14 +61,13 @@ TEST(StartupPreloadTest, AFontAskedForWhileThePreloadWorksIsRefused) {
 
 TEST(StartupPreloadTest, RewardPicturesPreparedAfterTheFirstFrameMatchTheBuiltInDrawing) {
   tk::FontLibrary fonts;
-  StartupPreload preload(fonts);
-  preload.Finish();
-  const ScaledPictureSource scaled_pictures = preload.ScaledPictures();
-  preload.PrepareReward(1.892);
-  preload.Finish();
+  PicturesReady ready = PreloadStarted(fonts).Finish().PrepareScale(1.0).Finish();
+  const ScaledPictureSource scaled_pictures = ready.ScaledPictures();
+  RewardPreparing reward = std::move(ready).PrepareReward(1.892);
+  reward.Wait();
 
   const std::pair<const char*, tk::Size> reward_pictures[] = {
-      {"ImS1", {41, 41}}, {"ImS11", {41, 41}}, {"ImContin", {269, 57}}};
+      {"ImS1", {41, 41}}, {"ImS10", {41, 41}}, {"ImContin", {269, 57}}, {"ImUp", {57, 57}}};
   for (const auto& [name, size] : reward_pictures) {
     const tk::Size at_scale = tk::Picture::ScaledSize(size, 1.892);
     EXPECT_TRUE(SamePixels(scaled_pictures(name)(at_scale), BuiltInScaled(name)(at_scale))) << name;

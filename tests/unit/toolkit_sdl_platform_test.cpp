@@ -1,10 +1,13 @@
 // The real platform on SDL's dummy video driver: a frame that cannot be shown is reported and the
-// whole window painted again once it can be, never a crash.
+// whole window painted again once it can be, never a crash; the signals that end a session reach the
+// loop as a quit, so the lesson saves before it ends.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "toolkit/SdlPlatform.h"
@@ -62,5 +65,34 @@ TEST_F(SdlPlatformTest, AFrameOnASurfaceMadeStaleByAResizeIsReportedThenPaintedW
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(IsExpose(NextEvent(platform)));
 }
+
+struct EndingSignal {
+  const char* name;
+  int number;
+};
+
+void PrintTo(const EndingSignal& signal, std::ostream* out) { *out << signal.name; }
+
+class EndingSignalTest : public SdlPlatformTest, public testing::WithParamInterface<EndingSignal> {};
+
+TEST_P(EndingSignalTest, ReachesTheLoopAsAQuit) {
+  tk::SdlPlatform platform({1353, 697});
+  platform.OpenWindow("Test", tk::Bitmap(16, 16), tk::colors::kGreen);
+  while (platform.PollEvent()) {
+  }
+
+  raise(GetParam().number);
+
+  std::optional<tk::Event> event = NextEvent(platform);
+  ASSERT_TRUE(event);
+  EXPECT_TRUE(std::holds_alternative<tk::QuitEvent>(*event));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
+                         testing::Values(EndingSignal{"Sigterm", SIGTERM},
+                                         EndingSignal{"Sigint", SIGINT}, EndingSignal{"Sighup", SIGHUP}),
+                         [](const testing::TestParamInfo<EndingSignal>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

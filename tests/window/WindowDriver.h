@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "tests/window/Fakes.h"
 #include "toolkit/HeadlessPlatform.h"
 

@@ -29,7 +29,7 @@ void PrintTo(const ReadBackCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadBackTest : public LessonTest, public testing::WithParamInterface<ReadBackCase> {};
 
-TEST_P(ReadBackTest, ReadsTheColumnsUpToTheThousands) {
+TEST_P(ReadBackTest, ReadsEveryColumn) {
   const ReadBackCase& c = GetParam();
   OpenWorksheet(driver_);
   driver_.Lesson().Score = c.score;
@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadBackCase{"NothingTyped", 0, 12, 13, "", 0, false},
                     ReadBackCase{"WrongUnits", 0, 12, 13, "E6 D2", 26, false},
                     ReadBackCase{"Right", 0, 12, 13, "E5 D2", 25, true},
-                    ReadBackCase{"OnlyTenThousandsIsNotRead", 0, 12, 13, "DT5", 0, false},
-                    ReadBackCase{"TenThousandsBesideARightSum", 0, 12, 13, "E5 D2 DT7", 25, true},
+                    ReadBackCase{"OnlyTenThousands", 0, 12, 13, "DT5", 50000, false},
+                    ReadBackCase{"TenThousandsBesideARightSum", 0, 12, 13, "E5 D2 DT7", 70025, false},
+                    ReadBackCase{"TenThousandsBesideARightCarriedSum", 11, 55, 77, "E2 D3 S1 DT7", 70132,
+                                 false},
                     ReadBackCase{"LeadingZero", 0, 25, 32, "S0 D5 E7", 57, true},
                     ReadBackCase{"ZeroDigitLeftEmpty", 0, 52, 53, "S1 E5", 105, true},
                     ReadBackCase{"FourDigits", 11, 888, 888, "T1 S7 D7 E6", 1776, true}),

@@ -40,9 +40,14 @@ TEST_F(LessonTest, SmileyFallsTwoPixelsATickAndVanishesIntoTheChest) {
   }
 }
 
+// The window of the tests is 1366 layout pixels wide.
+constexpr int kWindowRight = 1366;
+// A label too wide for its place ends at the window's right edge.
+constexpr int kEndsAtTheEdge = -1;
+
 struct ScoreLabelCase {
   const char* file;
-  int left;
+  int left;  // or kEndsAtTheEdge
   const char* caption;
 };
 
@@ -50,22 +55,29 @@ void PrintTo(const ScoreLabelCase& c, std::ostream* os) { *os << "score file \""
 
 class ScoreLabelTest : public LessonTest, public testing::WithParamInterface<ScoreLabelCase> {};
 
-TEST_P(ScoreLabelTest, MovesLeftAsTheNumberGrows) {
+TEST_P(ScoreLabelTest, MovesLeftAsTheNumberGrowsAndStaysOnTheScreen) {
   WriteFile("AS.txt", GetParam().file);
 
   OpenWorksheet(driver_);
 
   const tk::Label& label = driver_.GetLabel("LBall");
   EXPECT_TRUE(label.Visible());
-  EXPECT_EQ(label.Left(), GetParam().left);
   EXPECT_EQ(label.Caption(), GetParam().caption);
+  if (GetParam().left == kEndsAtTheEdge) {
+    EXPECT_EQ(label.Bounds().Right(), kWindowRight);
+  } else {
+    EXPECT_EQ(label.Left(), GetParam().left);
+  }
+  EXPECT_LE(label.Bounds().Right(), kWindowRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scores, ScoreLabelTest,
     testing::Values(ScoreLabelCase{"9", 1280, " 9 "}, ScoreLabelCase{"10", 1273, " 10 "},
                     ScoreLabelCase{"99", 1273, " 99 "}, ScoreLabelCase{"100", 1265, " 100 "},
-                    ScoreLabelCase{"12345", 1265, " 12345 "}, ScoreLabelCase{"-5", 1280, " -5 "}));
+                    ScoreLabelCase{"12345", 1265, " 12345 "}, ScoreLabelCase{"-5", 1280, " -5 "},
+                    ScoreLabelCase{"2147483647", kEndsAtTheEdge, " 2147483647 "},
+                    ScoreLabelCase{"-2147483648", kEndsAtTheEdge, " -2147483648 "}));
 
 TEST_F(LessonTest, ScoreLabelFollowsThePointWhenTheFallEnds) {
   WriteFile("AS.txt", "9");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "tests/window/LessonSupport.h"
 #include "tests/window/WindowDriver.h"
 #include "toolkit/DirtyRegion.h"

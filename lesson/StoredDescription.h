@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/USum.h"
+#include "lesson/USum.h"
 
 using PictureSlot = tk::Picture* TFSum::*;
 using PictureButtonSlot = tk::PictureButton* TFSum::*;
@@ -17,6 +17,9 @@ using ClickHandler = void (TFSum::*)(tk::Component&);
 // What each kind of component adds to its row: the member it is stored in, and its own properties.
 struct PictureRow {
   PictureSlot slot;
+  // Shown only by a reward, none of it at the start: made ready for a scaled screen after the first
+  // frame.
+  bool only_in_reward = false;
 };
 // The pressed look is a picture of its own row, declared after its button.
 struct PictureButtonRow {
@@ -51,3 +54,6 @@ struct ComponentRow {
 constexpr tk::FontSpec kWindowFont{11, false};
 
 std::vector<ComponentRow> StoredDescription();
+
+// Whether the row is a picture that only a reward shows.
+bool ShownOnlyInReward(const ComponentRow& row);

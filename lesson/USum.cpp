@@ -1,13 +1,12 @@
 // The main window's creation from its stored description, and FormCreate.
-#include "app/USum.h"
+#include "lesson/USum.h"
 
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/Pictures.h"
-#include "app/StoredDescription.h"
+#include "lesson/StoredDescription.h"
 
 namespace {
 

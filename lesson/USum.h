@@ -1,12 +1,11 @@
 // The main window TFSum: its 81 components in declaration order, and every handler and procedure of the
-// lesson. The bodies of the lesson live in lesson/ and storage/, one file per concern.
+// lesson. The bodies of the handlers live beside it, one file per concern.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "app/Pictures.h"
 #include "history/Recorder.h"
 #include "lesson/LessonState.h"
 #include "storage/ScoreFile.h"
@@ -37,15 +36,15 @@ using PictureSource = std::function<tk::Bitmap(const std::string& component_name
 // Gives how a picture component's picture is drawn on a scaled screen, by its name.
 using ScaledPictureSource = std::function<tk::Picture::ScaledSource(const std::string& component_name)>;
 
-// What the window needs from outside: the loop that runs it, fonts, sound, chance, its pictures,
-// and where the lesson's events are recorded.
+// What the window needs from outside: the loop that runs it, fonts, sound, chance, its pictures (the
+// lesson does not know where they are kept), and where the lesson's events are recorded.
 struct FSumServices {
   tk::Application& application;
   tk::FontSource& fonts;
   tk::SoundPlayer& sound;
   tk::RandomSource& random;
   PictureSource pictures;
-  ScaledPictureSource scaled_pictures = BuiltInScaled;
+  ScaledPictureSource scaled_pictures;
   history::Recorder& history = history::NoHistory();
 };
 
