@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/Pictures.h"
-#include "app/USum.h"
+#include "lesson/USum.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/Form.h"
