@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace history {
 namespace {
@@ -88,7 +90,13 @@ Database::Database(const std::string& path, int flags) {
   sqlite3_extended_result_codes(db_, 1);
 }
 
-Database::~Database() { sqlite3_close_v2(db_); }
+Database::~Database() {
+  sqlite3_close_v2(db_);
+  if (!private_folder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(private_folder_, ignored);
+  }
+}
 
 void Database::Fail() { throw ErrorOf(db_); }
 

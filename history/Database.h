@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "history/HistoryUnavailable.h"
 
@@ -81,9 +82,13 @@ class Database {
   std::string QueryText(const char* sql);
   int64_t LastInsertId() { return sqlite3_last_insert_rowid(db_); }
   [[noreturn]] void Fail();
+  // The folder (of a private copy read instead of the file) removed, with all it holds, once the
+  // connection is closed.
+  void RemoveFolderWhenClosed(std::string folder) { private_folder_ = std::move(folder); }
 
  private:
   sqlite3* db_ = nullptr;
+  std::string private_folder_;
 };
 
 // One transaction that rolls back unless committed: an event is all in the history or not at all.

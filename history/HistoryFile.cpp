@@ -1,15 +1,20 @@
-// The checks made before anything is written to a history file, and the move of a damaged one.
+// The checks made before anything is written to a history file, the opens that leave nothing behind,
+// and the move of a damaged one.
 #include "history/HistoryFile.h"
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "history/HistoryPath.h"
@@ -164,6 +169,66 @@ std::string SetFileAside(const std::string& file, const std::string& shown) {
                            shown + " is damaged and could not be renamed: " + std::strerror(errno));
 }
 
+off_t SizeOrMinusOne(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 ? status.st_size : -1;
+}
+
+// SQLite's URI for `file` opened as a file nobody changes: no lock taken, no log nor index made.
+std::string ImmutableUri(const std::string& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : file) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::strchr("/-._~", c) != nullptr) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
+
+// The file and the log a stopped run left behind, copied to a folder of this process's own, where
+// SQLite may make the index it needs to read the log; the folder goes with the connection.
+std::unique_ptr<Database> OpenPrivateCopy(const std::string& file) {
+  std::string folder =
+      (std::filesystem::temp_directory_path() / "column-addition-history-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    throw HistoryUnavailable(UnavailabilityOfErrno(errno),
+                             folder + ": no private copy can be made: " + std::strerror(errno));
+  }
+  try {
+    const std::string copy = folder + "/history.sqlite";
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::copy_file(file + "-wal", copy + "-wal");
+    auto database = std::make_unique<Database>(
+        copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX);
+    database->RemoveFolderWhenClosed(folder);
+    return database;
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    throw;
+  }
+}
+
+// A read must leave nothing that changes what a later run can do, yet show what the log holds. A
+// history without a log (or with an empty one) is read as it stands: a run that starts meanwhile
+// writes only its own log. The log and index of a run still recording are read as that run keeps
+// them; a log without an index, left by a run that was stopped, is read from a copy.
+std::unique_ptr<Database> OpenUnchanged(const std::string& file) {
+  if (SizeOrMinusOne(file + "-wal") <= 0) {
+    return std::make_unique<Database>(ImmutableUri(file), kReadFlags | SQLITE_OPEN_URI);
+  }
+  if (SizeOrMinusOne(file + "-shm") >= 0) return std::make_unique<Database>(file, kReadFlags);
+  return OpenPrivateCopy(file);
+}
+
 }  // namespace
 
 std::string SetAside(const std::string& path) { return SetFileAside(RealHistoryFile(path), path); }
@@ -196,9 +261,7 @@ std::unique_ptr<Database> OpenForReading(const std::string& path) {
   if (!RegularFileAt(file, path, status)) return nullptr;
   RefuseLinkedCompanions(file, path);
   try {
-    // Read on one thread only: SQLite need not lock around each column asked.
-    auto database = std::make_unique<Database>(
-        file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX);
+    std::unique_ptr<Database> database = OpenUnchanged(file);
     Configure(*database);
     database->Execute("PRAGMA query_only = ON");
     int64_t version = 0;
@@ -208,6 +271,8 @@ std::unique_ptr<Database> OpenForReading(const std::string& path) {
     return database;
   } catch (const DatabaseError& error) {
     throw Unusable(path, error);
+  } catch (const std::filesystem::filesystem_error& error) {
+    throw HistoryUnavailable(UnavailabilityOfErrno(error.code().value()), path + ": " + error.what());
   }
 }
 

@@ -28,8 +28,11 @@ struct OpenedForRecording {
 // folder or file that cannot be written.
 OpenedForRecording OpenForRecording(const std::string& path);
 
-// Opens `path` for reading only, under the same rule on links; nullptr when there is no history yet.
-// Throws HistoryUnavailable when it cannot be read as this program's history. Never writes to it.
+// Opens `path` for reading only; nullptr when there is no history yet. Throws HistoryUnavailable
+// when it cannot be read as this program's history. Leaves nothing behind: no log or index is made
+// beside it (a history without a log is read as it stands, one whose log a run that was stopped left
+// behind is read from a private copy), so what a later run may write never depends on a read; and
+// what a run recorded in its log is read too.
 std::unique_ptr<Database> OpenForReading(const std::string& path);
 
 // Moves the damaged file at `path` (where its links lead), with its write-ahead log and index, to a
