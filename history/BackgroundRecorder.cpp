@@ -1,6 +1,8 @@
-// The writer thread: open, then one transaction per queued event until the run ends.
+// The writer thread: open, then one transaction per queued event until the run ends; an event the
+// history was locked for is tried again.
 #include "history/BackgroundRecorder.h"
 
+#include <thread>
 #include <utility>
 
 #include "history/Database.h"
@@ -8,9 +10,16 @@
 #include "history/HistoryWriter.h"
 
 namespace history {
+namespace {
 
-BackgroundRecorder::BackgroundRecorder(std::string path, std::string version, Complaint complain)
-    : path_(std::move(path)), complain_(std::move(complain)) {
+// Between two tries at a locked history; each try itself waits up to the busy timeout.
+constexpr std::chrono::milliseconds kPauseWhileLocked{100};
+
+}  // namespace
+
+BackgroundRecorder::BackgroundRecorder(std::string path, std::string version, Complaint complain,
+                                       std::chrono::milliseconds patience_at_end)
+    : path_(std::move(path)), complain_(std::move(complain)), patience_at_end_(patience_at_end) {
   queue_.push_back(RunStarted{NowMs(), std::move(version)});
 }
 
@@ -56,23 +65,52 @@ void BackgroundRecorder::Push(Event event) {
 }
 
 void BackgroundRecorder::Serve() {
-  if (!Open()) given_up_ = true;
-  for (;;) {
-    Event event;
-    {
-      std::unique_lock lock(mutex_);
-      queued_.wait(lock, [this] { return !queue_.empty() || closing_; });
-      if (queue_.empty()) break;
-      event = std::move(queue_.front());
-      queue_.pop_front();
+  while (TakeNext()) {
+    if (!given_up_ && !database_ && Open() == Attempt::kLocked) {
+      WaitBeforeTryingAgain();
+      continue;
     }
-    if (!given_up_) Write(event);
+    if (!given_up_ && Write(*pending_) == Attempt::kLocked) {
+      WaitBeforeTryingAgain();
+      continue;
+    }
+    pending_.reset();
   }
   writer_.reset();
   database_.reset();
 }
 
-bool BackgroundRecorder::Open() {
+// The event still pending, or the next one queued; false once the run has ended and all is done.
+bool BackgroundRecorder::TakeNext() {
+  if (pending_) return true;
+  std::unique_lock lock(mutex_);
+  queued_.wait(lock, [this] { return !queue_.empty() || closing_; });
+  if (queue_.empty()) return false;
+  pending_ = std::move(queue_.front());
+  queue_.pop_front();
+  return true;
+}
+
+// Another program holds the history for a while (a copy of this one, a backup, a parent's tool): the
+// events wait in order and nothing is lost once it lets go. Only the run's end waits no longer than
+// its patience, so that the program can still close.
+void BackgroundRecorder::WaitBeforeTryingAgain() {
+  std::this_thread::sleep_for(kPauseWhileLocked);
+  {
+    std::lock_guard lock(mutex_);
+    if (!closing_) return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!end_seen_locked_) end_seen_locked_ = now;
+  if (now - *end_seen_locked_ >= patience_at_end_) GiveUpWhenLockedTooLong();
+}
+
+void BackgroundRecorder::GiveUpWhenLockedTooLong() {
+  GiveUp(path_ + " was still locked by another program when the run ended");
+  pending_.reset();
+}
+
+BackgroundRecorder::Attempt BackgroundRecorder::Open() {
   try {
     OpenedForRecording opened = OpenForRecording(path_);
     database_ = std::move(opened.database);
@@ -81,20 +119,32 @@ bool BackgroundRecorder::Open() {
       complain_(path_ + " was damaged: it is kept as " + opened.set_aside +
                 " and a new history is started");
     }
-    return true;
+    return Attempt::kDone;
+  } catch (const HistoryUnavailable& error) {
+    writer_.reset();
+    database_.reset();
+    if (error.Reason() == Unavailability::kLocked) return Attempt::kLocked;
+    complain_(std::string(error.what()) + "; this run is not recorded");
+  } catch (const DatabaseError& error) {
+    writer_.reset();
+    database_.reset();
+    if (error.MeansLocked()) return Attempt::kLocked;
+    complain_(path_ + ": " + error.what() + "; this run is not recorded");
   } catch (const std::exception& error) {
     complain_(std::string(error.what()) + "; this run is not recorded");
   }
   writer_.reset();
   database_.reset();
-  return false;
+  given_up_ = true;
+  return Attempt::kDone;
 }
 
-void BackgroundRecorder::Write(const Event& event) {
+BackgroundRecorder::Attempt BackgroundRecorder::Write(const Event& event) {
   try {
     writer_->Write(event);
     Remember(event);
   } catch (const DatabaseError& error) {
+    if (error.MeansLocked()) return Attempt::kLocked;
     if (error.MeansDamaged()) {
       StartOverAfterDamage(event);
     } else {
@@ -104,6 +154,7 @@ void BackgroundRecorder::Write(const Event& event) {
     // Nothing may leave the writer's thread: the program would end with it.
     GiveUp(path_ + ": " + error.what());
   }
+  return Attempt::kDone;
 }
 
 void BackgroundRecorder::Remember(const Event& event) {
@@ -124,10 +175,11 @@ void BackgroundRecorder::StartOverAfterDamage(const Event& failed) {
   database_.reset();
   try {
     const std::string aside = SetAside(path_);
-    if (!Open()) {
-      given_up_ = true;
+    if (Open() == Attempt::kLocked) {
+      GiveUp(path_ + " was locked by another program while a new history was started");
       return;
     }
+    if (given_up_) return;
     complain_(path_ + " was found damaged: it is kept as " + aside + " and a new history is started");
     for (const Event& event : replay_) writer_->Write(event);
     writer_->Write(failed);

@@ -1,13 +1,16 @@
 // The history of one run, written on a thread of its own: the lesson's thread only queues each event,
 // and opening the file never delays the first frame, as the thread starts only once the window is
-// shown. Whatever goes wrong is one line on stderr and the lesson goes on without a history.
+// shown. A history that another program holds locked is written once it is free again, the events
+// kept queued meanwhile; a real fault is one line on stderr and the lesson goes on without a history.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,8 +28,13 @@ class BackgroundRecorder : public Recorder {
   // Told each line of trouble (the program prints it on stderr).
   using Complaint = std::function<void(const std::string& line)>;
 
+  // How long the end of the run waits for a history that another program holds locked; while the run
+  // goes on, the events wait as long as it lasts.
+  static constexpr std::chrono::milliseconds kPatienceAtEnd{5000};
+
   // The run starts now; its events queue until Start.
-  BackgroundRecorder(std::string path, std::string version, Complaint complain);
+  BackgroundRecorder(std::string path, std::string version, Complaint complain,
+                     std::chrono::milliseconds patience_at_end = kPatienceAtEnd);
   // Records the run's end and waits until everything queued is written (starting the writer thread
   // if no one did).
   ~BackgroundRecorder() override;
@@ -42,16 +50,24 @@ class BackgroundRecorder : public Recorder {
   void TaskSolved(bool point_given) override;
 
  private:
+  // How an attempt to open or write ended: done (or given up), or to be tried again.
+  enum class Attempt { kDone, kLocked };
+
   void Push(Event event);
   void Serve();
-  bool Open();
-  void Write(const Event& event);
+  // False when the writer thread is to end.
+  bool TakeNext();
+  void WaitBeforeTryingAgain();
+  void GiveUpWhenLockedTooLong();
+  Attempt Open();
+  Attempt Write(const Event& event);
   void StartOverAfterDamage(const Event& failed);
   void Remember(const Event& event);
   void GiveUp(const std::string& why);
 
   const std::string path_;
   const Complaint complain_;
+  const std::chrono::milliseconds patience_at_end_;
 
   std::mutex mutex_;
   std::condition_variable queued_;
@@ -62,6 +78,10 @@ class BackgroundRecorder : public Recorder {
   std::unique_ptr<Database> database_;
   std::unique_ptr<HistoryWriter> writer_;
   bool given_up_ = false;
+  // The event being written, kept while the history is locked.
+  std::optional<Event> pending_;
+  // When the run's end was first seen while the history was locked.
+  std::optional<std::chrono::steady_clock::time_point> end_seen_locked_;
   // The run's start and choice and the open task's events: written again into a new history when
   // the old one turns out damaged in the middle of the run.
   std::vector<Event> replay_;

@@ -1,22 +1,104 @@
 // The SQLite connection and statements, each failure turned into a DatabaseError.
 #include "history/Database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
 namespace history {
+namespace {
+
+// SQLite opens the log, index and journal by names of its own beside the database and would follow
+// a link planted at one of them, or block on a FIFO there. Every open of its Unix files goes through
+// here instead: a link at the last step is refused (ELOOP), nothing waits, and only a regular file,
+// a folder (to flush it) or a character device (its source of randomness) is kept open.
+int OpenWithoutLinks(const char* path, int flags, mode_t mode) {
+  const int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK, mode);
+  if (fd < 0) return fd;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 &&
+      (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) || S_ISCHR(status.st_mode))) {
+    return fd;
+  }
+  close(fd);
+  errno = ENXIO;
+  return -1;
+}
+
+// Once, before the first connection: SQLite's table of system calls is shared by all connections.
+void RouteOpensWithoutLinks() {
+  static std::once_flag routed;
+  std::call_once(routed, [] {
+    sqlite3_vfs* unix_files = sqlite3_vfs_find("unix");
+    if (unix_files == nullptr || unix_files->iVersion < 3 || unix_files->xSetSystemCall == nullptr) {
+      return;
+    }
+    unix_files->xSetSystemCall(unix_files, "open",
+                               reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutLinks));
+  });
+}
+
+DatabaseError ErrorOf(sqlite3* db) {
+  return DatabaseError(sqlite3_extended_errcode(db), sqlite3_errmsg(db), sqlite3_system_errno(db));
+}
+
+}  // namespace
+
+Unavailability DatabaseError::Reason() const {
+  if (MeansDamaged()) return Unavailability::kDamaged;
+  if (MeansLocked()) return Unavailability::kLocked;
+  if (PrimaryCode() == SQLITE_READONLY) return Unavailability::kReadOnly;
+  if (PrimaryCode() == SQLITE_PERM || PrimaryCode() == SQLITE_AUTH) return Unavailability::kNoAccess;
+  if (PrimaryCode() == SQLITE_CANTOPEN && system_error_ != 0) {
+    return UnavailabilityOfErrno(system_error_);
+  }
+  return Unavailability::kFault;
+}
+
+Unavailability UnavailabilityOfErrno(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return Unavailability::kNoAccess;
+    case EROFS:
+      return Unavailability::kReadOnly;
+    case ELOOP:
+      return Unavailability::kPlantedLink;
+    case ENXIO:
+    case EISDIR:
+    case ENODEV:
+      return Unavailability::kNotAFile;
+    default:
+      return Unavailability::kFault;
+  }
+}
 
 Database::Database(const std::string& path, int flags) {
-  const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  RouteOpensWithoutLinks();
+  const int code = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE, nullptr);
   if (code != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    const DatabaseError error = db_ ? ErrorOf(db_) : DatabaseError(code, sqlite3_errstr(code), 0);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw DatabaseError(code, message);
+    throw error;
   }
   sqlite3_extended_result_codes(db_, 1);
 }
 
-Database::~Database() { sqlite3_close_v2(db_); }
+Database::~Database() {
+  sqlite3_close_v2(db_);
+  if (!private_folder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(private_folder_, ignored);
+  }
+}
 
-void Database::Fail() { throw DatabaseError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)); }
+void Database::Fail() { throw ErrorOf(db_); }
 
 void Database::Execute(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
@@ -43,7 +125,7 @@ Statement::~Statement() { sqlite3_finalize(statement_); }
 
 Statement& Statement::Bind(int index, int64_t value) {
   if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) {
-    throw DatabaseError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    throw ErrorOf(db_);
   }
   return *this;
 }
@@ -51,14 +133,14 @@ Statement& Statement::Bind(int index, int64_t value) {
 Statement& Statement::Bind(int index, std::string_view value) {
   if (sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()),
                         SQLITE_TRANSIENT) != SQLITE_OK) {
-    throw DatabaseError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    throw ErrorOf(db_);
   }
   return *this;
 }
 
 Statement& Statement::BindNull(int index) {
   if (sqlite3_bind_null(statement_, index) != SQLITE_OK) {
-    throw DatabaseError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    throw ErrorOf(db_);
   }
   return *this;
 }
@@ -67,7 +149,7 @@ bool Statement::Step() {
   const int code = sqlite3_step(statement_);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;
-  const DatabaseError error(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+  const DatabaseError error = ErrorOf(db_);
   sqlite3_reset(statement_);
   throw error;
 }

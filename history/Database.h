@@ -9,20 +9,29 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "history/HistoryUnavailable.h"
 
 namespace history {
 
-// A failed SQLite call: its result code (extended) and SQLite's message.
+// A failed SQLite call: its result code (extended), SQLite's message and the errno value of the
+// system call that failed, if one did.
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  DatabaseError(int code, const std::string& message, int system_error = 0)
+      : std::runtime_error(message), code_(code), system_error_(system_error) {}
   int Code() const { return code_; }
   int PrimaryCode() const { return code_ & 0xff; }
   // The file is not a database, or its pages do not hold together.
   bool MeansDamaged() const { return PrimaryCode() == SQLITE_CORRUPT || PrimaryCode() == SQLITE_NOTADB; }
+  // Another connection holds the lock: the same call may succeed a moment later.
+  bool MeansLocked() const { return PrimaryCode() == SQLITE_BUSY || PrimaryCode() == SQLITE_LOCKED; }
+  Unavailability Reason() const;
 
  private:
   int code_;
+  int system_error_;
 };
 
 class Database;
@@ -58,7 +67,9 @@ class Statement {
 
 class Database {
  public:
-  // Opens `path` with SQLite's open flags; throws DatabaseError.
+  // Opens `path` with SQLite's open flags; throws DatabaseError. Every file SQLite opens for it (the
+  // database, its log, index and journal) is opened without following a link at its own name and
+  // without waiting (a FIFO there is refused rather than blocking).
   Database(const std::string& path, int flags);
   ~Database();
   Database(const Database&) = delete;
@@ -71,9 +82,13 @@ class Database {
   std::string QueryText(const char* sql);
   int64_t LastInsertId() { return sqlite3_last_insert_rowid(db_); }
   [[noreturn]] void Fail();
+  // The folder (of a private copy read instead of the file) removed, with all it holds, once the
+  // connection is closed.
+  void RemoveFolderWhenClosed(std::string folder) { private_folder_ = std::move(folder); }
 
  private:
   sqlite3* db_ = nullptr;
+  std::string private_folder_;
 };
 
 // One transaction that rolls back unless committed: an event is all in the history or not at all.

@@ -11,11 +11,11 @@
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
-#include "history/Schema.h"
 #include "report/BrowserOpener.h"
 #include "report/LocalDays.h"
 #include "report/OutputFile.h"
 #include "report/PupilHistory.h"
+#include "report/RussianWords.h"
 
 namespace report {
 namespace {
@@ -24,17 +24,14 @@ constexpr const char* kProgram = "column-addition: ";
 // The program's own pupils; any other name in the history gets a section too.
 constexpr std::array<const char*, 2> kKnownPupils = {"AS", "ES"};
 
-// Why OpenForReading refused the file, asked again without writing anything.
-HistoryState Classify(const std::string& path) {
-  try {
-    history::Database database(path, SQLITE_OPEN_READONLY);
-    database.Execute("PRAGMA query_only = ON");
-    const int64_t version = database.QueryInt("PRAGMA user_version");
-    database.QueryInt("SELECT count(*) FROM sqlite_schema");
-    return version > history::kSchemaVersion ? HistoryState::kNewer : HistoryState::kUnreadable;
-  } catch (const history::DatabaseError& error) {
-    return error.MeansDamaged() ? HistoryState::kDamaged : HistoryState::kUnreadable;
-  }
+// The page's word for a history that cannot be read: its own notice for a damaged or newer one, and
+// otherwise the reason in Russian with what to do.
+void ShowUnavailable(history::Unavailability reason, PageInput& input) {
+  input.pupils.clear();
+  input.state = reason == history::Unavailability::kDamaged ? HistoryState::kDamaged
+                : reason == history::Unavailability::kNewer ? HistoryState::kNewer
+                                                            : HistoryState::kUnreadable;
+  input.problem = HistoryProblem(reason);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -97,14 +94,9 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
       in_snapshot(nullptr);
     }
   } catch (const history::HistoryUnavailable& error) {
-    input = PageInput{Classify(history_path), error.what(), {}, {}, {}, input.made_at};
+    ShowUnavailable(error.Reason(), input);
   } catch (const history::DatabaseError& error) {
-    input = PageInput{error.MeansDamaged() ? HistoryState::kDamaged : HistoryState::kUnreadable,
-                      error.what(),
-                      {},
-                      {},
-                      {},
-                      input.made_at};
+    ShowUnavailable(error.Reason(), input);
   }
   for (const char* pupil : kKnownPupils) {
     const bool has_tasks =

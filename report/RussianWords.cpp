@@ -143,4 +143,37 @@ std::string DateTime(int64_t ms_since_epoch) {
   return text;
 }
 
+std::string HistoryProblem(history::Unavailability reason) {
+  switch (reason) {
+    case history::Unavailability::kNotAFile:
+      return "на месте файла history.sqlite стоит папка или особый файл, а не история. Уберите или "
+             "переименуйте его, и при следующем занятии программа начнёт новую историю.";
+    case history::Unavailability::kPlantedLink:
+      return "файл history.sqlite или один из файлов рядом с ним (history.sqlite-wal, -shm, -journal) — "
+             "ссылка, которую мог оставить другой пользователь, и программа по ней не идёт. Удалите "
+             "ссылку или держите программу в папке, куда другие не могут писать.";
+    case history::Unavailability::kNoAccess:
+      return "не хватает прав, чтобы открыть файл history.sqlite или его папку. Проверьте права "
+             "доступа к ним или откройте страницу от имени того, кто занимается.";
+    case history::Unavailability::kReadOnly:
+      return "файл history.sqlite или его папка доступны только для чтения. Разрешите запись в папку "
+             "программы, и история снова будет вестись.";
+    case history::Unavailability::kLocked:
+      return "файл history.sqlite сейчас занят другой программой. Дождитесь конца занятия или "
+             "закройте её и откройте страницу снова.";
+    case history::Unavailability::kDamaged:
+      return "файл history.sqlite повреждён. Сам файл не изменён; при следующем занятии программа "
+             "отложит его под другим именем и начнёт новую историю.";
+    case history::Unavailability::kNewer:
+      return "файл history.sqlite записан более новой версией программы. Обновите программу.";
+    case history::Unavailability::kForeign:
+      return "на месте файла history.sqlite лежит база данных другой программы. Она не изменена; "
+             "перенесите её в другое место, и программа начнёт свою историю.";
+    case history::Unavailability::kFault:
+      break;
+  }
+  return "диск или система не дали прочитать файл history.sqlite. Попробуйте ещё раз; если ошибка "
+         "повторится, проверьте диск.";
+}
+
 }  // namespace report

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "history/HistoryReader.h"
+#include "history/HistoryUnavailable.h"
 #include "history/MistakeKind.h"
 #include "report/PupilFigures.h"
 
@@ -36,6 +37,9 @@ std::string ExampleText(const MistakeExample& example);
 const char* OutcomeTitle(history::Outcome outcome);
 // The sum as the boxes showed it, a blank box inside as "□"; empty when all were blank.
 std::string EnteredSum(const std::string& boxes);
+// Why the history could not be read and what the parent can do, after "Историю занятий не удалось
+// прочитать: ".
+std::string HistoryProblem(history::Unavailability reason);
 
 // "16 дек", "пн 16 дек", "декабрь 2026", "16.12.2026 15:02".
 std::string ShortDate(int64_t day);

@@ -2,6 +2,7 @@
 // the tasks back.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,12 @@ inline std::vector<history::TaskRecord> RecordedTasks(const std::string& path) {
 
 // A recorder at `path` whose complaints are kept, as the program prints them.
 struct RecorderWithComplaints {
-  explicit RecorderWithComplaints(const std::string& path)
+  explicit RecorderWithComplaints(
+      const std::string& path,
+      std::chrono::milliseconds patience_at_end = history::BackgroundRecorder::kPatienceAtEnd)
       : recorder(std::make_unique<history::BackgroundRecorder>(
-            path, "test", [this](const std::string& line) { complaints.push_back(line); })) {
+            path, "test", [this](const std::string& line) { complaints.push_back(line); },
+            patience_at_end)) {
     recorder->Start();
   }
   // Ends the run and waits for the writer thread.

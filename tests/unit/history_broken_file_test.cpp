@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include "history/Database.h"
 #include "tests/support/ScratchFolder.h"
@@ -117,22 +120,56 @@ INSTANTIATE_TEST_SUITE_P(
                    Fate::kLeftAlone}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
-// Another process that holds the write lock for longer than the busy timeout: the run goes
-// unrecorded with one line, and the other's history is not disturbed.
-TEST(LockedHistoryTest, AWriteLockHeldTooLongCostsOneLine) {
+// Another process holds the history locked for longer than the busy timeout: while the run goes on,
+// its events wait and are all written once the lock is gone; a lock still held when the run ends
+// costs one line after a short wait, and the other's history is not disturbed.
+struct LockCase {
+  const char* name;
+  const char* lock;
+  bool released_during_the_run;
+};
+
+void PrintTo(const LockCase& lock_case, std::ostream* out) { *out << lock_case.name; }
+
+class LockedHistoryTest : public testing::TestWithParam<LockCase> {};
+
+TEST_P(LockedHistoryTest, EventsWaitForTheLockAndAreNotLost) {
+  const LockCase& lock_case = GetParam();
   storage_test::ScratchFolder folder;
   const std::string path = folder / "history.sqlite";
   MakeHistory(path);
-  history::Database holder(path, SQLITE_OPEN_READWRITE);
-  holder.Execute("BEGIN IMMEDIATE");
+  auto holder = std::make_unique<history::Database>(path, SQLITE_OPEN_READWRITE);
+  holder->Execute(lock_case.lock);
 
-  history_test::RecorderWithComplaints run(path);
+  history_test::RecorderWithComplaints run(path, std::chrono::milliseconds(500));
   history_test::PlayThreeTasksAndLeaveOne(*run.recorder);
+  if (lock_case.released_during_the_run) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(history::kBusyTimeoutMs + 1500));
+    holder.reset();
+    run.recorder->TaskSolved(true);
+  }
   run.Finish();
-  holder.Execute("COMMIT");
+  holder.reset();
 
-  EXPECT_EQ(run.complaints.size(), 1u);
-  EXPECT_EQ(history_test::RecordedTasks(path).size(), 4u);  // the first run's only
+  if (lock_case.released_during_the_run) {
+    EXPECT_TRUE(run.complaints.empty()) << run.complaints.front();
+    const std::vector<history::TaskRecord> tasks = history_test::RecordedTasks(path);
+    ASSERT_EQ(tasks.size(), 8u);
+    EXPECT_TRUE(tasks.back().point_given);
+  } else {
+    ASSERT_EQ(run.complaints.size(), 1u);
+    EXPECT_NE(run.complaints[0].find("locked"), std::string::npos) << run.complaints[0];
+    EXPECT_EQ(history_test::RecordedTasks(path).size(), 4u);  // the first run's only
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedHistoryTest,
+                         testing::Values(LockCase{"WriteLockForAMoment", "BEGIN IMMEDIATE", true},
+                                         LockCase{"WholeFileForAMomentFromTheStart",
+                                                  "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                                  "SELECT count(*) FROM runs",
+                                                  true},
+                                         LockCase{"WriteLockPastTheEnd", "BEGIN IMMEDIATE", false}),
+                         [](const testing::TestParamInfo<LockCase>& info) { return info.param.name; });
 
 }  // namespace
