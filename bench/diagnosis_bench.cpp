@@ -1,5 +1,6 @@
 // How often the diagnosis names a simulated pupil's key: 1,000 pupils per key after twelve tasks where
 // it shows, and pupils with random slips only; then its time on a ten-year history.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -116,12 +117,18 @@ void TenYearTime() {
       tasks.push_back(child.Answer(first, second, 12, start_ms + day * kDayMs + task * 60000));
     }
   }
-  const auto started = std::chrono::steady_clock::now();
-  const report::Diagnosis diagnosis = report::Diagnose(tasks, kNowMs);
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  std::printf("\nten-year history (%zu tasks): diagnosis %.2f ms, %zu procedure(s) named\n",
-              tasks.size(), ms, diagnosis.procedures.size());
+  // The best of five: the machine is shared, and the slower runs measure the others.
+  double best_ms = 1e9;
+  size_t named = 0;
+  for (int run = 0; run < 5; ++run) {
+    const auto started = std::chrono::steady_clock::now();
+    const report::Diagnosis diagnosis = report::Diagnose(tasks, kNowMs);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    best_ms = std::min(best_ms, took.count());
+    named = diagnosis.procedures.size();
+  }
+  std::printf("\nten-year history (%zu tasks): diagnosis %.2f ms (best of 5), %zu procedure(s) named\n",
+              tasks.size(), best_ms, named);
 }
 
 }  // namespace
