@@ -25,14 +25,27 @@ AnswerExample ExampleOf(const FirstAnswer& answer) {
           answer.task->checks.front().at};
 }
 
-// The checked tasks of [begin, end) that are recent as seen from `until_ms`.
-std::pair<size_t, size_t> RecentRange(const Window& answers, size_t end, int64_t until_ms) {
+// The tasks before `end` that are recent as seen from `until_ms`, as [begin, end).
+std::pair<size_t, size_t> RecentRange(const std::vector<history::TaskRecord>& tasks, size_t end,
+                                      int64_t until_ms) {
   size_t begin = end;
-  while (begin > 0 && answers[begin - 1].task->shown_at >= until_ms - kRecentDays * kDayMs) --begin;
+  while (begin > 0 && tasks[begin - 1].shown_at >= until_ms - kRecentDays * kDayMs) --begin;
   if (end - begin < static_cast<size_t>(kRecentTasksAtLeast)) {
     begin = end > static_cast<size_t>(kRecentTasksAtLeast) ? end - kRecentTasksAtLeast : 0;
   }
   return {begin, end};
+}
+
+// The tasks of [begin, end) that were checked: a task left without a check says nothing of how the
+// child adds.
+Window Checked(const std::vector<history::TaskRecord>& tasks, std::pair<size_t, size_t> range) {
+  Window answers;
+  for (size_t index = range.first; index < range.second; ++index) {
+    const history::TaskRecord& task = tasks[index];
+    if (task.checks.empty()) continue;
+    answers.push_back({&task, ShownNumber(task.checks.front().boxes), task.checks.front().right});
+  }
+  return answers;
 }
 
 struct ProcedureTally {
@@ -210,13 +223,8 @@ std::vector<GoneFinding> GoneFindings(const Judgement& earlier, const Judgement&
 }  // namespace
 
 Diagnosis Diagnose(const std::vector<history::TaskRecord>& tasks, int64_t now_ms) {
-  Window answers;
-  for (const history::TaskRecord& task : tasks) {
-    if (task.checks.empty()) continue;
-    answers.push_back({&task, ShownNumber(task.checks.front().boxes), task.checks.front().right});
-  }
-  const auto [recent_begin, recent_end] = RecentRange(answers, answers.size(), now_ms);
-  const Window recent(answers.begin() + recent_begin, answers.begin() + recent_end);
+  const auto recent_range = RecentRange(tasks, tasks.size(), now_ms);
+  const Window recent = Checked(tasks, recent_range);
   const Judgement judgement = Judge(recent);
 
   Diagnosis diagnosis;
@@ -226,10 +234,9 @@ Diagnosis Diagnose(const std::vector<history::TaskRecord>& tasks, int64_t now_ms
     diagnosis.procedures.push_back(tally.finding);
   }
   diagnosis.facts = judgement.facts;
-  if (recent_begin > 0) {
-    const auto [earlier_begin, earlier_end] =
-        RecentRange(answers, recent_begin, answers[recent_begin].task->shown_at);
-    const Window earlier(answers.begin() + earlier_begin, answers.begin() + earlier_end);
+  if (recent_range.first > 0) {
+    const Window earlier =
+        Checked(tasks, RecentRange(tasks, recent_range.first, tasks[recent_range.first].shown_at));
     diagnosis.gone = GoneFindings(Judge(earlier), judgement, recent);
   }
   return diagnosis;

@@ -13,7 +13,8 @@
 
 namespace report {
 
-// Recent work: the last eight weeks, or the last 60 tasks when those weeks hold fewer.
+// Recent work: the tasks of the last eight weeks, or the last 60 when those weeks hold fewer; the
+// work before it is taken the same way, seen from its first task.
 inline constexpr int64_t kRecentDays = 56;
 inline constexpr int kRecentTasksAtLeast = 60;
 // A finding needs this many answers it explains (a procedure) or meetings (a fact).
@@ -61,7 +62,7 @@ struct GoneFinding {
 };
 
 struct Diagnosis {
-  int recent_tasks = 0;        // checked tasks in the recent work
+  int recent_tasks = 0;        // tasks checked in the recent work
   int wrong_first_checks = 0;  // of those, wrong at the first check
   std::vector<ProcedureFinding> procedures;
   std::vector<FactFinding> facts;
