@@ -4,7 +4,9 @@
 #include <array>
 
 #include "lesson/Ladder.h"
+#include "report/DiagnosisHtml.h"
 #include "report/HtmlText.h"
+#include "report/PracticeSheet.h"
 #include "report/PupilPicture.h"
 #include "report/RussianWords.h"
 #include "report/SvgCharts.h"
@@ -109,7 +111,9 @@ std::string PupilSection(const PupilFigures& figures, int index) {
   const std::string id = "pupil-" + std::to_string(index);
   return "<section class=\"pupil\" aria-labelledby=\"" + id + "\">" + Heading(figures, id) +
          GlanceHtml(figures.glance, figures.pupil) + HowOftenHtml(figures) + HowWellHtml(figures) +
-         MistakesHtml(figures) + LastTasksHtml(figures) + NotesHtml(figures) + "</section>";
+         MistakesHtml(figures) + LastTasksHtml(figures) + NotesHtml(figures) +
+         (figures.last_tasks.empty() ? "" : PracticeSheetHtml(figures.practice, id + "-practice")) +
+         "</section>";
 }
 
 std::string GlanceHtml(const Glance& glance, const std::string& pupil) {
@@ -179,7 +183,7 @@ std::string HowWellHtml(const PupilFigures& figures) {
 }
 
 std::string MistakesHtml(const PupilFigures& figures) {
-  std::string html = "<h3>Что пока получается не всегда</h3>";
+  std::string html = "<h3>Что пока получается не всегда</h3>" + FindingsHtml(figures.diagnosis);
   bool any_recent = false;
   for (const MistakeFigure& mistake : figures.mistakes) any_recent = any_recent || mistake.recent > 0;
   if (figures.mistakes.empty()) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens every fixture page in headless chromium: the charts are drawn, the print fits two A4 pages per
-# pupil, the page holds no script and a planted outside picture is refused by its security policy.
+# pupil and the practice sheet's page, the page holds no script and a planted outside picture is refused by its security policy.
 # Usage: browser_test.sh REPORT_FIXTURE_PAGES WORK_FOLDER
 set -euo pipefail
 
@@ -54,15 +54,16 @@ for fixture in none one-task one-day damaged year; do
 
   browser --no-pdf-header-footer --print-to-pdf="$work/$fixture.pdf" "$url" >/dev/null 2>&1
   pages=$(pdfinfo "$work/$fixture.pdf" | awk '/^Pages:/ { print $2 }')
-  allowed=$((pupils[$fixture] > 0 ? 2 * pupils[$fixture] : 1))
+  # The note on pupils without tasks, after the last sheet's page, may take one more.
+  allowed=$((pupils[$fixture] > 0 ? 3 * pupils[$fixture] + 1 : 1))
   [ "$pages" -le "$allowed" ] || fail "$fixture: $pages printed pages for ${pupils[$fixture]} pupil(s)"
-  # The second pupil starts on a page of its own within the first pupil's two.
+  # The second pupil starts on a page of its own after the first pupil's two and its sheet.
   if [ "${pupils[$fixture]}" -eq 2 ]; then
     starts=0
-    for ((p = 1; p <= 3; p++)); do
+    for ((p = 1; p <= 4; p++)); do
       if pdftotext -f "$p" -l "$p" "$work/$fixture.pdf" - | grep -q 'Мальчик'; then starts=$p; break; fi
     done
-    [ "$starts" -ge 2 ] || fail "$fixture: the second pupil does not start on page 2 or 3"
+    [ "$starts" -ge 3 ] || fail "$fixture: the second pupil does not start on page 3 or 4"
   fi
   echo "$fixture: $pages printed page(s)"
 done
