@@ -1,10 +1,13 @@
 // The diagnosis in its places: the parents' page of a pupil who ignores the carry leads "what trips up"
-// with that finding and closes the pupil's section with a practice sheet.
+// with that finding and closes the pupil's section with a practice sheet; --history names it too.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "history/HistoryFile.h"
+#include "report/HistoryText.h"
 #include "report/ReportCommand.h"
 #include "report/ReportPage.h"
 #include "tests/support/ReportFixtures.h"
@@ -25,7 +28,7 @@ void CarryIgnoredYesterday(const std::string& path) {
   }
 }
 
-TEST(ReportPageDiagnosisTest, PageNamesTheFindingAndClosesWithTheSheet) {
+TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
   storage_test::ScratchFolder folder;
   const std::string path = folder / "history.sqlite";
   CarryIgnoredYesterday(path);
@@ -42,6 +45,14 @@ TEST(ReportPageDiagnosisTest, PageNamesTheFindingAndClosesWithTheSheet) {
   EXPECT_NE(page.find("<section class=\"practice-sheet\" aria-labelledby=\"pupil-1-practice\">"),
             std::string::npos);
   EXPECT_NE(page.find(".practice-sheet {"), std::string::npos) << "the sheet's style is on the page";
+
+  const auto database = history::OpenForReading(path);
+  history::HistoryReader reader(*database);
+  std::ostringstream text;
+  report::WriteHistoryText(reader, text);
+  EXPECT_NE(text.str().find("\n    carry-ignored: does not add the carry, 12 of 12 tasks with a carry"),
+            std::string::npos)
+      << text.str();
 }
 
 }  // namespace
