@@ -1,8 +1,12 @@
 // The history as a few lines per pupil for a terminal.
 #include "report/HistoryText.h"
 
+#include <chrono>
 #include <string>
 
+#include "report/Diagnosis.h"
+#include "report/DiagnosisInput.h"
+#include "report/DiagnosisText.h"
 #include "report/TaskText.h"
 
 namespace report {
@@ -40,12 +44,16 @@ void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
     out << "No tasks in the history yet.\n";
     return;
   }
+  const int64_t now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
   for (const std::string& pupil : pupils) {
     const history::PupilSummary summary = reader.Summary(pupil);
     out << PupilTitle(pupil) << ": " << summary.tasks << (summary.tasks == 1 ? " task" : " tasks")
         << " on " << summary.days << (summary.days == 1 ? " day" : " days")
         << ", right at the first check " << summary.first_try << " of " << summary.tasks << " ("
         << Percent(summary.first_try, summary.tasks) << ")\n";
+    WriteDiagnosisText(Diagnose(DiagnosisTasks(reader, pupil, now_ms), now_ms), out);
     out << "  last tasks:\n";
     for (const history::TaskRecord& task : reader.LastTasks(pupil, kLastTasksShown))
       WriteTask(task, out);

@@ -9,6 +9,8 @@
 
 #include "history/HistoryReader.h"
 #include "history/MistakeKind.h"
+#include "report/Diagnosis.h"
+#include "report/PracticeSheet.h"
 #include "report/PupilHistory.h"
 
 namespace report {
@@ -91,6 +93,8 @@ struct PupilFigures {
   EarlierPeriod earlier_mistakes = EarlierPeriod::kNoPracticeAtAll;  // the four weeks before
   std::vector<history::TaskRecord> last_tasks;
   std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
+  Diagnosis diagnosis;                     // the recent weeks up to the end of today
+  std::vector<PracticeTask> practice;      // the practice sheet; a new one each day
 };
 
 PupilFigures MakeFigures(const PupilHistory& history, int64_t today);

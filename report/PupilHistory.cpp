@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "report/DiagnosisInput.h"
 #include "report/LocalDays.h"
 
 namespace report {
@@ -20,6 +21,7 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
       database, pupil, LocalMidnightMs(RecentFromDay(today)), LocalMidnightMs(MondayOf(today) + 7));
   result.last_tasks = reader.LastTasks(pupil, kLastTasksOnPage);
   result.runs = reader.Runs(pupil);
+  result.diagnosis_tasks = DiagnosisTasks(reader, pupil, LocalMidnightMs(today + 1));
   return result;
 }
 

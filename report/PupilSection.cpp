@@ -4,7 +4,9 @@
 #include <array>
 
 #include "lesson/Ladder.h"
+#include "report/DiagnosisHtml.h"
 #include "report/HtmlText.h"
+#include "report/PracticeSheet.h"
 #include "report/PupilPicture.h"
 #include "report/RussianWords.h"
 #include "report/SvgCharts.h"
@@ -217,6 +219,7 @@ std::string PupilSection(const PupilFigures& figures, int index) {
   return "<section class=\"pupil\" aria-labelledby=\"" + id + "\">" + Heading(figures, id) +
          SummaryHtml(figures) + GlanceHtml(figures.glance, figures.pupil) + HowOftenHtml(figures) +
          HowWellHtml(figures) + MistakesHtml(figures) + LastTasksHtml(figures) + NotesHtml(figures) +
+         (figures.last_tasks.empty() ? "" : PracticeSheetHtml(figures.practice, id + "-practice")) +
          "</section>";
 }
 
@@ -312,7 +315,8 @@ std::string HowWellHtml(const PupilFigures& figures) {
 
 // Each part of the section stands alone, so another can be placed before the kinds.
 std::string MistakesHtml(const PupilFigures& figures) {
-  return "<h3>Что пока получается не всегда</h3>" + MistakeKindsHtml(figures);
+  return "<h3>Что пока получается не всегда</h3>" + FindingsHtml(figures.diagnosis) +
+         MistakeKindsHtml(figures);
 }
 
 std::string LastTasksHtml(const PupilFigures& figures) {

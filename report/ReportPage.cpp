@@ -3,6 +3,7 @@
 
 #include "history/HistoryFile.h"
 #include "report/CsvHint.h"
+#include "report/DiagnosisStyle.h"
 #include "report/HtmlText.h"
 #include "report/PupilSection.h"
 #include "report/ReportStyle.h"
@@ -47,7 +48,7 @@ std::string ReportPage(const PageInput& input) {
       std::string(kSecurityPolicy) +
       "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
       "<title>Успехи учеников — Сложение чисел</title><style>" +
-      kReportStyle + "</style></head><body>" + SharedSvgDefinitions() +
+      kReportStyle + kDiagnosisStyle + "</style></head><body>" + SharedSvgDefinitions() +
       "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
       Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
   if (!input.csv_name.empty()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens every fixture page in headless chromium: the charts are drawn, the print fits two A4 pages per
-# pupil, a phone's 390 px hold every page without anything wider than the screen or a label under
-# 12 px, the page holds no script and a planted outside picture is refused by its security policy.
+# pupil and the practice sheet's page, a phone's 390 px hold every page without anything wider than the
+# screen or a label under 12 px, the page holds no script and a planted outside picture is refused by its
+# security policy.
 # Usage: browser_test.sh REPORT_FIXTURE_PAGES WORK_FOLDER
 set -euo pipefail
 
@@ -99,18 +100,19 @@ for fixture in none one-task one-day damaged year stuck; do
 
   browser --no-pdf-header-footer --print-to-pdf="$work/$fixture.pdf" "$url" >/dev/null 2>&1
   pages=$(pdfinfo "$work/$fixture.pdf" | awk '/^Pages:/ { print $2 }')
-  allowed=$((pupils[$fixture] > 0 ? 2 * pupils[$fixture] : 1))
+  # The note on pupils without tasks, after the last sheet's page, may take one more.
+  allowed=$((pupils[$fixture] > 0 ? 3 * pupils[$fixture] + 1 : 1))
   [ "$pages" -le "$allowed" ] || fail "$fixture: $pages printed pages for ${pupils[$fixture]} pupil(s)"
-  # The second pupil starts on a page of its own after at most two of the first's, and takes at most
-  # two itself.
+  # The second pupil starts on a page of its own after at most two of the first's and the first's sheet,
+  # and takes at most two itself, its sheet, and the closing note.
   if [ "${pupils[$fixture]}" -eq 2 ]; then
     starts=0
     for ((p = 1; p <= pages; p++)); do
       if pdftotext -f "$p" -l "$p" "$work/$fixture.pdf" - | grep -q 'Мальчик'; then starts=$p; break; fi
     done
-    [ "$starts" -ge 2 ] && [ "$starts" -le 3 ] ||
-      fail "$fixture: the second pupil does not start on page 2 or 3"
-    [ $((pages - starts + 1)) -le 2 ] || fail "$fixture: the second pupil takes $((pages - starts + 1)) pages"
+    [ "$starts" -ge 3 ] && [ "$starts" -le 4 ] ||
+      fail "$fixture: the second pupil does not start on page 3 or 4"
+    [ $((pages - starts + 1)) -le 4 ] || fail "$fixture: the second pupil takes $((pages - starts + 1)) pages"
   fi
   # A link is of no use on paper.
   if pdftotext "$work/$fixture.pdf" - | grep -q 'таблицей (CSV)'; then fail "$fixture: the CSV's link is printed"; fi

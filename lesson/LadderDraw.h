@@ -1,0 +1,33 @@
+// A task drawn by the ladder's rules, apart from the window, for what practises and simulates tasks.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "lesson/Ladder.h"
+
+namespace ladder {
+
+// An addend digit is a draw from 0..8: the digit 9 is never drawn.
+inline constexpr int kDigitDraws = 9;
+
+// One addend drawn units first, as the lesson draws it; `next(n)` gives 0..n-1.
+template <typename Next>
+int32_t DrawAddend(int32_t score, int32_t hundreds_above_score, Next& next) {
+  const int32_t units = score < kZeroUnitsFromScore ? 1 + next(kDigitDraws - 1) : next(kDigitDraws);
+  const int32_t tens = next(kDigitDraws);
+  const int32_t hundreds = score > hundreds_above_score ? next(kDigitDraws) : 0;
+  return units + 10 * tens + 100 * hundreds;
+}
+
+// Both addends for `score`, drawn again whole while their sum is 0.
+template <typename Next>
+std::pair<int32_t, int32_t> DrawTask(int32_t score, Next& next) {
+  while (true) {
+    const int32_t first = DrawAddend(score, kFirstHundredsAboveScore, next);
+    const int32_t second = DrawAddend(score, kSecondHundredsAboveScore, next);
+    if (first + second != 0) return {first, second};
+  }
+}
+
+}  // namespace ladder

@@ -1,0 +1,118 @@
+// Findings as markup; every text goes through Html(), the keys are ours and need no escaping.
+#include "report/DiagnosisHtml.h"
+
+#include <algorithm>
+
+#include "history/MistakeKind.h"
+#include "report/DiagnosisWords.h"
+#include "report/HtmlText.h"
+
+namespace report {
+namespace {
+
+// The box at `place` (0 the units) of the five, or the blank box beyond them.
+char BoxAt(const std::string& boxes, int place) {
+  return place < static_cast<int>(boxes.size()) ? boxes[boxes.size() - 1 - place] : history::kBlankBox;
+}
+
+bool IsDigit(char box) { return box >= '0' && box <= '9'; }
+
+int ShownColumns(const std::string& boxes) {
+  const size_t first_digit = boxes.find_first_not_of(history::kBlankBox);
+  return first_digit == std::string::npos ? 0 : static_cast<int>(boxes.size() - first_digit);
+}
+
+// A box is wrong when it differs from the right sum's digit; a blank or a 0 before the sum's first
+// digit changes nothing.
+bool WrongBox(char box, int32_t sum, int place) {
+  if (place >= DigitCount(sum)) return IsDigit(box) && box != '0';
+  return box != static_cast<char>('0' + DigitAt(sum, place));
+}
+
+std::string NumberRow(const char* sign, int32_t number, int columns) {
+  std::string row = std::string("<tr><td class=\"sign\">") + sign + "</td>";
+  for (int place = columns - 1; place >= 0; --place) {
+    row += place < DigitCount(number) ? "<td>" + std::to_string(DigitAt(number, place)) + "</td>"
+                                      : "<td></td>";
+  }
+  return row + "</tr>";
+}
+
+std::string WrittenRow(const AnswerExample& example, int columns) {
+  const int32_t sum = example.first + example.second;
+  std::string row = "<tr class=\"sum\"><td class=\"sign\"></td>";
+  for (int place = columns - 1; place >= 0; --place) {
+    const char box = BoxAt(example.boxes, place);
+    const std::string digit = IsDigit(box) ? std::string(1, box) : "";
+    row +=
+        WrongBox(box, sum, place) ? "<td class=\"wrong\">" + digit + "</td>" : "<td>" + digit + "</td>";
+  }
+  return row + "</tr>";
+}
+
+std::string ProcedureHtml(const ProcedureFinding& finding) {
+  std::string html = "<li data-finding=\"" + std::string(ProcedureKey(finding.procedure)) +
+                     "\"><p class=\"finding-text\">" + Html(FindingSentence(finding)) + "</p>";
+  if (!finding.examples.empty()) {
+    html += "<div class=\"examples\">";
+    for (const AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
+    html += "</div>";
+  }
+  return html + "<p class=\"advice\">" + Html(FindingAdvice(finding.procedure)) + "</p></li>";
+}
+
+std::string FactsHtml(const Diagnosis& diagnosis) {
+  std::string html =
+      "<div class=\"facts\" data-finding=\"" + std::string(kFactKey) + "\"><p class=\"finding-text\">" +
+      Html("Примеры на сложение, которые пока не запомнились:") + "</p><ul class=\"fact-list\">";
+  for (const FactFinding& fact : diagnosis.facts) {
+    html += "<li data-fact=\"" + FactKey(fact.smaller, fact.larger) + "\">" + Html(FactSentence(fact)) +
+            "</li>";
+  }
+  return html + "</ul><p class=\"advice\">" + Html(FactsAdvice()) + "</p></div>";
+}
+
+std::string GoneHtml(const Diagnosis& diagnosis) {
+  std::string html = "<ul class=\"gone-list\">";
+  for (const GoneFinding& gone : diagnosis.gone) {
+    const std::string key =
+        gone.procedure ? std::string(ProcedureKey(*gone.procedure)) : FactKey(gone.smaller, gone.larger);
+    html += "<li data-finding-gone=\"" + key + "\">" + Html(GoneSentence(gone)) + "</li>";
+  }
+  return html + "</ul>";
+}
+
+}  // namespace
+
+std::string FindingsHtml(const Diagnosis& diagnosis) {
+  if (diagnosis.wrong_first_checks == 0 && diagnosis.gone.empty()) return {};
+  std::string html = "<div class=\"findings\">";
+  if (!diagnosis.procedures.empty()) {
+    html += "<ul class=\"finding-list\">";
+    for (const ProcedureFinding& finding : diagnosis.procedures) html += ProcedureHtml(finding);
+    html += "</ul>";
+  }
+  if (!diagnosis.facts.empty()) html += FactsHtml(diagnosis);
+  if (diagnosis.slips()) {
+    html += "<p class=\"finding-text\" data-finding=\"" + std::string(kSlipsKey) + "\">" +
+            Html(SlipsSentence(diagnosis)) + "</p>";
+  }
+  if (!diagnosis.gone.empty()) html += GoneHtml(diagnosis);
+  return html + "</div>";
+}
+
+std::string ColumnExampleHtml(const AnswerExample& example) {
+  const int32_t sum = example.first + example.second;
+  const int columns = std::max({DigitCount(example.first), DigitCount(example.second), DigitCount(sum),
+                                ShownColumns(example.boxes)});
+  const int32_t written = ShownNumber(example.boxes);
+  const std::string label =
+      std::to_string(example.first) + " + " + std::to_string(example.second) + ": написано " +
+      (written < 0 ? std::string("не всё") : std::to_string(written)) + ", верно " + std::to_string(sum);
+  return "<figure class=\"column-example\"><table aria-label=\"" + Html(label) + "\">" +
+         NumberRow("", example.first, columns) + NumberRow("+", example.second, columns) +
+         WrittenRow(example, columns) + "</table><figcaption>" + Html("верно: " + std::to_string(sum)) +
+         "</figcaption></figure>";
+}
+
+}  // namespace report

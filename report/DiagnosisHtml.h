@@ -1,0 +1,18 @@
+// The diagnosis on the parents' page: each finding in words with the child's own examples written in
+// a column, the facts not yet known, the slips sentence and the findings that have gone.
+#pragma once
+
+#include <string>
+
+#include "report/Diagnosis.h"
+
+namespace report {
+
+// The part that leads "what trips up"; empty when recent work holds no mistake and nothing has gone.
+// Each finding's element carries data-finding="KEY", each fact data-fact="A+B".
+std::string FindingsHtml(const Diagnosis& diagnosis);
+
+// One task written in a column as the child's first check left it, the wrong digits marked.
+std::string ColumnExampleHtml(const AnswerExample& example);
+
+}  // namespace report

@@ -1,0 +1,76 @@
+// The tasks the diagnosis asks of the history: on histories with a pause, a busy spell and a quiet one,
+// the diagnosis of what is fetched is the diagnosis of the whole history.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "history/HistoryFile.h"
+#include "report/Diagnosis.h"
+#include "report/DiagnosisInput.h"
+#include "tests/support/ReportFixtures.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SimulatedPupil.h"
+
+namespace {
+
+// Tasks in one run on the day `days_ago` before the fixture's today, answered by `child`.
+void PlayDay(report_test::FixtureWriter& writer, simulated::SimulatedPupil& child, int days_ago,
+             int count) {
+  writer.StartRun(report_test::FixtureToday() - days_ago, 9, "AS");
+  for (int index = 0; index < count; ++index) {
+    const auto [first, second] = child.DrawTask(0);
+    const history::TaskRecord task = child.Answer(first, second, 0, 0);
+    std::vector<std::string> checks;
+    for (const history::CheckRecord& check : task.checks) checks.push_back(check.boxes);
+    writer.Task(first, second, checks);
+  }
+}
+
+struct InputCase {
+  const char* what;
+  int old_days_ago;
+  int old_tasks;  // with the carry ignored
+  int new_tasks;  // right, today
+};
+
+class DiagnosisInputTest : public testing::TestWithParam<InputCase> {};
+
+TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
+  const InputCase& row = GetParam();
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  {
+    report_test::FixtureWriter writer(path);
+    simulated::SimulatedPupil before({report::Procedure::kCarryIgnored, {}, 0.0}, 1);
+    simulated::SimulatedPupil now({std::nullopt, {}, 0.0}, 2);
+    PlayDay(writer, before, row.old_days_ago, row.old_tasks);
+    PlayDay(writer, now, 0, row.new_tasks);
+  }
+  const auto database = history::OpenForReading(path);
+  history::HistoryReader reader(*database);
+  const int64_t now_ms = report_test::FixtureNowMs();
+  const auto all = reader.TasksBetween("AS", 0, std::numeric_limits<int64_t>::max());
+  const auto fetched = report::DiagnosisTasks(reader, "AS", now_ms);
+  EXPECT_LE(fetched.size(), all.size());
+
+  const report::Diagnosis whole = report::Diagnose(all, now_ms);
+  const report::Diagnosis part = report::Diagnose(fetched, now_ms);
+  EXPECT_EQ(part.recent_tasks, whole.recent_tasks) << row.what;
+  EXPECT_EQ(part.procedures.size(), whole.procedures.size()) << row.what;
+  ASSERT_EQ(part.gone.size(), whole.gone.size()) << row.what;
+  for (size_t index = 0; index < part.gone.size(); ++index) {
+    EXPECT_EQ(part.gone[index].procedure, whole.gone[index].procedure) << row.what;
+    EXPECT_EQ(part.gone[index].chances, whole.gone[index].chances) << row.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DiagnosisInputTest,
+    testing::Values(InputCase{"a busy spell long ago, a few tasks today", 140, 100, 10},
+                    InputCase{"a busy spell long ago, a busy day today", 140, 100, 80},
+                    InputCase{"the weeks before busy too", 70, 100, 80},
+                    InputCase{"only a few tasks at all", 70, 20, 10}));
+
+}  // namespace

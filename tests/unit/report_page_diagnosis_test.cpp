@@ -1,0 +1,58 @@
+// The diagnosis in its places: the parents' page of a pupil who ignores the carry leads "what trips up"
+// with that finding and closes the pupil's section with a practice sheet; --history names it too.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "history/HistoryFile.h"
+#include "report/HistoryText.h"
+#include "report/ReportCommand.h"
+#include "report/ReportPage.h"
+#include "tests/support/ReportFixtures.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SimulatedPupil.h"
+
+namespace {
+
+// Yesterday, twelve tasks with a carry answered without it, each then put right.
+void CarryIgnoredYesterday(const std::string& path) {
+  report_test::FixtureWriter writer(path);
+  writer.StartRun(report_test::FixtureToday() - 1, 9, "AS");
+  simulated::SimulatedPupil child({report::Procedure::kCarryIgnored, {}, 0.0}, 4);
+  for (const history::TaskRecord& task : child.PlayRelevant(0, 12, 0)) {
+    std::vector<std::string> checks;
+    for (const history::CheckRecord& check : task.checks) checks.push_back(check.boxes);
+    writer.Task(task.addend1, task.addend2, checks);
+  }
+}
+
+TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  CarryIgnoredYesterday(path);
+
+  const report::PageInput input = report::CollectPage(
+      path, folder.Path().string() + "/", report_test::FixtureNowMs(), [](history::HistoryReader*) {});
+  const std::string page = report::ReportPage(input);
+  const size_t heading = page.find("<h3>Что пока получается не всегда</h3>");
+  ASSERT_NE(heading, std::string::npos);
+  EXPECT_EQ(
+      page.find(
+          "<div class=\"findings\"><ul class=\"finding-list\"><li data-finding=\"carry-ignored\">"),
+      heading + std::string("<h3>Что пока получается не всегда</h3>").size());
+  EXPECT_NE(page.find("<section class=\"practice-sheet\" aria-labelledby=\"pupil-1-practice\">"),
+            std::string::npos);
+  EXPECT_NE(page.find(".practice-sheet {"), std::string::npos) << "the sheet's style is on the page";
+
+  const auto database = history::OpenForReading(path);
+  history::HistoryReader reader(*database);
+  std::ostringstream text;
+  report::WriteHistoryText(reader, text);
+  EXPECT_NE(text.str().find("\n    carry-ignored: does not add the carry, 12 of 12 tasks with a carry"),
+            std::string::npos)
+      << text.str();
+}
+
+}  // namespace
