@@ -10,6 +10,7 @@
 
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
+#include "storage/LinkChain.h"
 #include "storage/ScoreNumber.h"
 
 namespace storage {
@@ -61,16 +62,23 @@ class FileByteSource : public ByteSource {
 }  // namespace
 
 StoredScore ReadScoreFile(const std::string& path) {
-  OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+  std::string target;
+  try {
+    target = FinalLinkTarget(path);
+  } catch (const IoError&) {
+    return kUnreadable;  // a link refused, or one that cannot be read: no file to open
+  }
+  // Not following links: one that appeared since the chain was checked was not checked.
+  OpenedFile opened = OpenRegularFile(target, O_RDONLY | O_NOFOLLOW);
   if (!opened.file.IsOpen()) return opened.error == ENOENT ? kNoFile : kUnreadable;
-  FileByteSource content(opened.file.Get(), path, kScoreFileReadLimit);
+  FileByteSource content(opened.file.Get(), target, kScoreFileReadLimit);
   int32_t score = 0;
   try {
     score = ReadScoreNumber(content);
   } catch (const ByteLimitReached&) {
     return kUnreadable;
   }
-  if (const int error = opened.file.Close()) throw IoError::FromErrno(error, path);
+  if (const int error = opened.file.Close()) throw IoError::FromErrno(error, target);
   return {ScoreFileFound::kScore, score};
 }
 

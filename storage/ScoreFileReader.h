@@ -28,10 +28,10 @@ struct StoredScore {
 // without reading more than kScoreFileReadLimit bytes.
 //
 // Gives kUnreadable with 0, without an error, when the file cannot be opened
-// (no access, too many open files, ...), is no regular file (a folder, a pipe,
-// a device), or holds no number and line end within the read limit. Throws
-// IoError when the number is invalid (106) or reading or closing fails. The
-// file is closed in every case.
+// (no access, too many open files, a link that a save would refuse as well, see
+// FinalLinkTarget), is no regular file (a folder, a pipe, a device), or holds no number and line end
+// within the read limit. Throws IoError when the number is invalid (106) or reading or closing fails.
+// The file is closed in every case.
 StoredScore ReadScoreFile(const std::string& path);
 
 }  // namespace storage
