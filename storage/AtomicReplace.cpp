@@ -80,6 +80,17 @@ ExtendedAttributes AttributesOf(int fd, const std::string& path) {
   return attributes;
 }
 
+ExtendedAttributes::const_iterator Find(const ExtendedAttributes& attributes, const std::string& name) {
+  return std::find_if(attributes.begin(), attributes.end(),
+                      [&name](const auto& attribute) { return attribute.first == name; });
+}
+
+// Two files list the same attributes in the order their file system keeps them in.
+ExtendedAttributes Sorted(ExtendedAttributes attributes) {
+  std::sort(attributes.begin(), attributes.end());
+  return attributes;
+}
+
 // A new file beside the target, removed again unless it took the target's place. Errors name the
 // target, whose folder it shares.
 class TempFile {
@@ -108,6 +119,7 @@ class TempFile {
   // the old file is rewritten instead.
   void TakeOver(const ExistingFile& old) {
     if (fchown(file_.Get(), old.owner, old.group) != 0 && !IsRefusal(errno)) Fail(errno);
+    DropAttributesNotIn(old);
     for (const auto& [name, value] : old.attributes) {
       if (fsetxattr(file_.Get(), name.c_str(), value.data(), value.size(), 0) != 0) {
         throw ReplacementRefused();
@@ -144,12 +156,25 @@ class TempFile {
   }
 
  private:
-  // The kernel drops a set-group-ID bit silently for a group the process is not in.
+  // A new file takes on the folder's default ACL, which the old file may not have had: kept, it
+  // would give another user access to the score that the old file did not give.
+  void DropAttributesNotIn(const ExistingFile& old) {
+    for (const auto& [name, value] : AttributesOf(file_.Get(), target_)) {
+      if (Find(old.attributes, name) == old.attributes.end() &&
+          fremovexattr(file_.Get(), name.c_str()) != 0) {
+        throw ReplacementRefused();
+      }
+    }
+  }
+
+  // The kernel drops a set-group-ID bit silently for a group the process is not in, and may add an
+  // attribute of its own (a security label).
   bool Matches(const ExistingFile& old) const {
     struct stat status;
     if (fstat(file_.Get(), &status) != 0) Fail(errno);
     return status.st_uid == old.owner && status.st_gid == old.group &&
-           (status.st_mode & kModeBits) == old.mode;
+           (status.st_mode & kModeBits) == old.mode &&
+           Sorted(AttributesOf(file_.Get(), target_)) == Sorted(old.attributes);
   }
 
   [[noreturn]] void Fail(int errno_value) const { throw IoError::FromErrno(errno_value, target_); }

@@ -43,7 +43,8 @@ class ReplacementRefused : public IoError {
 // content or the new one, also when the process is killed or the power fails.
 //
 // The new content goes into a temporary file in the same folder, which takes
-// over the owner, group, mode and extended attributes of `old` (or, with no
+// over the owner, group, mode and extended attributes of `old`, exactly: none
+// that `old` lacks, such as the folder's default ACL (or, with no
 // `old`, the mode of a new file), is flushed to the disk and then renamed over
 // `path`; the folder is flushed last, and a failure of that flush is no failure
 // of the save. Saves in one folder hold a lock on it, so that they run one
