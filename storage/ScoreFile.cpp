@@ -1,6 +1,7 @@
 // Loading a pupil's score and saving it back only over what was read.
 #include "storage/ScoreFile.h"
 
+#include "storage/IoError.h"
 #include "storage/ScoreFileReader.h"
 #include "storage/ScoreFileWriter.h"
 #include "storage/ScoreNumber.h"
@@ -8,14 +9,22 @@
 namespace storage {
 
 int32_t ScoreFile::Load() {
-  may_replace_ = false;  // stays so when the read throws
+  state_ = State::kNotRead;  // stays so when the read throws
   const StoredScore stored = ReadScoreFile(path_);
-  may_replace_ = stored.found != ScoreFileFound::kUnreadable;
+  state_ = stored.found == ScoreFileFound::kUnreadable ? State::kUnreadable : State::kRead;
   return stored.score;
 }
 
 void ScoreFile::Save(int32_t score) const {
-  if (may_replace_) SaveScoreFile(path_, score);
+  switch (state_) {
+    case State::kRead:
+      SaveScoreFile(path_, score);
+      return;
+    case State::kUnreadable:
+      throw IoError(kIoAccessDenied);
+    case State::kNotRead:
+      return;
+  }
 }
 
 void SaveScoreFile(const std::string& path, int32_t score) { WriteScoreFile(path, ScoreText(score)); }

@@ -15,14 +15,22 @@ class ScoreFile {
   // number is invalid or reading fails.
   int32_t Load();
 
+  // Whether the last Load found a score or no file at all: only then will Save
+  // write this run's points.
+  bool WasRead() const { return state_ == State::kRead; }
+
   // Writes `score` into the file (see SaveScoreFile) when the last Load found
-  // a score or no file at all. After any other Load, or none, the file is left
-  // exactly as it is: it may hold a score this run never saw.
+  // a score or no file at all. A file that the last Load could not open is
+  // left as it is and the save fails with "File access denied" (5), so that no
+  // one is told it was saved: it may hold a score this run never saw. After a
+  // Load that failed, or none, nothing is written and nothing is said.
   void Save(int32_t score) const;
 
  private:
+  enum class State { kNotRead, kRead, kUnreadable };
+
   std::string path_;
-  bool may_replace_ = false;
+  State state_ = State::kNotRead;
 };
 
 // Replaces the content of the file at `path` by the written form of `score`

@@ -14,6 +14,7 @@
 
 #include "storage/ScoreFile.h"
 #include "storage/ScoreFileReader.h"
+#include "storage/ScoreNumber.h"
 #include "tests/support/IoErrorExpectation.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -142,7 +143,11 @@ TEST_P(ScoreFileGuardTest, SavesOnlyOverWhatItRead) {
   EXPECT_EQ(ReadFile(path_), guard_case.after_save);
 }
 
-const std::string kTooLong(64 * 1024 + 1, ' ');
+// Long files: only the first word counts, however far it stands and whatever follows on its line.
+const std::string kBlanksPastTheWordLimit(storage::kScoreWordLimit + 1, ' ');
+const std::string k41And70KiBOfBlanks = "41" + std::string(70 * 1024, ' ');
+const std::string k12And64KiBOnItsLine = "12 " + std::string(64 * 1024, 'x') + "\n";
+const std::string kSevenAfter100KiBOfZeros = std::string(100 * 1024, '0') + "7";
 
 INSTANTIATE_TEST_SUITE_P(
     WhatStandsThere, ScoreFileGuardTest,
@@ -161,15 +166,26 @@ INSTANTIATE_TEST_SUITE_P(
                   0, true,
                   "\xEF\xBB\xBF"
                   "41"},
-        GuardCase{"PastTheReadLimit", [](const std::string& p) { WriteFile(p, kTooLong + "41"); }, 0,
-                  false, kTooLong + "41"}),
+        GuardCase{"BlanksPastTheWordLimit",
+                  [](const std::string& p) { WriteFile(p, kBlanksPastTheWordLimit + "41"); }, 41, false,
+                  "99"},
+        // Each of these once read as 0, and the exit then saved nothing without a word.
+        GuardCase{"LongBlanksAfterTheNumber",
+                  [](const std::string& p) { WriteFile(p, k41And70KiBOfBlanks); }, 41, false, "99"},
+        GuardCase{"LongLineAfterTheNumber",
+                  [](const std::string& p) { WriteFile(p, k12And64KiBOnItsLine); }, 12, false, "99"},
+        GuardCase{"WordPastItsLimit",
+                  [](const std::string& p) { WriteFile(p, kSevenAfter100KiBOfZeros); }, 0, true,
+                  kSevenAfter100KiBOfZeros}),
     [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
+// What could not be opened is kept, and the exit says so rather than pretending to save.
 TEST_F(ScoreFileTest, AFolderInPlaceIsNeitherReadNorReplaced) {
   ASSERT_TRUE(std::filesystem::create_directory(path_));
   ScoreFile file(path_);
   EXPECT_EQ(file.Load(), 0);
-  file.Save(99);
+  EXPECT_FALSE(file.WasRead());
+  ExpectIoError([&] { file.Save(99); }, storage::kIoAccessDenied, "File access denied");
   EXPECT_TRUE(std::filesystem::is_directory(path_));
 }
 

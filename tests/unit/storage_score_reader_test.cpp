@@ -1,5 +1,5 @@
 // Reading whatever stands where a score file should be: only a regular file is read, nothing waits,
-// and reading stops at the limit.
+// and a planted link is refused.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "storage/ScoreFileReader.h"
+#include "storage/ScoreNumber.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace storage_test {
@@ -41,7 +42,7 @@ void Link(const ScratchFolder& folder, const fs::path& target) {
   fs::create_symlink(target, folder.Path() / "AS.txt");
 }
 
-constexpr std::size_t kLimit = storage::kScoreFileReadLimit;
+constexpr std::size_t kLimit = storage::kScoreWordLimit;
 
 INSTANTIATE_TEST_SUITE_P(
     WhatStandsThere, ScoreFileReaderTest,
@@ -65,12 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                    ScoreFileFound::kScore, 41},
         ReaderCase{"LinkToNothing", [](const ScratchFolder& f) { Link(f, "gone.txt"); },
                    ScoreFileFound::kNothing, 0},
-        ReaderCase{"BlanksUpToTheLimit",
-                   [](const ScratchFolder& f) { WriteFile(f / "AS.txt", std::string(kLimit, ' ')); },
+        // Blanks alone, however many, are an empty score file.
+        ReaderCase{"ManyBlanks",
+                   [](const ScratchFolder& f) { WriteFile(f / "AS.txt", std::string(2 * kLimit, ' ')); },
                    ScoreFileFound::kScore, 0},
-        ReaderCase{"BlanksPastTheLimit",
-                   [](const ScratchFolder& f) { WriteFile(f / "AS.txt", std::string(kLimit + 1, ' ')); },
-                   ScoreFileFound::kUnreadable, 0},
         // Only the number's line is read; what follows it does not count.
         ReaderCase{"LongFileAfterTheFirstLine",
                    [](const ScratchFolder& f) {

@@ -137,6 +137,26 @@ TEST_F(ExitTest, InvalidScoreFileStopsTheChoiceOfPupilAfterTheRead) {
   EXPECT_TRUE(driver_.Window().Closed());
 }
 
+// A score file that cannot be opened starts the pupil at 0 without a word and is kept; the exit then
+// says that it could not save rather than closing as if it had, and the history knows it was not read.
+TEST_F(ExitTest, AnUnopenableScoreFileIsKeptAndTheExitSaysSo) {
+  std::filesystem::create_directory("AS.txt");  // opened by no one as a file, root included
+
+  EarnAPoint();
+  WaitForFall(driver_);
+
+  EXPECT_EQ(driver_.App().OpenBox(), nullptr);
+  EXPECT_EQ(driver_.Lesson().Score, 1);
+  EXPECT_EQ(driver_.History().calls.front(), "pupil AS unread");
+  AnswerNextBox(tk::KeyEvent{true, false, tk::Key::kEnter});
+  Exit(driver_, 'Y');
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(seen_box_->text, "File access denied.");
+  EXPECT_FALSE(driver_.Window().Closed());
+  EXPECT_TRUE(std::filesystem::is_directory("AS.txt"));
+}
+
 TEST_F(ExitTest, FailedSaveKeepsTheWindowOpenEvenAfterYes) {
   EarnAPoint();
   WaitForFall(driver_);
