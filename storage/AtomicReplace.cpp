@@ -225,8 +225,15 @@ ExistingFile KeptOf(const OpenedFile& old, const std::string& path) {
 
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old) {
+  ReplaceFileAtomically(
+      path, [content] { return std::string(content); }, old);
+}
+
+void ReplaceFileAtomically(const std::string& path, const std::function<std::string()>& content,
+                           const std::optional<ExistingFile>& old) {
   FileDescriptor folder = OpenFolder(path);
   LockFolder(folder, path);
+  const std::string bytes = content();
   RemoveLeftoverTempFiles(path);
   TempFile temp(path);
   if (old) {
@@ -234,7 +241,7 @@ void ReplaceFileAtomically(const std::string& path, std::string_view content,
   } else {
     temp.TakeUsualMode();
   }
-  temp.Write(content);
+  temp.Write(bytes);
   temp.SyncAndClose();
   temp.RenameOverTarget();
   // The file holds the new score from here on, whatever the flush of its folder says: a failure

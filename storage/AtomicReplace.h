@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class ReplacementRefused : public IoError {
 // A process killed in the middle of a replacement may leave its temporary
 // file behind; the next replacement of the same path removes such files.
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
+                           const std::optional<ExistingFile>& old);
+// The same with the content asked for once the folder is locked.
+void ReplaceFileAtomically(const std::string& path, const std::function<std::string()>& content,
                            const std::optional<ExistingFile>& old);
 
 // Whether `entry`, a name inside the folder of `path`, has the form of a

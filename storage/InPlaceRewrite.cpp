@@ -33,9 +33,15 @@ void Lock(FileDescriptor& file, const std::string& path) {
 }  // namespace
 
 void RewriteFileInPlace(const std::string& path, std::string_view content) {
+  RewriteFileInPlace(path, [content] { return std::string(content); });
+}
+
+void RewriteFileInPlace(const std::string& path,
+                        const std::function<std::string()>& content_under_lock) {
   // Not following links: one that appeared since the path was checked is refused.
   FileDescriptor file = OpenRegularFileToWrite(path).file;
   Lock(file, path);
+  const std::string content = content_under_lock();
   // The length once the lock is ours: another rewrite may have cut the file meanwhile.
   struct stat status;
   if (fstat(file.Get(), &status) != 0) throw IoError::FromErrno(errno, path);

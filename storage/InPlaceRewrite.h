@@ -1,6 +1,7 @@
 // Rewriting a file where it stands, for a file that cannot be replaced by a new one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,7 @@ namespace storage {
 // of the first flush is the one moment that can leave a part, as a power cut
 // in the middle of any single write can.
 void RewriteFileInPlace(const std::string& path, std::string_view content);
+// The same with the content asked for once the file is locked.
+void RewriteFileInPlace(const std::string& path, const std::function<std::string()>& content);
 
 }  // namespace storage

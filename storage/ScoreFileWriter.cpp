@@ -34,13 +34,17 @@ std::optional<ExistingFile> WritableExistingFile(const std::string& path) {
 }  // namespace
 
 void WriteScoreFile(const std::string& path, std::string_view text) {
+  WriteScoreFile(path, [text] { return std::string(text); });
+}
+
+void WriteScoreFile(const std::string& path, const ContentUnderLock& content) {
   const std::string target = FinalLinkTarget(path);
   const std::optional<ExistingFile> old = WritableExistingFile(target);
   try {
-    ReplaceFileAtomically(target, text, old);
+    ReplaceFileAtomically(target, content, old);
   } catch (const ReplacementRefused&) {
     if (!old) throw;
-    RewriteFileInPlace(target, text);
+    RewriteFileInPlace(target, content);
   }
 }
 

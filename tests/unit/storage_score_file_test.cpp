@@ -189,6 +189,59 @@ TEST_F(ScoreFileTest, AFolderInPlaceIsNeitherReadNorReplaced) {
   EXPECT_TRUE(std::filesystem::is_directory(path_));
 }
 
+// Two copies of the program with the same pupil: each adds its own points to what the file holds at
+// its save, not to what it held when the copy read it.
+struct MeanwhileCase {
+  const char* name;
+  std::function<void(const std::string& path)> meanwhile;  // between this run's load (5) and save (6)
+  std::string after_save;                                  // "": the save fails and keeps the file
+  std::string after_second_save;                           // of 8, by the same run
+};
+
+void PrintTo(const MeanwhileCase& meanwhile_case, std::ostream* out) { *out << meanwhile_case.name; }
+
+class ScoreFileMeanwhileTest : public ScoreFileTest,
+                               public testing::WithParamInterface<MeanwhileCase> {};
+
+TEST_P(ScoreFileMeanwhileTest, AddsThisRunsPointsToWhatTheFileHoldsNow) {
+  const MeanwhileCase& meanwhile_case = GetParam();
+  WriteFile(path_, "5");
+  ScoreFile file(path_);
+  ASSERT_EQ(file.Load(), 5);
+  meanwhile_case.meanwhile(path_);
+  const std::string before_save = ReadFile(path_);
+
+  if (meanwhile_case.after_save.empty()) {
+    EXPECT_THROW(file.Save(6), storage::IoError);
+    EXPECT_EQ(ReadFile(path_), before_save);
+    return;
+  }
+  file.Save(6);
+  EXPECT_EQ(ReadFile(path_), meanwhile_case.after_save);
+  // A second save of the same run adds only what was earned since its first.
+  file.Save(8);
+  EXPECT_EQ(ReadFile(path_), meanwhile_case.after_second_save);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatChangedMeanwhile, ScoreFileMeanwhileTest,
+    testing::Values(
+        MeanwhileCase{"Nothing", [](const std::string&) {}, "6", "8"},
+        // Measured: both copies saved 6, and one point was lost.
+        MeanwhileCase{"AnotherCopySavedItsPoint",
+                      [](const std::string& p) {
+                        ScoreFile other(p);
+                        other.Load();
+                        other.Save(6);
+                      },
+                      "7", "9"},
+        MeanwhileCase{"EditedByHand", [](const std::string& p) { WriteFile(p, "41\n"); }, "42", "44"},
+        MeanwhileCase{"Removed", [](const std::string& p) { std::filesystem::remove(p); }, "1", "3"},
+        MeanwhileCase{"NoLongerANumber", [](const std::string& p) { WriteFile(p, "junk"); }, "", ""},
+        MeanwhileCase{"NearTheTop", [](const std::string& p) { WriteFile(p, "2147483647"); },
+                      "2147483647", "2147483647"}),
+    [](const testing::TestParamInfo<MeanwhileCase>& info) { return info.param.name; });
+
 TEST_F(ScoreFileTest, SaveWithoutALoadWritesNothing) {
   ScoreFile(path_).Save(99);
   EXPECT_TRUE(folder_.Entries().empty());
