@@ -25,7 +25,8 @@ const char* ScoreFileOf(uint8_t pupil) {
 bool TFSum::LoadScore() {
   const char* file = ScoreFileOf(lesson_.Pupil);
   if (!file) return false;
-  score_file_.emplace(file);
+  // A save that waits for another copy's keeps answering the desktop, as the drum's wait does.
+  score_file_.emplace(file, [this] { services_.application.GetPlatform().AnswerWindowSystem(); });
   lesson_.Score = score_file_->Load();
   return score_file_->WasRead();
 }

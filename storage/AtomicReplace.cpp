@@ -198,8 +198,11 @@ FileDescriptor OpenFolder(const std::string& path) {
 
 // Another copy of the program saving in the same folder (a second window, a second pupil) waits
 // here until this save is done, so no save ever finds another one's temporary file half made.
-void LockFolder(FileDescriptor& folder, const std::string& path) {
-  if (const int error = folder.Lock()) throw IoError::FromErrno(error, path);
+void LockFolder(FileDescriptor& folder, const std::string& path, const WhileWaiting& while_waiting) {
+  if (const int error = folder.Lock(while_waiting)) {
+    if (error == EWOULDBLOCK) throw IoError(kIoAnotherCopySaving);
+    throw IoError::FromErrno(error, path);
+  }
 }
 
 // Temporary files of killed saves: with the folder locked, no running save owns one. Best effort:
@@ -230,9 +233,9 @@ void ReplaceFileAtomically(const std::string& path, std::string_view content,
 }
 
 void ReplaceFileAtomically(const std::string& path, const std::function<std::string()>& content,
-                           const std::optional<ExistingFile>& old) {
+                           const std::optional<ExistingFile>& old, const WhileWaiting& while_waiting) {
   FileDescriptor folder = OpenFolder(path);
-  LockFolder(folder, path);
+  LockFolder(folder, path, while_waiting);
   const std::string bytes = content();
   RemoveLeftoverTempFiles(path);
   TempFile temp(path);

@@ -57,9 +57,12 @@ class ReplacementRefused : public IoError {
 // file behind; the next replacement of the same path removes such files.
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old);
-// The same with the content asked for once the folder is locked.
+// The same with the content asked for once the folder is locked, calling
+// `while_waiting` while another save holds the lock. A lock held for longer
+// than kLockPatience fails the save with kIoAnotherCopySaving.
 void ReplaceFileAtomically(const std::string& path, const std::function<std::string()>& content,
-                           const std::optional<ExistingFile>& old);
+                           const std::optional<ExistingFile>& old,
+                           const WhileWaiting& while_waiting = {});
 
 // Whether `entry`, a name inside the folder of `path`, has the form of a
 // temporary file of a replacement of `path`: "." + the file's name + ".tmp-" +

@@ -26,8 +26,11 @@ void Sync(int fd, const std::string& path) {
 }
 
 // One rewrite at a time: a second copy of the program waits for the first one's cut.
-void Lock(FileDescriptor& file, const std::string& path) {
-  if (const int error = file.Lock()) throw IoError::FromErrno(error, path);
+void Lock(FileDescriptor& file, const std::string& path, const WhileWaiting& while_waiting) {
+  if (const int error = file.Lock(while_waiting)) {
+    if (error == EWOULDBLOCK) throw IoError(kIoAnotherCopySaving);
+    throw IoError::FromErrno(error, path);
+  }
 }
 
 }  // namespace
@@ -36,11 +39,11 @@ void RewriteFileInPlace(const std::string& path, std::string_view content) {
   RewriteFileInPlace(path, [content] { return std::string(content); });
 }
 
-void RewriteFileInPlace(const std::string& path,
-                        const std::function<std::string()>& content_under_lock) {
+void RewriteFileInPlace(const std::string& path, const std::function<std::string()>& content_under_lock,
+                        const WhileWaiting& while_waiting) {
   // Not following links: one that appeared since the path was checked is refused.
   FileDescriptor file = OpenRegularFileToWrite(path).file;
-  Lock(file, path);
+  Lock(file, path, while_waiting);
   const std::string content = content_under_lock();
   // The length once the lock is ours: another rewrite may have cut the file meanwhile.
   struct stat status;

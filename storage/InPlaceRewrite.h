@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "storage/FileDescriptor.h"
+
 namespace storage {
 
 // Makes `content` the content of the regular file at `path` (no link) by
@@ -19,7 +21,10 @@ namespace storage {
 // of the first flush is the one moment that can leave a part, as a power cut
 // in the middle of any single write can.
 void RewriteFileInPlace(const std::string& path, std::string_view content);
-// The same with the content asked for once the file is locked.
-void RewriteFileInPlace(const std::string& path, const std::function<std::string()>& content);
+// The same with the content asked for once the file is locked, calling
+// `while_waiting` while another rewrite holds the lock; one held for longer than
+// kLockPatience fails with kIoAnotherCopySaving.
+void RewriteFileInPlace(const std::string& path, const std::function<std::string()>& content,
+                        const WhileWaiting& while_waiting = {});
 
 }  // namespace storage

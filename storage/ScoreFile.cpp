@@ -34,7 +34,8 @@ void ScoreFile::Save(int32_t score) {
   switch (state_) {
     case State::kRead: {
       const int64_t earned = int64_t{score} - score_in_file_;
-      WriteScoreFile(path_, [&] { return ScoreText(Added(StoredNow(), earned)); });
+      WriteScoreFile(
+          path_, [&] { return ScoreText(Added(StoredNow(), earned)); }, while_waiting_);
       score_in_file_ = score;
       return;
     }

@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "storage/FileDescriptor.h"
+
 namespace storage {
 
 class ScoreFile {
  public:
-  explicit ScoreFile(std::string path) : path_(std::move(path)) {}
+  // A save that waits for another one's lock calls `while_waiting` meanwhile.
+  explicit ScoreFile(std::string path, WhileWaiting while_waiting = {})
+      : path_(std::move(path)), while_waiting_(std::move(while_waiting)) {}
 
   // The stored score, or 0 (see ReadScoreFile). Throws IoError when the
   // number is invalid or reading fails.
@@ -39,6 +43,7 @@ class ScoreFile {
   int32_t StoredNow() const;
 
   std::string path_;
+  WhileWaiting while_waiting_;
   State state_ = State::kNotRead;
   // The run's score that the file took in at the last Load or Save.
   int32_t score_in_file_ = 0;

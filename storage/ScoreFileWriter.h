@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "storage/FileDescriptor.h"
+
 namespace storage {
 
 // The content of a save, worked out once the save holds the lock that keeps
@@ -29,7 +31,10 @@ using ContentUnderLock = std::function<std::string()>;
 // changes.
 void WriteScoreFile(const std::string& path, std::string_view text);
 // The same with the content asked for under the lock (and perhaps more than
-// once, when the replacement is refused after it).
-void WriteScoreFile(const std::string& path, const ContentUnderLock& content);
+// once, when the replacement is refused after it), calling `while_waiting`
+// while another save holds the lock. A lock held for longer than kLockPatience
+// fails the save with kIoAnotherCopySaving.
+void WriteScoreFile(const std::string& path, const ContentUnderLock& content,
+                    const WhileWaiting& while_waiting = {});
 
 }  // namespace storage

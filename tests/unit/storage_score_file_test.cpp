@@ -1,6 +1,8 @@
 // Loading and saving score files in a scratch folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -241,6 +243,27 @@ INSTANTIATE_TEST_SUITE_P(
         MeanwhileCase{"NearTheTop", [](const std::string& p) { WriteFile(p, "2147483647"); },
                       "2147483647", "2147483647"}),
     [](const testing::TestParamInfo<MeanwhileCase>& info) { return info.param.name; });
+
+// Another copy's save holds the folder's lock: this one keeps calling its waiting work (the window's
+// answers to its system) and then gives up with a message that says why, the old score kept.
+// Measured: the window answered nothing for 10 s, then showed "I/O error 11.".
+TEST_F(ScoreFileTest, ASaveThatWaitsForAnotherCopysLockKeepsCallingAndGivesUp) {
+  WriteFile(path_, "5");
+  int calls_while_waiting = 0;
+  ScoreFile file(path_, [&calls_while_waiting] { ++calls_while_waiting; });
+  ASSERT_EQ(file.Load(), 5);
+  const int folder = open(folder_.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+
+  ExpectIoError([&] { file.Save(6); }, storage::kIoAnotherCopySaving,
+                "Another copy of the program is saving the score");
+
+  close(folder);
+  EXPECT_GT(calls_while_waiting, 10);
+  EXPECT_EQ(ReadFile(path_), "5");
+  file.Save(6);
+  EXPECT_EQ(ReadFile(path_), "6");
+}
 
 TEST_F(ScoreFileTest, SaveWithoutALoadWritesNothing) {
   ScoreFile(path_).Save(99);

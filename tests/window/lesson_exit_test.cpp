@@ -1,5 +1,9 @@
 // The exit button and the score files: the question, the save on every answer, failures in the error
 // box.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -155,6 +159,24 @@ TEST_F(ExitTest, AnUnopenableScoreFileIsKeptAndTheExitSaysSo) {
   EXPECT_EQ(seen_box_->text, "File access denied.");
   EXPECT_FALSE(driver_.Window().Closed());
   EXPECT_TRUE(std::filesystem::is_directory("AS.txt"));
+}
+
+// Another copy of the program holds the folder's lock for longer than a save waits: the exit says
+// so, and the window stays open for another try.
+TEST_F(ExitTest, ASaveThatAnotherCopyHoldsUpSaysSo) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  AnswerNextBox(tk::KeyEvent{true, false, tk::Key::kEnter});
+
+  Exit(driver_, 'Y');
+  close(folder);
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(seen_box_->text, "Another copy of the program is saving the score.");
+  EXPECT_FALSE(driver_.Window().Closed());
+  EXPECT_FALSE(std::filesystem::exists("AS.txt"));
 }
 
 TEST_F(ExitTest, FailedSaveKeepsTheWindowOpenEvenAfterYes) {
