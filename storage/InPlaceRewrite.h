@@ -10,8 +10,13 @@
 namespace storage {
 
 // Makes `content` the content of the regular file at `path` (no link) by
-// writing into the file itself, then flushes it to the disk. Throws IoError on
-// failure.
+// writing into the file itself, then flushes it to the disk.
+//
+// A write or flush that fails puts the old bytes back where the new ones went
+// (when the file may be read) and throws IoError: the file keeps its old score.
+// Once the new content and its line end are flushed, the file reads as the new
+// score whatever the cut, its flush or the close then say, so they fail
+// nothing.
 //
 // The content, followed by a line end when the old file is longer, is first
 // written over the file's start and flushed, and only then is the file cut to
