@@ -2,8 +2,10 @@
 // read, and the exit leaves the place exactly as it was unless the score file was read or missing.
 // The program runs as an unprivileged user, whom file modes stop, unless a row needs root; faults in
 // the middle of a save come from a preloaded test library.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,12 +16,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/LessonPlayer.h"
 #include "tests/e2e/PixelChecks.h"
 #include "tests/e2e/Polling.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/WindowManagerPing.h"
 
 namespace e2e {
 namespace {
@@ -453,6 +458,41 @@ TEST_F(TwoCopiesTest, TheSecondSaveWaitsForTheFirst) {
   for (const auto& entry : fs::directory_iterator(first.WorkingFolder())) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".AS.txt")) << "left " << entry.path();
   }
+}
+
+// Another copy holds the folder's lock for longer than a save waits (here the test itself): the
+// waiting window answers the desktop's pings at once, the save gives up with the window open, and
+// once the lock is gone the next exit saves. Measured: no ping answered for 10 s.
+TEST_F(TwoCopiesTest, ASaveHeldUpByAnotherCopyAnswersPingsAndGivesUp) {
+  constexpr std::chrono::milliseconds kPromptAnswer{100};
+  constexpr std::chrono::milliseconds kNoAnswer{5000};
+  constexpr std::chrono::seconds kIntoTheWait{1};
+  constexpr std::chrono::seconds kPastTheSavesPatience{6};
+  AppSession& session = StartProgram(kScreen);
+  LessonPlayer player(session);
+  player.ChooseGirl();
+  ASSERT_TRUE(session.WaitForScreen([](const Image& s) { return ShowsChestWith(s, "0"); }).held);
+  const int folder = open(session.WorkingFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  WindowManagerPing ping(session.Display());
+
+  session.Input().Tap("Return");
+  ASSERT_TRUE(session.WaitForScreen([](const Image& s) { return !ShowsGreenMiddle(s); }).held);
+  session.Input().Tap("y");
+  std::this_thread::sleep_for(kIntoTheWait);
+  const std::optional<std::chrono::milliseconds> answer = ping.Ping(kNoAnswer);
+  std::this_thread::sleep_for(kPastTheSavesPatience);
+  close(folder);
+
+  ASSERT_TRUE(answer) << "no answer while the save waits";
+  EXPECT_LT(answer->count(), kPromptAnswer.count())
+      << "answered only after " << answer->count() << " ms";
+  EXPECT_FALSE(session.Program().WaitForExit(std::chrono::seconds(1))) << "the save did not give up";
+  EXPECT_FALSE(fs::exists(session.WorkingFolder() / "AS.txt"));
+  session.Input().Tap("Return");  // the error box
+  ASSERT_TRUE(session.WaitForScreen(ShowsGreenMiddle).held) << "the error box stays";
+  EXPECT_EQ(player.ExitWithYes(), ExitStatus{}) << session.ProgramOutput();
+  EXPECT_EQ(session.ReadWorkingFile("AS.txt"), "0");
 }
 
 }  // namespace
