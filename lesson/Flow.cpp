@@ -40,13 +40,14 @@ void TFSum::ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil) 
   other->SetVisible(false);
   chosen->SetEnabled(false);
   lesson_.Pupil = pupil;
+  bool score_file_read = false;
   try {
-    LoadScore();
+    score_file_read = LoadScore();
   } catch (...) {
     services_.history.PupilChosen(HistoryName(pupil), false);
     throw;
   }
-  services_.history.PupilChosen(HistoryName(pupil), true);
+  services_.history.PupilChosen(HistoryName(pupil), score_file_read);
   ShowKeypad();
   ShowWorksheet();
   ShowScore();

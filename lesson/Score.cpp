@@ -22,15 +22,17 @@ const char* ScoreFileOf(uint8_t pupil) {
 
 // A file that cannot be opened gives 0; a failed read throws before Score is written, so Score keeps
 // what it held (0, as a pupil is chosen once per run).
-void TFSum::LoadScore() {
+bool TFSum::LoadScore() {
   const char* file = ScoreFileOf(lesson_.Pupil);
-  if (!file) return;
-  score_file_.emplace(file);
+  if (!file) return false;
+  // A save that waits for another copy's keeps answering the desktop, as the drum's wait does.
+  score_file_.emplace(file, [this] { services_.application.GetPlatform().AnswerWindowSystem(); });
   lesson_.Score = score_file_->Load();
+  return score_file_->WasRead();
 }
 
 // A file the run could not read is left as it was: the points of this run are not worth a score
-// that may be stored there.
+// that may be stored there. The save then fails, so the exit does not end as if it had saved.
 void TFSum::SaveScore() {
   if (ScoreFileOf(lesson_.Pupil) && score_file_) score_file_->Save(lesson_.Score);
 }

@@ -129,8 +129,9 @@ class TFSum : public tk::Form {
   void HideSmile();
   void ShowScore();
 
-  // Score files and exit.
-  void LoadScore();
+  // Score files and exit. LoadScore tells whether the file was read (or there was none), so that
+  // this run's points will be saved into it.
+  bool LoadScore();
   void SaveScore();
   void Button1Click(Sender sender);
   void FormClose(tk::Form& sender);

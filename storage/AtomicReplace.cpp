@@ -80,6 +80,17 @@ ExtendedAttributes AttributesOf(int fd, const std::string& path) {
   return attributes;
 }
 
+ExtendedAttributes::const_iterator Find(const ExtendedAttributes& attributes, const std::string& name) {
+  return std::find_if(attributes.begin(), attributes.end(),
+                      [&name](const auto& attribute) { return attribute.first == name; });
+}
+
+// Two files list the same attributes in the order their file system keeps them in.
+ExtendedAttributes Sorted(ExtendedAttributes attributes) {
+  std::sort(attributes.begin(), attributes.end());
+  return attributes;
+}
+
 }  // namespace
 
 // A new file beside the target, removed again unless it took the target's place. Errors name the
@@ -110,6 +121,7 @@ class TempFile {
   // the old file is rewritten instead.
   void TakeOver(const ExistingFile& old) {
     if (fchown(file_.Get(), old.owner, old.group) != 0 && !IsRefusal(errno)) Fail(errno);
+    DropAttributesNotIn(old);
     for (const auto& [name, value] : old.attributes) {
       if (fsetxattr(file_.Get(), name.c_str(), value.data(), value.size(), 0) != 0) {
         throw ReplacementRefused();
@@ -146,12 +158,25 @@ class TempFile {
   }
 
  private:
-  // The kernel drops a set-group-ID bit silently for a group the process is not in.
+  // A new file takes on the folder's default ACL, which the old file may not have had: kept, it
+  // would give another user access to the score that the old file did not give.
+  void DropAttributesNotIn(const ExistingFile& old) {
+    for (const auto& [name, value] : AttributesOf(file_.Get(), target_)) {
+      if (Find(old.attributes, name) == old.attributes.end() &&
+          fremovexattr(file_.Get(), name.c_str()) != 0) {
+        throw ReplacementRefused();
+      }
+    }
+  }
+
+  // The kernel drops a set-group-ID bit silently for a group the process is not in, and may add an
+  // attribute of its own (a security label).
   bool Matches(const ExistingFile& old) const {
     struct stat status;
     if (fstat(file_.Get(), &status) != 0) Fail(errno);
     return status.st_uid == old.owner && status.st_gid == old.group &&
-           (status.st_mode & kModeBits) == old.mode;
+           (status.st_mode & kModeBits) == old.mode &&
+           Sorted(AttributesOf(file_.Get(), target_)) == Sorted(old.attributes);
   }
 
   [[noreturn]] void Fail(int errno_value) const { throw IoError::FromErrno(errno_value, target_); }
@@ -177,8 +202,11 @@ FileDescriptor OpenFolder(const std::string& path) {
 
 // Another copy of the program saving in the same folder (a second window, a second pupil) waits
 // here until this save is done, so no save ever finds another one's temporary file half made.
-void LockFolder(FileDescriptor& folder, const std::string& path) {
-  if (const int error = folder.Lock()) throw IoError::FromErrno(error, path);
+void LockFolder(FileDescriptor& folder, const std::string& path, const WhileWaiting& while_waiting) {
+  if (const int error = folder.Lock(while_waiting)) {
+    if (error == EWOULDBLOCK) throw IoError(kIoAnotherCopySaving);
+    throw IoError::FromErrno(error, path);
+  }
 }
 
 // Temporary files of killed saves: with the folder locked, no running save owns one. Best effort:
@@ -202,9 +230,10 @@ ExistingFile KeptOf(const OpenedFile& old, const std::string& path) {
                       AttributesOf(old.file.Get(), path)};
 }
 
-FileReplacement::FileReplacement(const std::string& path, const std::optional<ExistingFile>& old)
+FileReplacement::FileReplacement(const std::string& path, const std::optional<ExistingFile>& old,
+                                 const WhileWaiting& while_waiting)
     : folder_(OpenFolder(path)) {
-  LockFolder(folder_, path);
+  LockFolder(folder_, path, while_waiting);
   RemoveLeftoverTempFiles(path);
   temp_ = std::make_unique<TempFile>(path);
   if (old) {
@@ -228,8 +257,15 @@ void FileReplacement::Commit() {
 
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old) {
-  FileReplacement replacement(path, old);
-  replacement.Write(content);
+  ReplaceFileAtomically(
+      path, [content] { return std::string(content); }, old);
+}
+
+void ReplaceFileAtomically(const std::string& path, const std::function<std::string()>& content,
+                           const std::optional<ExistingFile>& old, const WhileWaiting& while_waiting) {
+  // The content is asked for under the folder's lock, so that it can build on what the file holds now.
+  FileReplacement replacement(path, old, while_waiting);
+  replacement.Write(content());
   replacement.Commit();
 }
 

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,8 @@ class ReplacementRefused : public IoError {
 // content or the new one, also when the process is killed or the power fails.
 //
 // The new content goes into a temporary file in the same folder, which takes
-// over the owner, group, mode and extended attributes of `old` (or, with no
+// over the owner, group, mode and extended attributes of `old`, exactly: none
+// that `old` lacks, such as the folder's default ACL (or, with no
 // `old`, the mode of a new file), is flushed to the disk and then renamed over
 // `path`; the folder is flushed last, and a failure of that flush is no failure
 // of the save. Saves in one folder hold a lock on it, so that they run one
@@ -56,6 +58,12 @@ class ReplacementRefused : public IoError {
 // file behind; the next replacement of the same path removes such files.
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old);
+// The same with the content asked for once the folder is locked, calling
+// `while_waiting` while another save holds the lock. A lock held for longer
+// than kLockPatience fails the save with kIoAnotherCopySaving.
+void ReplaceFileAtomically(const std::string& path, const std::function<std::string()>& content,
+                           const std::optional<ExistingFile>& old,
+                           const WhileWaiting& while_waiting = {});
 
 class TempFile;
 
@@ -66,8 +74,10 @@ class TempFile;
 // folder: a second one there waits for the first's lock.
 class FileReplacement {
  public:
-  // Locks the folder and makes the temporary file. Throws ReplacementRefused or IoError.
-  FileReplacement(const std::string& path, const std::optional<ExistingFile>& old);
+  // Locks the folder, calling `while_waiting` while another save holds the lock, and makes the
+  // temporary file. Throws ReplacementRefused or IoError (kIoAnotherCopySaving past kLockPatience).
+  FileReplacement(const std::string& path, const std::optional<ExistingFile>& old,
+                  const WhileWaiting& while_waiting = {});
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;

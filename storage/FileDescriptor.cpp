@@ -52,12 +52,13 @@ int FileDescriptor::Close() {
   return result == 0 ? 0 : errno;
 }
 
-int FileDescriptor::Lock() {
+int FileDescriptor::Lock(const WhileWaiting& while_waiting) {
   constexpr std::chrono::milliseconds kPoll{20};
   const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
   while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+    if (while_waiting) while_waiting();
     std::this_thread::sleep_for(kPoll);
   }
   return 0;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,11 @@ std::filesystem::path FolderOf(const std::filesystem::path& file);
 
 // How long a lock waits while another process holds it: a save in the same folder takes a moment.
 // One that is held up for longer (stopped, or on a hung network disk) must not hold this process up
-// for good: the save then fails (I/O error 11) and can be tried again.
-inline constexpr std::chrono::seconds kLockPatience{10};
+// for good: the save then fails and can be tried again.
+inline constexpr std::chrono::seconds kLockPatience{4};
+
+// Called again and again while a lock is waited for, such as a window answering its system.
+using WhileWaiting = std::function<void()>;
 
 class FileDescriptor {
  public:
@@ -41,9 +45,9 @@ class FileDescriptor {
   int Close();
 
   // Takes the exclusive lock of the open file (flock), waiting at most kLockPatience while another
-  // holds it; returns 0, or the errno value (EWOULDBLOCK when the wait ran out). The lock goes
-  // with the descriptor, also when the process is killed.
-  int Lock();
+  // holds it and calling `while_waiting` meanwhile; returns 0, or the errno value (EWOULDBLOCK when
+  // the wait ran out). The lock goes with the descriptor, also when the process is killed.
+  int Lock(const WhileWaiting& while_waiting = {});
 
  private:
   int fd_;

@@ -50,6 +50,8 @@ std::string IoErrorMessage(int code) {
       return "File access denied";
     case kIoInvalidNumericInput:
       return "Invalid numeric input";
+    case kIoAnotherCopySaving:
+      return "Another copy of the program is saving the score";
     default:
       return NumberedMessage(code);
   }

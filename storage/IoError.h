@@ -12,6 +12,9 @@ inline constexpr int kIoInvalidFilename = 3;
 inline constexpr int kIoTooManyOpenFiles = 4;
 inline constexpr int kIoAccessDenied = 5;
 inline constexpr int kIoInvalidNumericInput = 106;
+// A save found the score file locked by another save for longer than it waits (see kLockPatience):
+// another copy of the program is saving the same pupil, or its save is held up.
+inline constexpr int kIoAnotherCopySaving = 1000;
 
 // The message shown for a code: a fixed text for the known codes, otherwise
 // "I/O error <code>". It has no full stop; the error box adds one.

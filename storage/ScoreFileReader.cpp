@@ -10,6 +10,7 @@
 
 #include "storage/FileDescriptor.h"
 #include "storage/IoError.h"
+#include "storage/LinkChain.h"
 #include "storage/ScoreNumber.h"
 
 namespace storage {
@@ -18,21 +19,13 @@ namespace {
 constexpr StoredScore kNoFile{ScoreFileFound::kNothing, 0};
 constexpr StoredScore kUnreadable{ScoreFileFound::kUnreadable, 0};
 
-// A byte past the read limit was asked for, and the file has one.
-struct ByteLimitReached {};
-
-// The bytes of an open file, read through a buffer, up to a limit.
+// The bytes of an open file, read through a buffer.
 class FileByteSource : public ByteSource {
  public:
-  FileByteSource(int fd, const std::string& path, std::size_t limit)
-      : fd_(fd), path_(path), limit_(limit) {}
+  FileByteSource(int fd, const std::string& path) : fd_(fd), path_(path) {}
 
   std::optional<uint8_t> NextByte() override {
     if (position_ == filled_ && !Refill()) return std::nullopt;
-    // Checked only once a byte is there, so that a file of exactly `limit_` bytes still reads to
-    // its end.
-    if (delivered_ == limit_) throw ByteLimitReached();
-    ++delivered_;
     return buffer_[position_++];
   }
 
@@ -51,9 +44,7 @@ class FileByteSource : public ByteSource {
 
   int fd_;
   const std::string& path_;
-  std::size_t limit_;
-  std::size_t delivered_ = 0;
-  std::array<uint8_t, 4096> buffer_;
+  std::array<uint8_t, 64 * 1024> buffer_;
   std::size_t filled_ = 0;
   std::size_t position_ = 0;
 };
@@ -61,16 +52,18 @@ class FileByteSource : public ByteSource {
 }  // namespace
 
 StoredScore ReadScoreFile(const std::string& path) {
-  OpenedFile opened = OpenRegularFile(path, O_RDONLY);
-  if (!opened.file.IsOpen()) return opened.error == ENOENT ? kNoFile : kUnreadable;
-  FileByteSource content(opened.file.Get(), path, kScoreFileReadLimit);
-  int32_t score = 0;
+  std::string target;
   try {
-    score = ReadScoreNumber(content);
-  } catch (const ByteLimitReached&) {
-    return kUnreadable;
+    target = FinalLinkTarget(path);
+  } catch (const IoError&) {
+    return kUnreadable;  // a link refused, or one that cannot be read: no file to open
   }
-  if (const int error = opened.file.Close()) throw IoError::FromErrno(error, path);
+  // Not following links: one that appeared since the chain was checked was not checked.
+  OpenedFile opened = OpenRegularFile(target, O_RDONLY | O_NOFOLLOW);
+  if (!opened.file.IsOpen()) return opened.error == ENOENT ? kNoFile : kUnreadable;
+  FileByteSource content(opened.file.Get(), target);
+  const int32_t score = ReadScoreNumber(content);
+  if (const int error = opened.file.Close()) throw IoError::FromErrno(error, target);
   return {ScoreFileFound::kScore, score};
 }
 

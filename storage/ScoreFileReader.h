@@ -1,16 +1,10 @@
 // Reading the score that a pupil's file holds, whatever stands at its place.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace storage {
-
-// A score file holds at most 11 bytes as we write it; an editor may add a line
-// end or a few blanks. Whatever needs more than this to give its number is no
-// score file of ours, and reading stops here, however large the file is.
-inline constexpr std::size_t kScoreFileReadLimit = 64 * 1024;
 
 // What a read found at the place of a score file.
 enum class ScoreFileFound {
@@ -24,12 +18,12 @@ struct StoredScore {
   int32_t score;  // 0 unless a score was read
 };
 
-// Reads the score from the file at `path`, without waiting for anything and
-// without reading more than kScoreFileReadLimit bytes.
+// Reads the score from the file at `path`, without waiting for anything: the
+// first word, however far into the file it stands (see ReadScoreNumber).
 //
 // Gives kUnreadable with 0, without an error, when the file cannot be opened
-// (no access, too many open files, ...), is no regular file (a folder, a pipe,
-// a device), or holds no number and line end within the read limit. Throws
+// (no access, too many open files, a link that a save would refuse as well, see
+// FinalLinkTarget), or is no regular file (a folder, a pipe, a device). Throws
 // IoError when the number is invalid (106) or reading or closing fails. The
 // file is closed in every case.
 StoredScore ReadScoreFile(const std::string& path);

@@ -11,13 +11,18 @@
 namespace storage {
 
 void WriteScoreFile(const std::string& path, std::string_view text) {
+  WriteScoreFile(path, [text] { return std::string(text); });
+}
+
+void WriteScoreFile(const std::string& path, const ContentUnderLock& content,
+                    const WhileWaiting& while_waiting) {
   const std::string target = FinalLinkTarget(path);
   const std::optional<ExistingFile> old = WritableExistingFile(target);
   try {
-    ReplaceFileAtomically(target, text, old);
+    ReplaceFileAtomically(target, content, old, while_waiting);
   } catch (const ReplacementRefused&) {
     if (!old) throw;
-    RewriteFileInPlace(target, text);
+    RewriteFileInPlace(target, content, while_waiting);
   }
 }
 

@@ -1,10 +1,18 @@
 // Writing a score file, whatever way the file and its folder allow.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "storage/FileDescriptor.h"
+
 namespace storage {
+
+// The content of a save, worked out once the save holds the lock that keeps
+// other saves of the file out, so that it may build on what the file holds at
+// that moment. May throw IoError, which ends the save with nothing changed.
+using ContentUnderLock = std::function<std::string()>;
 
 // Makes `text` the content of the score file at `path`, creating it when it
 // does not exist. A symbolic link stays as it is: the file it leads to is
@@ -22,5 +30,11 @@ namespace storage {
 // and a regular file, and its folder must exist: otherwise IoError and nothing
 // changes.
 void WriteScoreFile(const std::string& path, std::string_view text);
+// The same with the content asked for under the lock (and perhaps more than
+// once, when the replacement is refused after it), calling `while_waiting`
+// while another save holds the lock. A lock held for longer than kLockPatience
+// fails the save with kIoAnotherCopySaving.
+void WriteScoreFile(const std::string& path, const ContentUnderLock& content,
+                    const WhileWaiting& while_waiting = {});
 
 }  // namespace storage

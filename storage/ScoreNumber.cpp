@@ -54,11 +54,12 @@ bool SkipBlanks(TextCursor& cursor) {
   return cursor.Peek() != TextCursor::kEnd;
 }
 
-// The whole word, however long: the source's own limit bounds it, and a valid number padded with
-// zeros must keep its value.
+// The whole word: a valid number padded with zeros must keep its value. One past the limit is no
+// number, whatever follows; it is not held in memory.
 std::string ReadWord(TextCursor& cursor) {
   std::string word;
   while (cursor.Peek() != TextCursor::kEnd && !IsBlank(cursor.Peek())) {
+    if (word.size() == kScoreWordLimit) throw IoError(kIoInvalidNumericInput);
     word.push_back(static_cast<char>(cursor.Peek()));
     cursor.Advance();
   }

@@ -2,8 +2,10 @@
 // read, and the exit leaves the place exactly as it was unless the score file was read or missing.
 // The program runs as an unprivileged user, whom file modes stop, unless a row needs root; faults in
 // the middle of a save come from a preloaded test library.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,12 +16,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/LessonPlayer.h"
 #include "tests/e2e/PixelChecks.h"
 #include "tests/e2e/Polling.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/WindowManagerPing.h"
 
 namespace e2e {
 namespace {
@@ -38,6 +43,8 @@ const std::string kByteOrderMarkAnd41 =
     "\xEF\xBB\xBF"
     "41";
 const std::string kBlanks64MiB(64 << 20, ' ');
+const std::string k41And70KiBOfBlanks = "41" + std::string(70 * 1024, ' ');
+const std::string kSevenAfter100KiBOfZeros = std::string(100 * 1024, '0') + "7";
 
 using Environment = std::map<std::string, std::string>;
 
@@ -203,42 +210,67 @@ void PlantLink(const fs::path& folder, const fs::path& target) {
 
 INSTANTIATE_TEST_SUITE_P(
     WhatStandsThere, ScoreFileKindsTest,
-    testing::Values(Row{"NoFile", [](const fs::path&) {}, "0", fs::file_type::regular, "0"},
-                    // The line end shows that the exit wrote the score anew.
-                    Row{"Score", [](const fs::path& f) { Write(f / "AS.txt", "41\n"); }, "41",
-                        fs::file_type::regular, "41"},
-                    Row{"InvalidNumber", [](const fs::path& f) { Write(f / "AS.txt", "41abc"); },
-                        nullptr, fs::file_type::regular, "41abc"},
-                    Row{"ByteOrderMark",
-                        [](const fs::path& f) { Write(f / "AS.txt", kByteOrderMarkAnd41); }, nullptr,
-                        fs::file_type::regular, kByteOrderMarkAnd41},
-                    Row{"UnreadableFile",
-                        [](const fs::path& f) {
-                          Write(f / "AS.txt", "41");
-                          fs::permissions(f / "AS.txt", fs::perms::owner_write);
-                        },
-                        "0", fs::file_type::regular, "41"},
-                    Row{"Folder", [](const fs::path& f) { fs::create_directory(f / "AS.txt"); }, "0",
-                        fs::file_type::directory, ""},
-                    Row{"Pipe", [](const fs::path& f) { mkfifo((f / "AS.txt").c_str(), 0644); }, "0",
-                        fs::file_type::fifo, ""},
-                    Row{"LinkToEndlessDevice",
-                        [](const fs::path& f) { fs::create_symlink("/dev/zero", f / "AS.txt"); }, "0",
-                        fs::file_type::symlink, "", "/dev/zero"},
-                    Row{"LinkToAFile",
-                        [](const fs::path& f) {
-                          Write(f / "kept.txt", "41\n");
-                          fs::create_symlink("kept.txt", f / "AS.txt");
-                        },
-                        "41", fs::file_type::symlink, "41", "kept.txt"},
-                    Row{"HugeFileOfBlanks", [](const fs::path& f) { Write(f / "AS.txt", kBlanks64MiB); },
-                        "0", fs::file_type::regular, kBlanks64MiB},
-                    Row{"ReadOnlyFolderWithWritableFile",
-                        [](const fs::path& f) {
-                          Write(f / "AS.txt", "41\n");
-                          fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
-                        },
-                        "41", fs::file_type::regular, "41"}),
+    testing::Values(
+        Row{"NoFile", [](const fs::path&) {}, "0", fs::file_type::regular, "0"},
+        // The line end shows that the exit wrote the score anew.
+        Row{"Score", [](const fs::path& f) { Write(f / "AS.txt", "41\n"); }, "41",
+            fs::file_type::regular, "41"},
+        Row{"InvalidNumber", [](const fs::path& f) { Write(f / "AS.txt", "41abc"); }, nullptr,
+            fs::file_type::regular, "41abc"},
+        Row{"ByteOrderMark", [](const fs::path& f) { Write(f / "AS.txt", kByteOrderMarkAnd41); },
+            nullptr, fs::file_type::regular, kByteOrderMarkAnd41},
+        // What cannot be opened starts the pupil at 0 and is kept; the exit says that it
+        // did not save rather than ending as if it had.
+        Row{.name = "UnreadableFile",
+            .place =
+                [](const fs::path& f) {
+                  Write(f / "AS.txt", "41");
+                  fs::permissions(f / "AS.txt", fs::perms::none);
+                },
+            .chest = "0",
+            .kind_after = fs::file_type::regular,
+            .save_refused = true,
+            .check_after =
+                [](const fs::path& f) {
+                  fs::permissions(f / "AS.txt", fs::perms::owner_read);
+                  EXPECT_EQ(Read(f / "AS.txt"), "41");
+                }},
+        Row{.name = "Folder",
+            .place = [](const fs::path& f) { fs::create_directory(f / "AS.txt"); },
+            .chest = "0",
+            .kind_after = fs::file_type::directory,
+            .save_refused = true},
+        Row{.name = "Pipe",
+            .place = [](const fs::path& f) { mkfifo((f / "AS.txt").c_str(), 0644); },
+            .chest = "0",
+            .kind_after = fs::file_type::fifo,
+            .save_refused = true},
+        Row{.name = "LinkToEndlessDevice",
+            .place = [](const fs::path& f) { fs::create_symlink("/dev/zero", f / "AS.txt"); },
+            .chest = "0",
+            .kind_after = fs::file_type::symlink,
+            .link_after = "/dev/zero",
+            .save_refused = true},
+        Row{"LinkToAFile",
+            [](const fs::path& f) {
+              Write(f / "kept.txt", "41\n");
+              fs::create_symlink("kept.txt", f / "AS.txt");
+            },
+            "41", fs::file_type::symlink, "41", "kept.txt"},
+        // Read to its end: blanks alone are a score of 0, which the exit saves.
+        Row{"HugeFileOfBlanks", [](const fs::path& f) { Write(f / "AS.txt", kBlanks64MiB); }, "0",
+            fs::file_type::regular, "0"},
+        Row{"NumberAnd70KiBOfBlanks",
+            [](const fs::path& f) { Write(f / "AS.txt", k41And70KiBOfBlanks); }, "41",
+            fs::file_type::regular, "41"},
+        Row{"WordPastItsLimit", [](const fs::path& f) { Write(f / "AS.txt", kSevenAfter100KiBOfZeros); },
+            nullptr, fs::file_type::regular, kSevenAfter100KiBOfZeros},
+        Row{"ReadOnlyFolderWithWritableFile",
+            [](const fs::path& f) {
+              Write(f / "AS.txt", "41\n");
+              fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+            },
+            "41", fs::file_type::regular, "41"}),
     [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 // Numbers padded far beyond what a number needs keep their value; junk after them is no number.
@@ -275,6 +307,22 @@ INSTANTIATE_TEST_SUITE_P(
             .bytes_after = kSettings,
             .link_after = "etc/important.conf",
             .meanwhile = [](const fs::path& f) { PlantLink(f, "etc/important.conf"); },
+            .as_root = true,
+            .save_refused = true},
+        // Planted before the start, a link to a file only root may read: refused as the save refuses it.
+        Row{.name = "PlantedLinkReadInStickyFolderAsRoot",
+            .place =
+                [](const fs::path& f) {
+                  fs::create_directory(f / "etc");
+                  Write(f / "etc/secret", "1234\n");
+                  fs::permissions(f / "etc/secret", fs::perms::owner_read | fs::perms::owner_write);
+                  MakeStickyForAll(f);
+                  PlantLink(f, "etc/secret");
+                },
+            .chest = "0",
+            .kind_after = fs::file_type::symlink,
+            .bytes_after = "1234\n",
+            .link_after = "etc/secret",
             .as_root = true,
             .save_refused = true},
         Row{.name = "PlantedLinkToNothingInStickyFolderAsRoot",
@@ -410,6 +458,41 @@ TEST_F(TwoCopiesTest, TheSecondSaveWaitsForTheFirst) {
   for (const auto& entry : fs::directory_iterator(first.WorkingFolder())) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".AS.txt")) << "left " << entry.path();
   }
+}
+
+// Another copy holds the folder's lock for longer than a save waits (here the test itself): the
+// waiting window answers the desktop's pings at once, the save gives up with the window open, and
+// once the lock is gone the next exit saves. Measured: no ping answered for 10 s.
+TEST_F(TwoCopiesTest, ASaveHeldUpByAnotherCopyAnswersPingsAndGivesUp) {
+  constexpr std::chrono::milliseconds kPromptAnswer{100};
+  constexpr std::chrono::milliseconds kNoAnswer{5000};
+  constexpr std::chrono::seconds kIntoTheWait{1};
+  constexpr std::chrono::seconds kPastTheSavesPatience{6};
+  AppSession& session = StartProgram(kScreen);
+  LessonPlayer player(session);
+  player.ChooseGirl();
+  ASSERT_TRUE(session.WaitForScreen([](const Image& s) { return ShowsChestWith(s, "0"); }).held);
+  const int folder = open(session.WorkingFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  WindowManagerPing ping(session.Display());
+
+  session.Input().Tap("Return");
+  ASSERT_TRUE(session.WaitForScreen([](const Image& s) { return !ShowsGreenMiddle(s); }).held);
+  session.Input().Tap("y");
+  std::this_thread::sleep_for(kIntoTheWait);
+  const std::optional<std::chrono::milliseconds> answer = ping.Ping(kNoAnswer);
+  std::this_thread::sleep_for(kPastTheSavesPatience);
+  close(folder);
+
+  ASSERT_TRUE(answer) << "no answer while the save waits";
+  EXPECT_LT(answer->count(), kPromptAnswer.count())
+      << "answered only after " << answer->count() << " ms";
+  EXPECT_FALSE(session.Program().WaitForExit(std::chrono::seconds(1))) << "the save did not give up";
+  EXPECT_FALSE(fs::exists(session.WorkingFolder() / "AS.txt"));
+  session.Input().Tap("Return");  // the error box
+  ASSERT_TRUE(session.WaitForScreen(ShowsGreenMiddle).held) << "the error box stays";
+  EXPECT_EQ(player.ExitWithYes(), ExitStatus{}) << session.ProgramOutput();
+  EXPECT_EQ(session.ReadWorkingFile("AS.txt"), "0");
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ std::optional<int32_t> ReadOrInvalid(std::string_view content) {
   }
 }
 
-// The first word, whole however long, or nothing when the file is blank or a
-// Ctrl-Z comes first.
+// The first word, whole however long (the reader refuses one past kScoreWordLimit), or nothing when the
+// file is blank or a Ctrl-Z comes first.
 std::optional<std::string_view> FirstWord(std::string_view content) {
   const auto is_blank = [](char c) { return static_cast<uint8_t>(c) <= 32; };
   std::string_view::size_type start = 0;
@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::optional<std::string_view> word = FirstWord(content);
   if (!word) Check(score == 0, "a blank file does not read as 0");
-  if (word) {
+  if (word && word->size() > storage::kScoreWordLimit) Check(!score, "a word past its limit reads");
+  if (word && word->size() <= storage::kScoreWordLimit) {
     if (const std::optional<std::optional<int32_t>> decimal = DecimalValue(*word)) {
       Check(*decimal == score, "a decimal word reads as another value");
     }

@@ -76,15 +76,20 @@ TEST_F(ScorePermissionTest, NewFileInReadOnlyFolderIsAccessDenied) {
 }
 
 // A file that cannot be opened is no failure: the pupil starts at 0. What it
-// holds is unknown, so the exit leaves it as it is.
+// holds is unknown, so the exit leaves it as it is and says that it did not
+// save, whether or not the file could be written.
 TEST_F(ScorePermissionTest, UnreadableFileLoadsAsZeroAndIsKept) {
-  WriteFile(path_, "17");
-  ASSERT_EQ(chmod(path_.c_str(), 0200), 0);
-  ScoreFile file(path_);
-  EXPECT_EQ(file.Load(), 0);
-  file.Save(99);
-  ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
-  EXPECT_EQ(ReadFile(path_), "17");
+  for (const mode_t mode : {0000, 0200}) {
+    SCOPED_TRACE(mode);
+    WriteFile(path_, "17");
+    ASSERT_EQ(chmod(path_.c_str(), mode), 0);
+    ScoreFile file(path_);
+    EXPECT_EQ(file.Load(), 0);
+    EXPECT_FALSE(file.WasRead());
+    ExpectIoError([&] { file.Save(99); }, 5, "File access denied");
+    ASSERT_EQ(chmod(path_.c_str(), 0600), 0);
+    EXPECT_EQ(ReadFile(path_), "17");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 //   folder-sync-fails  flushing a folder fails with EIO
 //   hold-sync          flushing a temporary file of AS.txt waits while the file named by
 //                      SAVE_FAULT_HELD exists; the library makes that file when it starts to wait
+//   short-write-then-enospc  a write to AS.txt itself (a rewrite in place) writes one byte, and the
+//                      writes after it fail with ENOSPC, as on a disk that fills up
+//   close-fails        closing AS.txt opened for writing closes it and then reports EIO
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -50,6 +53,11 @@ void HoldWhileMarked() {
   }
 }
 
+bool OpenForWriting(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
 template <class Function>
 Function* Real(const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
@@ -69,4 +77,31 @@ extern "C" int fsync(int fd) {
   }
   if (FaultIs("hold-sync") && NameOf(fd).starts_with(".AS.txt.tmp-")) HoldWhileMarked();
   return Real<int(int)>("fsync")(fd);
+}
+
+// The descriptor of AS.txt whose disk is full since its first write; -1 while there is none.
+namespace {
+int full_fd = -1;
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
+  const auto real_write = Real<ssize_t(int, const void*, size_t)>("write");
+  if (!FaultIs("short-write-then-enospc") || count == 0 || NameOf(fd) != "AS.txt") {
+    return real_write(fd, bytes, count);
+  }
+  if (fd == full_fd) {
+    errno = ENOSPC;
+    return -1;
+  }
+  full_fd = fd;
+  return real_write(fd, bytes, 1);
+}
+
+extern "C" int close(int fd) {
+  if (fd == full_fd) full_fd = -1;
+  const bool fails = FaultIs("close-fails") && NameOf(fd) == "AS.txt" && OpenForWriting(fd);
+  const int result = Real<int(int)>("close")(fd);
+  if (!fails || result != 0) return result;
+  errno = EIO;
+  return -1;
 }

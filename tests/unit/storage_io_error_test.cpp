@@ -18,7 +18,8 @@ TEST(IoErrorTest, CarriesTheMessageOfItsCode) {
   for (const Case& error_case :
        {Case{2, "File not found"}, Case{3, "Invalid filename"}, Case{4, "Too many open files"},
         Case{5, "File access denied"}, Case{100, "I/O error 100"}, Case{106, "Invalid numeric input"},
-        Case{28, "I/O error 28"}, Case{32, "I/O error 32"}}) {
+        Case{28, "I/O error 28"}, Case{32, "I/O error 32"},
+        Case{storage::kIoAnotherCopySaving, "Another copy of the program is saving the score"}}) {
     const IoError error(error_case.code);
     EXPECT_EQ(error.Code(), error_case.code);
     EXPECT_STREQ(error.what(), error_case.message);

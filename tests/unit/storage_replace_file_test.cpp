@@ -1,11 +1,15 @@
 // Saving through symbolic links, keeping owners, and refusing what is no regular file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "storage/IoError.h"
 #include "storage/ScoreFile.h"
@@ -144,6 +148,90 @@ INSTANTIATE_TEST_SUITE_P(
                     StickyLinkCase{"AnotherUsersToNothing", kNobodyUid, kRootUid, false, false},
                     StickyLinkCase{"OurOwnToNothing", kRootUid, kRootUid, false, false}),
     [](const testing::TestParamInfo<StickyLinkCase>& info) { return info.param.name; });
+
+// POSIX ACLs as the kernel stores them in extended attributes: a version, then entries sorted by tag.
+std::string AclBytes(std::vector<std::pair<uint16_t, uint32_t>> named_users) {
+  constexpr uint16_t kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kMask = 0x10, kOther = 0x20;
+  constexpr uint32_t kNoId = 0xFFFFFFFF;
+  std::string bytes;
+  const auto put = [&bytes](const void* data, size_t size) {
+    bytes.append(static_cast<const char*>(data), size);
+  };
+  const auto entry = [&put](uint16_t tag, uint16_t permissions, uint32_t id) {
+    put(&tag, sizeof(tag));
+    put(&permissions, sizeof(permissions));
+    put(&id, sizeof(id));
+  };
+  const uint32_t version = 2;
+  put(&version, sizeof(version));
+  entry(kUserObj, 6, kNoId);
+  for (const auto& [permissions, user] : named_users) entry(kUser, permissions, user);
+  entry(kGroupObj, 4, kNoId);
+  entry(kMask, 6, kNoId);
+  entry(kOther, 4, kNoId);
+  return bytes;
+}
+
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+constexpr const char* kDefaultAcl = "system.posix_acl_default";
+constexpr uint32_t kAclUser = 4343;
+
+// The file's access ACL, empty when it has none.
+std::string AccessAclOf(const std::string& path) {
+  std::string value(256, '\0');
+  const ssize_t size = getxattr(path.c_str(), kAccessAcl, value.data(), value.size());
+  if (size < 0) return {};
+  value.resize(static_cast<size_t>(size));
+  return value;
+}
+
+// The replacement carries the old file's access exactly: a folder's default ACL, which a new file
+// would take on, must neither add entries to a file that had none nor change those it had.
+struct AclCase {
+  const char* name;
+  std::string old_acl;  // empty: none
+};
+
+void PrintTo(const AclCase& acl_case, std::ostream* out) { *out << acl_case.name; }
+
+class ReplacementAclTest : public testing::TestWithParam<AclCase> {
+ protected:
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "AS.txt";
+};
+
+TEST_P(ReplacementAclTest, TheFolderDefaultAclAddsNothing) {
+  const std::string& old_acl = GetParam().old_acl;
+  const std::string folder_default = AclBytes({{6, kAclUser}});
+  if (setxattr(folder_.Path().c_str(), kDefaultAcl, folder_default.data(), folder_default.size(), 0) !=
+      0) {
+    GTEST_SKIP() << "no ACLs on this file system: errno " << errno;
+  }
+  WriteFile(path_, "41");
+  // The file took the folder's default when it was made; it is given the access of the case.
+  ASSERT_EQ(removexattr(path_.c_str(), kAccessAcl), 0);
+  ASSERT_EQ(chmod(path_.c_str(), 0640), 0);
+  if (!old_acl.empty()) {
+    ASSERT_EQ(setxattr(path_.c_str(), kAccessAcl, old_acl.data(), old_acl.size(), 0), 0);
+  }
+  const std::string before = AccessAclOf(path_);
+  const mode_t mode_before = PermissionBits(path_);
+
+  SaveScoreFile(path_, 42);
+
+  EXPECT_EQ(ReadFile(path_), "42");
+  EXPECT_EQ(AccessAclOf(path_), before);
+  EXPECT_EQ(PermissionBits(path_), mode_before);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"AS.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OldAccess, ReplacementAclTest,
+    testing::Values(
+        // Measured: a file without an ACL gained user:4343:rw- from the folder's default.
+        AclCase{"NoAcl", ""}, AclCase{"ReadOnlyForAnotherUser", AclBytes({{4, kAclUser}})},
+        AclCase{"ForTwoOtherUsers", AclBytes({{4, kAclUser}, {6, kAclUser + 1}})}),
+    [](const testing::TestParamInfo<AclCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace storage_test

@@ -1,6 +1,8 @@
 // Loading and saving score files in a scratch folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 
 #include "storage/ScoreFile.h"
 #include "storage/ScoreFileReader.h"
+#include "storage/ScoreNumber.h"
 #include "tests/support/IoErrorExpectation.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -142,7 +145,11 @@ TEST_P(ScoreFileGuardTest, SavesOnlyOverWhatItRead) {
   EXPECT_EQ(ReadFile(path_), guard_case.after_save);
 }
 
-const std::string kTooLong(64 * 1024 + 1, ' ');
+// Long files: only the first word counts, however far it stands and whatever follows on its line.
+const std::string kBlanksPastTheWordLimit(storage::kScoreWordLimit + 1, ' ');
+const std::string k41And70KiBOfBlanks = "41" + std::string(70 * 1024, ' ');
+const std::string k12And64KiBOnItsLine = "12 " + std::string(64 * 1024, 'x') + "\n";
+const std::string kSevenAfter100KiBOfZeros = std::string(100 * 1024, '0') + "7";
 
 INSTANTIATE_TEST_SUITE_P(
     WhatStandsThere, ScoreFileGuardTest,
@@ -161,16 +168,101 @@ INSTANTIATE_TEST_SUITE_P(
                   0, true,
                   "\xEF\xBB\xBF"
                   "41"},
-        GuardCase{"PastTheReadLimit", [](const std::string& p) { WriteFile(p, kTooLong + "41"); }, 0,
-                  false, kTooLong + "41"}),
+        GuardCase{"BlanksPastTheWordLimit",
+                  [](const std::string& p) { WriteFile(p, kBlanksPastTheWordLimit + "41"); }, 41, false,
+                  "99"},
+        // Each of these once read as 0, and the exit then saved nothing without a word.
+        GuardCase{"LongBlanksAfterTheNumber",
+                  [](const std::string& p) { WriteFile(p, k41And70KiBOfBlanks); }, 41, false, "99"},
+        GuardCase{"LongLineAfterTheNumber",
+                  [](const std::string& p) { WriteFile(p, k12And64KiBOnItsLine); }, 12, false, "99"},
+        GuardCase{"WordPastItsLimit",
+                  [](const std::string& p) { WriteFile(p, kSevenAfter100KiBOfZeros); }, 0, true,
+                  kSevenAfter100KiBOfZeros}),
     [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
+// What could not be opened is kept, and the exit says so rather than pretending to save.
 TEST_F(ScoreFileTest, AFolderInPlaceIsNeitherReadNorReplaced) {
   ASSERT_TRUE(std::filesystem::create_directory(path_));
   ScoreFile file(path_);
   EXPECT_EQ(file.Load(), 0);
-  file.Save(99);
+  EXPECT_FALSE(file.WasRead());
+  ExpectIoError([&] { file.Save(99); }, storage::kIoAccessDenied, "File access denied");
   EXPECT_TRUE(std::filesystem::is_directory(path_));
+}
+
+// Two copies of the program with the same pupil: each adds its own points to what the file holds at
+// its save, not to what it held when the copy read it.
+struct MeanwhileCase {
+  const char* name;
+  std::function<void(const std::string& path)> meanwhile;  // between this run's load (5) and save (6)
+  std::string after_save;                                  // "": the save fails and keeps the file
+  std::string after_second_save;                           // of 8, by the same run
+};
+
+void PrintTo(const MeanwhileCase& meanwhile_case, std::ostream* out) { *out << meanwhile_case.name; }
+
+class ScoreFileMeanwhileTest : public ScoreFileTest,
+                               public testing::WithParamInterface<MeanwhileCase> {};
+
+TEST_P(ScoreFileMeanwhileTest, AddsThisRunsPointsToWhatTheFileHoldsNow) {
+  const MeanwhileCase& meanwhile_case = GetParam();
+  WriteFile(path_, "5");
+  ScoreFile file(path_);
+  ASSERT_EQ(file.Load(), 5);
+  meanwhile_case.meanwhile(path_);
+  const std::string before_save = ReadFile(path_);
+
+  if (meanwhile_case.after_save.empty()) {
+    EXPECT_THROW(file.Save(6), storage::IoError);
+    EXPECT_EQ(ReadFile(path_), before_save);
+    return;
+  }
+  file.Save(6);
+  EXPECT_EQ(ReadFile(path_), meanwhile_case.after_save);
+  // A second save of the same run adds only what was earned since its first.
+  file.Save(8);
+  EXPECT_EQ(ReadFile(path_), meanwhile_case.after_second_save);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatChangedMeanwhile, ScoreFileMeanwhileTest,
+    testing::Values(
+        MeanwhileCase{"Nothing", [](const std::string&) {}, "6", "8"},
+        // Measured: both copies saved 6, and one point was lost.
+        MeanwhileCase{"AnotherCopySavedItsPoint",
+                      [](const std::string& p) {
+                        ScoreFile other(p);
+                        other.Load();
+                        other.Save(6);
+                      },
+                      "7", "9"},
+        MeanwhileCase{"EditedByHand", [](const std::string& p) { WriteFile(p, "41\n"); }, "42", "44"},
+        MeanwhileCase{"Removed", [](const std::string& p) { std::filesystem::remove(p); }, "1", "3"},
+        MeanwhileCase{"NoLongerANumber", [](const std::string& p) { WriteFile(p, "junk"); }, "", ""},
+        MeanwhileCase{"NearTheTop", [](const std::string& p) { WriteFile(p, "2147483647"); },
+                      "2147483647", "2147483647"}),
+    [](const testing::TestParamInfo<MeanwhileCase>& info) { return info.param.name; });
+
+// Another copy's save holds the folder's lock: this one keeps calling its waiting work (the window's
+// answers to its system) and then gives up with a message that says why, the old score kept.
+// Measured: the window answered nothing for 10 s, then showed "I/O error 11.".
+TEST_F(ScoreFileTest, ASaveThatWaitsForAnotherCopysLockKeepsCallingAndGivesUp) {
+  WriteFile(path_, "5");
+  int calls_while_waiting = 0;
+  ScoreFile file(path_, [&calls_while_waiting] { ++calls_while_waiting; });
+  ASSERT_EQ(file.Load(), 5);
+  const int folder = open(folder_.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+
+  ExpectIoError([&] { file.Save(6); }, storage::kIoAnotherCopySaving,
+                "Another copy of the program is saving the score");
+
+  close(folder);
+  EXPECT_GT(calls_while_waiting, 10);
+  EXPECT_EQ(ReadFile(path_), "5");
+  file.Save(6);
+  EXPECT_EQ(ReadFile(path_), "6");
 }
 
 TEST_F(ScoreFileTest, SaveWithoutALoadWritesNothing) {

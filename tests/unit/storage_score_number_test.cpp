@@ -26,8 +26,11 @@ struct ReadCase {
   std::optional<int32_t> score;  // nothing: "Invalid numeric input"
 };
 
+// Long contents are shown by their start and length.
 void PrintTo(const ReadCase& read_case, std::ostream* out) {
-  *out << testing::PrintToString(std::string(read_case.content));
+  constexpr std::size_t kShown = 40;
+  *out << testing::PrintToString(std::string(read_case.content.substr(0, kShown)));
+  if (read_case.content.size() > kShown) *out << "... (" << read_case.content.size() << " bytes)";
 }
 
 class ReadScoreNumberTest : public testing::TestWithParam<ReadCase> {};
@@ -48,6 +51,9 @@ const std::string kThirtyOneZerosOneAndJunk = std::string(31, '0') + "1zzzz";
 const std::string kMinusSevenIn33Bytes = "-" + std::string(31, '0') + "7";
 const std::string kHexFFIn34Bytes = "0x" + std::string(30, '0') + "FF";
 const std::string kThreeIn60KiB = std::string(60 * 1024, '0') + "3\n";
+const std::string kSevenAtTheWordLimit = std::string(storage::kScoreWordLimit - 1, '0') + "7";
+const std::string kSevenPastTheWordLimit = std::string(storage::kScoreWordLimit, '0') + "7";
+const std::string kSevenAfter100KiBOfZeros = std::string(100 * 1024, '0') + "7";
 const std::string kLongHexMinusOne = "$00000000000000FFFFFFFF";
 
 INSTANTIATE_TEST_SUITE_P(Blanks, ReadScoreNumberTest,
@@ -90,14 +96,16 @@ INSTANTIATE_TEST_SUITE_P(EndOfFileMark, ReadScoreNumberTest,
                          testing::Values(ReadCase{"\03212", 0}, ReadCase{"  \032  junk", 0},
                                          ReadCase{"12\03234", 12}, ReadCase{"-\0325", kInvalid}));
 
-// A word is read whole, however long: padding keeps a number's value and hides no junk.
-INSTANTIATE_TEST_SUITE_P(LongWords, ReadScoreNumberTest,
-                         testing::Values(ReadCase{kFortyZerosAndSeven, 7},
-                                         ReadCase{kThirtyOneZerosAndTwelve, 12},
-                                         ReadCase{kThirtyTwoZerosAndJunk, kInvalid},
-                                         ReadCase{kThirtyOneZerosOneAndJunk, kInvalid},
-                                         ReadCase{kMinusSevenIn33Bytes, -7},
-                                         ReadCase{kHexFFIn34Bytes, 255}, ReadCase{kThreeIn60KiB, 3}));
+// A word is read whole up to its limit: padding keeps a number's value and hides no junk.
+INSTANTIATE_TEST_SUITE_P(
+    LongWords, ReadScoreNumberTest,
+    testing::Values(ReadCase{kFortyZerosAndSeven, 7}, ReadCase{kThirtyOneZerosAndTwelve, 12},
+                    ReadCase{kThirtyTwoZerosAndJunk, kInvalid},
+                    ReadCase{kThirtyOneZerosOneAndJunk, kInvalid}, ReadCase{kMinusSevenIn33Bytes, -7},
+                    ReadCase{kHexFFIn34Bytes, 255}, ReadCase{kThreeIn60KiB, 3},
+                    ReadCase{kSevenAtTheWordLimit, 7}, ReadCase{kSevenPastTheWordLimit, kInvalid},
+                    // Once read as 0, as if the file held no number at all.
+                    ReadCase{kSevenAfter100KiBOfZeros, kInvalid}));
 
 // \357\273\277 is the UTF-8 byte-order mark.
 INSTANTIATE_TEST_SUITE_P(HighBytes, ReadScoreNumberTest,

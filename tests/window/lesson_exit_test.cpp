@@ -1,5 +1,9 @@
 // The exit button and the score files: the question, the save on every answer, failures in the error
 // box.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -135,6 +139,44 @@ TEST_F(ExitTest, InvalidScoreFileStopsTheChoiceOfPupilAfterTheRead) {
   // What could not be read may be a score after all: the exit leaves it as it was.
   EXPECT_EQ(ReadFile("AS.txt"), "12a");
   EXPECT_TRUE(driver_.Window().Closed());
+}
+
+// A score file that cannot be opened starts the pupil at 0 without a word and is kept; the exit then
+// says that it could not save rather than closing as if it had, and the history knows it was not read.
+TEST_F(ExitTest, AnUnopenableScoreFileIsKeptAndTheExitSaysSo) {
+  std::filesystem::create_directory("AS.txt");  // opened by no one as a file, root included
+
+  EarnAPoint();
+  WaitForFall(driver_);
+
+  EXPECT_EQ(driver_.App().OpenBox(), nullptr);
+  EXPECT_EQ(driver_.Lesson().Score, 1);
+  EXPECT_EQ(driver_.History().calls.front(), "pupil AS unread");
+  AnswerNextBox(tk::KeyEvent{true, false, tk::Key::kEnter});
+  Exit(driver_, 'Y');
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(seen_box_->text, "File access denied.");
+  EXPECT_FALSE(driver_.Window().Closed());
+  EXPECT_TRUE(std::filesystem::is_directory("AS.txt"));
+}
+
+// Another copy of the program holds the folder's lock for longer than a save waits: the exit says
+// so, and the window stays open for another try.
+TEST_F(ExitTest, ASaveThatAnotherCopyHoldsUpSaysSo) {
+  EarnAPoint();
+  WaitForFall(driver_);
+  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  AnswerNextBox(tk::KeyEvent{true, false, tk::Key::kEnter});
+
+  Exit(driver_, 'Y');
+  close(folder);
+
+  ASSERT_TRUE(seen_box_);
+  EXPECT_EQ(seen_box_->text, "Another copy of the program is saving the score.");
+  EXPECT_FALSE(driver_.Window().Closed());
+  EXPECT_FALSE(std::filesystem::exists("AS.txt"));
 }
 
 TEST_F(ExitTest, FailedSaveKeepsTheWindowOpenEvenAfterYes) {
