@@ -2,27 +2,11 @@
 #include "history/HistoryReader.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "history/LocalCalendar.h"
 #include "history/TaskRows.h"
 
 namespace history {
-namespace {
-
-// The millisecond at which the local calendar day after the one holding `at` begins.
-int64_t NextLocalMidnight(int64_t at) {
-  const std::time_t seconds = static_cast<std::time_t>(at / 1000);
-  std::tm day{};
-  localtime_r(&seconds, &day);
-  day.tm_hour = 0;
-  day.tm_min = 0;
-  day.tm_sec = 0;
-  day.tm_mday += 1;
-  day.tm_isdst = -1;
-  return static_cast<int64_t>(std::mktime(&day)) * 1000;
-}
-
-}  // namespace
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
@@ -47,7 +31,7 @@ int64_t LocalDays(const std::vector<int64_t>& ascending_times) {
     if (any && at < day_ends) continue;
     ++days;
     any = true;
-    day_ends = NextLocalMidnight(at);
+    day_ends = LocalMidnightMs(LocalDay(at) + 1);
   }
   return days;
 }

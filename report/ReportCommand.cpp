@@ -14,11 +14,11 @@
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "history/LocalCalendar.h"
 #include "history/Schema.h"
 #include "report/BrowserOpener.h"
 #include "report/CsvWriter.h"
 #include "report/HistoryCsv.h"
-#include "report/LocalDays.h"
 #include "report/PupilHistory.h"
 
 namespace report {
@@ -129,7 +129,7 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
     if (database) {
       history::HistoryReader reader(*database);
       in_snapshot(&reader);
-      ReadPupils(reader, *database, score_folder, LocalDay(now_ms), input);
+      ReadPupils(reader, *database, score_folder, history::LocalDay(now_ms), input);
       input.state = HistoryState::kRead;
     } else {
       in_snapshot(nullptr);
