@@ -59,6 +59,18 @@ int64_t MonthIndex(int64_t day) {
   return int64_t{static_cast<int>(civil.year())} * 12 + static_cast<unsigned>(civil.month()) - 1;
 }
 
+int64_t FirstDayOfMonth(int64_t month_index) {
+  const int64_t year = FloorDiv(month_index, 12);
+  const std::chrono::year_month month{
+      std::chrono::year{static_cast<int>(year)},
+      std::chrono::month{static_cast<unsigned>(month_index - year * 12 + 1)}};
+  return std::chrono::sys_days{month / 1}.time_since_epoch().count();
+}
+
+int64_t WeekIndex(int64_t day) { return FloorDiv(day - MondayOf(0), 7); }
+
+int64_t MondayOfWeek(int64_t week_index) { return MondayOf(0) + week_index * 7; }
+
 // GCC 12's library has no zoned_time, and where one has it, its current_zone() does not read the TZ
 // variable (nor a rule such as "UTC0") the way the C library does, so the offset comes from here alone.
 int64_t UtcOffsetAt(int64_t seconds) {

@@ -25,8 +25,12 @@ CivilDate CivilFromDay(int64_t day);
 int WeekdayOf(int64_t day);
 // The Monday of the day's week.
 int64_t MondayOf(int64_t day);
-// Months since year 0, for grouping by month.
+// Months since year 0, for grouping by month, and the first day of such a month.
 int64_t MonthIndex(int64_t day);
+int64_t FirstDayOfMonth(int64_t month_index);
+// Weeks since the Monday before 1970-01-01 (a Thursday), for grouping by week, and that week's Monday.
+int64_t WeekIndex(int64_t day);
+int64_t MondayOfWeek(int64_t week_index);
 
 // Seconds to add to UTC for local time at `seconds` since 1970-01-01 UTC, in the zone of TZ or the
 // system's. The only place that asks the zone.

@@ -104,15 +104,11 @@ std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by
   const int64_t last = days.back().day;
   by_month = last - first >= kDaysInYear;
   // Every period from the first to the last, the empty ones too: a pause shows as a gap.
-  // Weeks are counted from the Monday before 1970-01-01 (a Thursday).
-  const int64_t first_monday = history::MondayOf(0);
-  auto period_of = [by_month, first_monday](int64_t day) {
-    return by_month ? history::MonthIndex(day) : (history::MondayOf(day) - first_monday) / 7;
+  auto period_of = [by_month](int64_t day) {
+    return by_month ? history::MonthIndex(day) : history::WeekIndex(day);
   };
-  auto first_day_of = [by_month, first_monday](int64_t period) {
-    return by_month ? history::DayFromCivil(
-                          {static_cast<int>(period / 12), static_cast<int>(period % 12) + 1, 1})
-                    : first_monday + period * 7;
+  auto first_day_of = [by_month](int64_t period) {
+    return by_month ? history::FirstDayOfMonth(period) : history::MondayOfWeek(period);
   };
   const int64_t first_period = period_of(first);
   for (int64_t period = first_period; period <= period_of(last); ++period)

@@ -108,6 +108,9 @@ TEST(LocalCalendarTest, DatesAtEdges) {
     EXPECT_EQ(history::WeekdayOf(day), edge.weekday);
     EXPECT_EQ(history::MondayOf(day), day - edge.weekday);
     EXPECT_EQ(history::MonthIndex(day), int64_t{edge.date.year} * 12 + edge.date.month - 1);
+    EXPECT_EQ(history::FirstDayOfMonth(history::MonthIndex(day)),
+              history::DayFromCivil({edge.date.year, edge.date.month, 1}));
+    EXPECT_EQ(history::MondayOfWeek(history::WeekIndex(day)), day - edge.weekday);
   }
 }
 
