@@ -22,20 +22,6 @@ const char* OutcomeName(Outcome outcome) {
   return "?";
 }
 
-int64_t LocalDays(const std::vector<int64_t>& ascending_times) {
-  int64_t days = 0;
-  int64_t day_ends = 0;
-  bool any = false;
-  // The time zone is asked once per day, not once per task: ten years are a few thousand days.
-  for (const int64_t at : ascending_times) {
-    if (any && at < day_ends) continue;
-    ++days;
-    any = true;
-    day_ends = LocalMidnightMs(LocalDay(at) + 1);
-  }
-  return days;
-}
-
 int64_t PractisedMs(const std::vector<int64_t>& ascending_times) {
   int64_t total = 0;
   for (size_t i = 1; i < ascending_times.size(); ++i) {

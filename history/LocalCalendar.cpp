@@ -90,6 +90,20 @@ int64_t LocalMidnightMs(int64_t day) {
   return (begins_day ? guess : FirstSecondOnOrAfter(day)) * 1000;
 }
 
+int64_t LocalDays(const std::vector<int64_t>& ascending_times) {
+  int64_t days = 0;
+  int64_t day_ends = 0;
+  bool any = false;
+  // The time zone is asked once per day, not once per task: ten years are a few thousand days.
+  for (const int64_t at : ascending_times) {
+    if (any && at < day_ends) continue;
+    ++days;
+    any = true;
+    day_ends = LocalMidnightMs(LocalDay(at) + 1);
+  }
+  return days;
+}
+
 LocalDateTime LocalTimeOf(int64_t ms_since_epoch) {
   const int64_t local = LocalSeconds(SecondsOf(ms_since_epoch));
   const int64_t day = FloorDiv(local, kSecondsPerDay);

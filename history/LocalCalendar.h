@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace history {
 
@@ -39,6 +40,8 @@ int64_t UtcOffsetAt(int64_t seconds);
 int64_t LocalDay(int64_t ms_since_epoch);
 // The first millisecond of a local day; when the clock skips its midnight, the moment the day begins.
 int64_t LocalMidnightMs(int64_t day);
+// The number of local days among times (milliseconds since 1970-01-01 UTC) in ascending order.
+int64_t LocalDays(const std::vector<int64_t>& ascending_times);
 // The local date and time of day of a time in milliseconds since 1970-01-01 UTC.
 LocalDateTime LocalTimeOf(int64_t ms_since_epoch);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 #include "history/LocalCalendar.h"
 #include "history/LocalClock.h"
@@ -111,6 +112,42 @@ TEST(LocalCalendarTest, DatesAtEdges) {
     EXPECT_EQ(history::FirstDayOfMonth(history::MonthIndex(day)),
               history::DayFromCivil({edge.date.year, edge.date.month, 1}));
     EXPECT_EQ(history::MondayOfWeek(history::WeekIndex(day)), day - edge.weekday);
+  }
+}
+
+struct DayCount {
+  const char* what;
+  const char* zone;
+  std::vector<int64_t> seconds;  // ascending, since 1970-01-01 UTC
+  int64_t days;
+};
+
+// Tasks at 23:00 and 00:30 are an hour and a half apart but on two days; a day without tasks is no day;
+// a day of 23 or 25 hours is still one day.
+TEST(LocalCalendarTest, CountsLocalDaysNotStretchesOfADay) {
+  constexpr int64_t kHour = 3600;
+  constexpr int64_t kDay = 24 * kHour;
+  const DayCount counts[] = {
+      {"no times", "UTC0", {}, 0},
+      {"a day's edge and a pause",
+       "UTC0",
+       {23 * kHour, kDay + kHour / 2, kDay + 22 * kHour, 3 * kDay + 10 * kHour},
+       3},
+      {"a month's edge", "Europe/Moscow", {1780261199, 1780261200}, 2},
+      {"the 23 hours of the spring change",
+       "Europe/Berlin",
+       {1774737000, 1774740600, 1774821599, 1774821600},
+       3},
+      {"the 25 hours of the autumn change",
+       "Europe/Berlin",
+       {1792877400, 1792881000, 1792967400, 1792969800},
+       3},
+  };
+  for (const DayCount& count : counts) {
+    const test_support::ScopedTimeZone in_zone(count.zone);
+    std::vector<int64_t> ms;
+    for (const int64_t seconds : count.seconds) ms.push_back(seconds * 1000);
+    EXPECT_EQ(history::LocalDays(ms), count.days) << count.what;
   }
 }
 
