@@ -2,27 +2,11 @@
 #include "history/HistoryReader.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "history/LocalCalendar.h"
 #include "history/TaskRows.h"
 
 namespace history {
-namespace {
-
-// The millisecond at which the local calendar day after the one holding `at` begins.
-int64_t NextLocalMidnight(int64_t at) {
-  const std::time_t seconds = static_cast<std::time_t>(at / 1000);
-  std::tm day{};
-  localtime_r(&seconds, &day);
-  day.tm_hour = 0;
-  day.tm_min = 0;
-  day.tm_sec = 0;
-  day.tm_mday += 1;
-  day.tm_isdst = -1;
-  return static_cast<int64_t>(std::mktime(&day)) * 1000;
-}
-
-}  // namespace
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
@@ -36,20 +20,6 @@ const char* OutcomeName(Outcome outcome) {
       return "left unsolved";
   }
   return "?";
-}
-
-int64_t LocalDays(const std::vector<int64_t>& ascending_times) {
-  int64_t days = 0;
-  int64_t day_ends = 0;
-  bool any = false;
-  // The time zone is asked once per day, not once per task: ten years are a few thousand days.
-  for (const int64_t at : ascending_times) {
-    if (any && at < day_ends) continue;
-    ++days;
-    any = true;
-    day_ends = NextLocalMidnight(at);
-  }
-  return days;
 }
 
 int64_t PractisedMs(const std::vector<int64_t>& ascending_times) {

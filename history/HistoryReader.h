@@ -34,9 +34,6 @@ struct RunRecord {
 // Time between two events that still counts as practice; a longer gap is a pause.
 inline constexpr int64_t kPracticeGapMs = 5 * 60 * 1000;
 
-// The number of calendar days (local time) among times in ascending order.
-int64_t LocalDays(const std::vector<int64_t>& ascending_times);
-
 // The practice in a list of event times in ascending order: the sum of the gaps of at most
 // kPracticeGapMs between neighbours.
 int64_t PractisedMs(const std::vector<int64_t>& ascending_times);

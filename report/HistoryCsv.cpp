@@ -17,7 +17,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 // of fields, so none is made on its own first.
 class CsvRow {
  public:
-  CsvRow(std::string& text, LocalClock& clock) : text_(text), clock_(clock) {}
+  CsvRow(std::string& text, history::LocalClock& clock) : text_(text), clock_(clock) {}
 
   CsvRow& Field(std::string_view field) {
     AppendCsvField(text_, field);
@@ -43,7 +43,7 @@ class CsvRow {
 
  private:
   std::string& text_;
-  LocalClock& clock_;
+  history::LocalClock& clock_;
 };
 
 // The task's own columns, the same on each of its rows.
@@ -118,7 +118,7 @@ void HistoryCsvRows::Append(const history::TaskRecord& task, std::string& text) 
 
 void WriteHistoryCsvHeader(std::ostream& out) {
   std::string text;
-  LocalClock clock;
+  history::LocalClock clock;
   CsvRow header(text, clock);
   for (const char* name :
        {"pupil", "task", "shown", "addend 1", "addend 2", "right sum", "score", "rung", "outcome",

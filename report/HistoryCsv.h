@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "history/HistoryReader.h"
-#include "report/LocalClock.h"
+#include "history/LocalClock.h"
 
 namespace report {
 
@@ -22,7 +22,7 @@ class HistoryCsvRows {
   void Append(const history::TaskRecord& task, std::string& text);
 
  private:
-  LocalClock clock_;
+  history::LocalClock clock_;
   std::string mistakes_;
 };
 

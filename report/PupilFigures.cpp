@@ -5,8 +5,8 @@
 #include <array>
 #include <map>
 
+#include "history/LocalCalendar.h"
 #include "lesson/Ladder.h"
-#include "report/LocalDays.h"
 
 namespace report {
 namespace {
@@ -53,7 +53,7 @@ EarlierPeriod EarlierThan(const std::vector<DayTotals>& days, int64_t compared_f
 std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters) {
   std::vector<DayTotals> days;
   for (const history::QuarterCounts& quarter : quarters) {
-    const int64_t day = LocalDay(quarter.start_ms);
+    const int64_t day = history::LocalDay(quarter.start_ms);
     if (days.empty() || days.back().day != day) days.push_back({day, 0, 0});
     days.back().tasks += quarter.tasks;
     days.back().first_try += quarter.first_try;
@@ -67,7 +67,7 @@ Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& day
   glance.points = glance.points_read ? history.score.points : 0;
   for (const DayTotals& day : days) glance.tasks += day.tasks;
   glance.days = static_cast<int64_t>(days.size());
-  const int64_t monday = MondayOf(today);
+  const int64_t monday = history::MondayOf(today);
   glance.this_week = TotalsOf(days, monday, today + 1);
   glance.last_week = TotalsOf(days, monday - 7, today - 7 + 1);
   glance.earlier_week = EarlierThan(days, monday - 7, today - 7 + 1);
@@ -77,7 +77,7 @@ Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& day
 }
 
 std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today) {
-  const int64_t first = MondayOf(today) - 7 * (kCalendarWeeks - 1);
+  const int64_t first = history::MondayOf(today) - 7 * (kCalendarWeeks - 1);
   std::vector<DayFigure> calendar(7 * kCalendarWeeks);
   std::vector<std::vector<int64_t>> times(calendar.size());
   for (size_t i = 0; i < calendar.size(); ++i) {
@@ -85,7 +85,7 @@ std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& task
     calendar[i].future = calendar[i].day > today;
   }
   for (const history::TaskRecord& task : tasks) {
-    const int64_t index = LocalDay(task.shown_at) - first;
+    const int64_t index = history::LocalDay(task.shown_at) - first;
     if (index < 0 || index >= static_cast<int64_t>(calendar.size())) continue;
     DayFigure& day = calendar[index];
     ++day.tasks;
@@ -104,14 +104,11 @@ std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by
   const int64_t last = days.back().day;
   by_month = last - first >= kDaysInYear;
   // Every period from the first to the last, the empty ones too: a pause shows as a gap.
-  // Weeks are counted from the Monday before 1970-01-01 (a Thursday).
-  const int64_t first_monday = MondayOf(0);
-  auto period_of = [by_month, first_monday](int64_t day) {
-    return by_month ? MonthIndex(day) : (MondayOf(day) - first_monday) / 7;
+  auto period_of = [by_month](int64_t day) {
+    return by_month ? history::MonthIndex(day) : history::WeekIndex(day);
   };
-  auto first_day_of = [by_month, first_monday](int64_t period) {
-    return by_month ? DayFromCivil({static_cast<int>(period / 12), static_cast<int>(period % 12) + 1, 1})
-                    : first_monday + period * 7;
+  auto first_day_of = [by_month](int64_t period) {
+    return by_month ? history::FirstDayOfMonth(period) : history::MondayOfWeek(period);
   };
   const int64_t first_period = period_of(first);
   for (int64_t period = first_period; period <= period_of(last); ++period)
@@ -129,7 +126,7 @@ std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& 
   const int64_t before_from = recent_from - kMistakeWindowDays;
   std::map<int, MistakeFigure> by_kind;
   for (const history::TaskRecord& task : tasks) {
-    const int64_t day = LocalDay(task.shown_at);
+    const int64_t day = history::LocalDay(task.shown_at);
     if (day < before_from || day > today) continue;
     const bool recent = day >= recent_from;
     for (const history::CheckRecord& check : task.checks) {

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "history/LocalCalendar.h"
 #include "report/DiagnosisInput.h"
-#include "report/LocalDays.h"
 
 namespace report {
 
 int64_t RecentFromDay(int64_t today) {
-  return std::min(MondayOf(today) - 7 * (kCalendarWeeks - 1), today - 2 * kMistakeWindowDays + 1);
+  return std::min(history::MondayOf(today) - 7 * (kCalendarWeeks - 1),
+                  today - 2 * kMistakeWindowDays + 1);
 }
 
 PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& database,
@@ -17,11 +18,12 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
   PupilHistory result;
   result.pupil = pupil;
   result.quarters = history::TasksPerQuarterHour(database, pupil);
-  result.recent_tasks = history::TasksWithChecksBetween(
-      database, pupil, LocalMidnightMs(RecentFromDay(today)), LocalMidnightMs(MondayOf(today) + 7));
+  result.recent_tasks =
+      history::TasksWithChecksBetween(database, pupil, history::LocalMidnightMs(RecentFromDay(today)),
+                                      history::LocalMidnightMs(history::MondayOf(today) + 7));
   result.last_tasks = reader.LastTasks(pupil, kLastTasksOnPage);
   result.runs = reader.Runs(pupil);
-  result.diagnosis_tasks = DiagnosisTasks(reader, pupil, LocalMidnightMs(today + 1));
+  result.diagnosis_tasks = DiagnosisTasks(reader, pupil, history::LocalMidnightMs(today + 1));
   return result;
 }
 

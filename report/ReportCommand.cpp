@@ -11,8 +11,8 @@
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "history/LocalCalendar.h"
 #include "report/BrowserOpener.h"
-#include "report/LocalDays.h"
 #include "report/OutputFile.h"
 #include "report/PupilHistory.h"
 #include "report/RussianWords.h"
@@ -88,7 +88,7 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
     if (database) {
       history::HistoryReader reader(*database);
       in_snapshot(&reader);
-      ReadPupils(reader, *database, score_folder, LocalDay(now_ms), input);
+      ReadPupils(reader, *database, score_folder, history::LocalDay(now_ms), input);
       input.state = HistoryState::kRead;
     } else {
       in_snapshot(nullptr);

@@ -3,9 +3,8 @@
 
 #include <array>
 #include <charconv>
-#include <ctime>
 
-#include "report/LocalDays.h"
+#include "history/LocalCalendar.h"
 #include "report/TaskText.h"
 
 namespace report {
@@ -121,26 +120,26 @@ const char* OutcomeTitle(history::Outcome outcome) {
 }
 
 std::string ShortDate(int64_t day) {
-  const CivilDate date = CivilFromDay(day);
+  const history::CivilDate date = history::CivilFromDay(day);
   return std::to_string(date.day) + " " + kMonthsOf[date.month - 1];
 }
 
 std::string WeekdayDate(int64_t day) {
-  return std::string(kWeekdays[WeekdayOf(day)]) + " " + ShortDate(day);
+  return std::string(kWeekdays[history::WeekdayOf(day)]) + " " + ShortDate(day);
 }
 
 std::string MonthTitle(int64_t day) {
-  const CivilDate date = CivilFromDay(day);
+  const history::CivilDate date = history::CivilFromDay(day);
   return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.year);
 }
 
 std::string DateTime(int64_t ms_since_epoch) {
-  const std::time_t seconds = static_cast<std::time_t>(ms_since_epoch / 1000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
-  return text;
+  const history::LocalDateTime local = history::LocalTimeOf(ms_since_epoch);
+  auto two_digits = [](int value) {
+    return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  };
+  return two_digits(local.date.day) + "." + two_digits(local.date.month) + "." +
+         std::to_string(local.date.year) + " " + two_digits(local.hour) + ":" + two_digits(local.minute);
 }
 
 std::string HistoryProblem(history::Unavailability reason) {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdio>
 
+#include "history/LocalCalendar.h"
 #include "report/HtmlText.h"
-#include "report/LocalDays.h"
 #include "report/RussianWords.h"
 
 namespace report {
@@ -109,7 +109,8 @@ std::string CalendarSvg(const std::vector<DayFigure>& calendar) {
     }
     svg += Rect(x, y, kCell - 4, kCell - 4, CalendarShade(day.tasks), " class=\"day\"");
     const std::string ink = dark ? "on-dark" : "on-light";
-    svg += Text(x + 5, y + 15, std::to_string(CivilFromDay(day.day).day), " class=\"" + ink + "\"");
+    svg += Text(x + 5, y + 15, std::to_string(history::CivilFromDay(day.day).day),
+                " class=\"" + ink + "\"");
     if (day.tasks > 0) {
       svg += Text(x + (kCell - 4) / 2.0, y + 37, Number(day.tasks),
                   " text-anchor=\"middle\" font-weight=\"bold\" class=\"count " + ink + "\"");
@@ -141,7 +142,8 @@ std::string OutcomeBarsSvg(const std::vector<DayFigure>& calendar) {
       y -= height;
       svg += Rect(x, y, kBar, height, OutcomeFill(outcome), " class=\"bar\"");
     }
-    if (WeekdayOf(day.day) == 0) svg += Text(x, kBottom + 16, ShortDate(day.day), " class=\"axis\"");
+    if (history::WeekdayOf(day.day) == 0)
+      svg += Text(x, kBottom + 16, ShortDate(day.day), " class=\"axis\"");
   }
   svg += Line(kLeft, kBottom, width - 2, kBottom, "class=\"base\"");
   return svg + "</svg>";

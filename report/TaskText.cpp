@@ -1,13 +1,13 @@
 // Formatting of times, sums and mistakes for people and spreadsheets.
 #include "report/TaskText.h"
 
-#include "report/LocalClock.h"
+#include "history/LocalClock.h"
 
 namespace report {
 
 std::string LocalTime(int64_t ms_since_epoch) {
   std::string text;
-  LocalClock().AppendTime(text, ms_since_epoch);
+  history::LocalClock().AppendTime(text, ms_since_epoch);
   return text;
 }
 

@@ -11,13 +11,13 @@
 
 #include "history/HistoryFile.h"
 #include "history/HistoryWriter.h"
-#include "report/LocalDays.h"
+#include "history/LocalCalendar.h"
 
 namespace report_test {
 
 // Every fixture is seen from this moment: Monday 15 June 2026, noon local time.
-inline int64_t FixtureToday() { return report::DayFromCivil({2026, 6, 15}); }
-inline int64_t FixtureNowMs() { return report::LocalMidnightMs(FixtureToday()) + 12 * 3600 * 1000; }
+inline int64_t FixtureToday() { return history::DayFromCivil({2026, 6, 15}); }
+inline int64_t FixtureNowMs() { return history::LocalMidnightMs(FixtureToday()) + 12 * 3600 * 1000; }
 
 // Writes one pupil's runs and tasks; every task's events are seconds apart.
 class FixtureWriter {
@@ -30,7 +30,7 @@ class FixtureWriter {
 
   void StartRun(int64_t day, int hour, const std::string& pupil, bool score_file_read = true) {
     if (run_open_) writer_.Write(history::RunEnded{at_ + 1000});
-    at_ = report::LocalMidnightMs(day) + int64_t{hour} * 3600 * 1000;
+    at_ = history::LocalMidnightMs(day) + int64_t{hour} * 3600 * 1000;
     writer_.Write(history::RunStarted{at_, "test"});
     writer_.Write(history::PupilChosen{Next(), pupil, score_file_read});
     run_open_ = true;

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 
 #include "history/HistoryReader.h"
-#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
 
@@ -89,16 +87,6 @@ TEST(PractisedTimeTest, GapsLongerThanFiveMinutesAreNotPractice) {
   EXPECT_EQ(history::PractisedMs({}), 0);
   EXPECT_EQ(history::PractisedMs({0, kMinute, 2 * kMinute}), 2 * kMinute);
   EXPECT_EQ(history::PractisedMs({0, 5 * kMinute, 10 * kMinute + 1, 11 * kMinute}), 6 * kMinute - 1);
-}
-
-TEST(LocalDaysTest, CountsCalendarDaysNotStretchesOfADay) {
-  const test_support::ScopedTimeZone utc("UTC0");
-  constexpr int64_t kHour = 3600 * 1000;
-  constexpr int64_t kDay = 24 * kHour;
-  EXPECT_EQ(history::LocalDays({}), 0);
-  // 23:00 and 00:30 are an hour and a half apart but on two days; a day without tasks is no day.
-  EXPECT_EQ(history::LocalDays({23 * kHour, kDay + kHour / 2, kDay + 22 * kHour, 3 * kDay + 10 * kHour}),
-            3);
 }
 
 }  // namespace

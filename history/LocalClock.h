@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "report/LocalDays.h"
+#include "history/LocalCalendar.h"
 
-namespace report {
+namespace history {
 
-// Asks the C library for the zone's offset once an hour instead of once a moment: the offset of a whole
+// Asks the calendar for the zone's offset once an hour instead of once a moment: the offset of a whole
 // hour is known when its first and last seconds agree, as no zone changes its clock twice in an hour.
 // An hour in which the clock does change is asked second by second.
 class LocalClock {
@@ -27,4 +27,4 @@ class LocalClock {
   CivilDate date_{};
 };
 
-}  // namespace report
+}  // namespace history

@@ -1,11 +1,9 @@
-// Local time from the zone's offset and day arithmetic; the C library is asked only for the offset.
-#include "report/LocalClock.h"
+// Local time from the zone's offset and day arithmetic; the calendar is asked only for the offset.
+#include "history/LocalClock.h"
 
-#include <ctime>
+#include "history/LocalCalendar.h"
 
-#include "report/LocalDays.h"
-
-namespace report {
+namespace history {
 namespace {
 
 constexpr int64_t kSecondsPerHour = 3600;
@@ -13,13 +11,6 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 int64_t FloorDiv(int64_t value, int64_t divisor) {
   return value / divisor - (value % divisor < 0 ? 1 : 0);
-}
-
-int64_t LibraryOffset(int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  return local.tm_gmtoff;
 }
 
 // Writes `value` as `width` digits ending just before `end`.
@@ -55,10 +46,10 @@ int64_t LocalClock::OffsetAt(int64_t seconds) {
   const int64_t hour = FloorDiv(seconds, kSecondsPerHour);
   if (hour != hour_) {
     hour_ = hour;
-    hour_offset_ = LibraryOffset(hour * kSecondsPerHour);
-    hour_uniform_ = hour_offset_ == LibraryOffset(hour * kSecondsPerHour + kSecondsPerHour - 1);
+    hour_offset_ = UtcOffsetAt(hour * kSecondsPerHour);
+    hour_uniform_ = hour_offset_ == UtcOffsetAt(hour * kSecondsPerHour + kSecondsPerHour - 1);
   }
-  return hour_uniform_ ? hour_offset_ : LibraryOffset(seconds);
+  return hour_uniform_ ? hour_offset_ : UtcOffsetAt(seconds);
 }
 
-}  // namespace report
+}  // namespace history
