@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "history/Database.h"
 #include "history/TaskRows.h"
 
 namespace history {

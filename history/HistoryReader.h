@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "history/Database.h"
 #include "history/TaskRecord.h"
 
 namespace history {
+
+class Database;
+class Statement;
 
 struct PupilSummary {
   std::string pupil;

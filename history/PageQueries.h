@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "history/Database.h"
 #include "history/HistoryReader.h"
 
 namespace history {
+
+class Database;
 
 inline constexpr int64_t kQuarterHourMs = 15 * 60 * 1000;
 
