@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "history/Events.h"
+#include "history/OwnedDatabase.h"
 #include "history/Recorder.h"
 
 namespace history {
 
-class Database;
 class HistoryWriter;
 
 class BackgroundRecorder : public Recorder {
@@ -75,7 +75,7 @@ class BackgroundRecorder : public Recorder {
   bool closing_ = false;
 
   // Used by the writer thread only.
-  std::unique_ptr<Database> database_;
+  OwnedDatabase database_;
   std::unique_ptr<HistoryWriter> writer_;
   bool given_up_ = false;
   // The event being written, kept while the history is locked.

@@ -49,6 +49,14 @@ DatabaseError ErrorOf(sqlite3* db) {
 
 }  // namespace
 
+bool DatabaseError::MeansDamaged() const {
+  return PrimaryCode() == SQLITE_CORRUPT || PrimaryCode() == SQLITE_NOTADB;
+}
+
+bool DatabaseError::MeansLocked() const {
+  return PrimaryCode() == SQLITE_BUSY || PrimaryCode() == SQLITE_LOCKED;
+}
+
 Unavailability DatabaseError::Reason() const {
   if (MeansDamaged()) return Unavailability::kDamaged;
   if (MeansLocked()) return Unavailability::kLocked;
@@ -97,6 +105,8 @@ Database::~Database() {
     std::filesystem::remove_all(private_folder_, ignored);
   }
 }
+
+void CloseDatabase::operator()(Database* database) const noexcept { delete database; }
 
 void Database::Fail() { throw ErrorOf(db_); }
 

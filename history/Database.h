@@ -1,5 +1,6 @@
 // A thin owner of one SQLite connection and its prepared statements; every value goes in as a bound
-// parameter, never as text pasted into SQL.
+// parameter, never as text pasted into SQL. Only history/'s own sources include it: the headers others
+// read name a Database without SQLite (OwnedDatabase.h, DatabaseError.h).
 #pragma once
 
 #include <sqlite3.h>
@@ -11,28 +12,10 @@
 #include <string_view>
 #include <utility>
 
-#include "history/HistoryUnavailable.h"
+#include "history/DatabaseError.h"
+#include "history/OwnedDatabase.h"
 
 namespace history {
-
-// A failed SQLite call: its result code (extended), SQLite's message and the errno value of the
-// system call that failed, if one did.
-class DatabaseError : public std::runtime_error {
- public:
-  DatabaseError(int code, const std::string& message, int system_error = 0)
-      : std::runtime_error(message), code_(code), system_error_(system_error) {}
-  int Code() const { return code_; }
-  int PrimaryCode() const { return code_ & 0xff; }
-  // The file is not a database, or its pages do not hold together.
-  bool MeansDamaged() const { return PrimaryCode() == SQLITE_CORRUPT || PrimaryCode() == SQLITE_NOTADB; }
-  // Another connection holds the lock: the same call may succeed a moment later.
-  bool MeansLocked() const { return PrimaryCode() == SQLITE_BUSY || PrimaryCode() == SQLITE_LOCKED; }
-  Unavailability Reason() const;
-
- private:
-  int code_;
-  int system_error_;
-};
 
 class Database;
 
@@ -90,6 +73,11 @@ class Database {
   sqlite3* db_ = nullptr;
   std::string private_folder_;
 };
+
+// Opens `path` as the Database constructor does, held by code that does not see SQLite.
+inline OwnedDatabase OpenOwnedDatabase(const std::string& path, int flags) {
+  return OwnedDatabase(new Database(path, flags));
+}
 
 // One transaction that rolls back unless committed: an event is all in the history or not at all.
 class Transaction {

@@ -1,5 +1,6 @@
 // Every task of the history in the order it was recorded, each with its checks and help: three ordered
 // scans walked side by side, so ten years stream through without a join, a sort or being held in memory.
+#include "history/Database.h"
 #include "history/HistoryReader.h"
 #include "history/TaskRows.h"
 

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 
+#include "history/Database.h"
 #include "history/HistoryPath.h"
 #include "history/Schema.h"
 
@@ -91,10 +92,10 @@ void RejectUnusable(Contents contents, int64_t version, const std::string& shown
 
 void Configure(Database& database) { sqlite3_busy_timeout(database.Handle(), kBusyTimeoutMs); }
 
-std::unique_ptr<Database> OpenAndPrepare(const std::string& file, const std::string& shown) {
+OwnedDatabase OpenAndPrepare(const std::string& file, const std::string& shown) {
   CreatePrivately(file, shown);
   // SQLite makes no file at the name itself (CreatePrivately did) and follows no link to it.
-  auto database = std::make_unique<Database>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+  auto database = OpenOwnedDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
   // SQLite quietly opens a file it may not write for reading only.
   if (sqlite3_db_readonly(database->Handle(), "main") == 1) {
     throw HistoryUnavailable(Unavailability::kReadOnly, shown + " may not be written");
@@ -122,7 +123,7 @@ std::unique_ptr<Database> OpenAndPrepare(const std::string& file, const std::str
 // Two copies that open a new history at once can meet while one turns on the write-ahead log, where
 // SQLite answers "locked" without waiting; a fresh try a moment later finds the other one done. The
 // tries end with the busy timeout, however long each one waited in SQLite's own busy handler.
-std::unique_ptr<Database> OpenAndPrepareWhenFree(const std::string& file, const std::string& shown) {
+OwnedDatabase OpenAndPrepareWhenFree(const std::string& file, const std::string& shown) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
   for (;;) {
     try {
@@ -195,7 +196,7 @@ constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_
 
 // The file and the log a stopped run left behind, copied to a folder of this process's own, where
 // SQLite may make the index it needs to read the log; the folder goes with the connection.
-std::unique_ptr<Database> OpenPrivateCopy(const std::string& file) {
+OwnedDatabase OpenPrivateCopy(const std::string& file) {
   std::string folder =
       (std::filesystem::temp_directory_path() / "column-addition-history-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) {
@@ -206,8 +207,8 @@ std::unique_ptr<Database> OpenPrivateCopy(const std::string& file) {
     const std::string copy = folder + "/history.sqlite";
     std::filesystem::copy_file(file, copy);
     std::filesystem::copy_file(file + "-wal", copy + "-wal");
-    auto database = std::make_unique<Database>(
-        copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX);
+    auto database =
+        OpenOwnedDatabase(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX);
     database->RemoveFolderWhenClosed(folder);
     return database;
   } catch (...) {
@@ -221,11 +222,11 @@ std::unique_ptr<Database> OpenPrivateCopy(const std::string& file) {
 // history without a log (or with an empty one) is read as it stands: a run that starts meanwhile
 // writes only its own log. The log and index of a run still recording are read as that run keeps
 // them; a log without an index, left by a run that was stopped, is read from a copy.
-std::unique_ptr<Database> OpenUnchanged(const std::string& file) {
+OwnedDatabase OpenUnchanged(const std::string& file) {
   if (SizeOrMinusOne(file + "-wal") <= 0) {
-    return std::make_unique<Database>(ImmutableUri(file), kReadFlags | SQLITE_OPEN_URI);
+    return OpenOwnedDatabase(ImmutableUri(file), kReadFlags | SQLITE_OPEN_URI);
   }
-  if (SizeOrMinusOne(file + "-shm") >= 0) return std::make_unique<Database>(file, kReadFlags);
+  if (SizeOrMinusOne(file + "-shm") >= 0) return OpenOwnedDatabase(file, kReadFlags);
   return OpenPrivateCopy(file);
 }
 
@@ -255,13 +256,13 @@ OpenedForRecording OpenForRecording(const std::string& path) {
   return opened;
 }
 
-std::unique_ptr<Database> OpenForReading(const std::string& path) {
+OwnedDatabase OpenForReading(const std::string& path) {
   const std::string file = RealHistoryFile(path);
   struct stat status {};
   if (!RegularFileAt(file, path, status)) return nullptr;
   RefuseLinkedCompanions(file, path);
   try {
-    std::unique_ptr<Database> database = OpenUnchanged(file);
+    OwnedDatabase database = OpenUnchanged(file);
     Configure(*database);
     database->Execute("PRAGMA query_only = ON");
     int64_t version = 0;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "history/Database.h"
 #include "history/HistoryUnavailable.h"
+#include "history/OwnedDatabase.h"
 
 namespace history {
 
@@ -15,7 +15,7 @@ inline constexpr const char* kHistoryFileName = "history.sqlite";
 inline constexpr int kBusyTimeoutMs = 2000;
 
 struct OpenedForRecording {
-  std::unique_ptr<Database> database;
+  OwnedDatabase database;
   std::string set_aside;  // where a damaged file was moved, or empty
 };
 
@@ -33,7 +33,7 @@ OpenedForRecording OpenForRecording(const std::string& path);
 // beside it (a history without a log is read as it stands, one whose log a run that was stopped left
 // behind is read from a private copy), so what a later run may write never depends on a read; and
 // what a run recorded in its log is read too.
-std::unique_ptr<Database> OpenForReading(const std::string& path);
+OwnedDatabase OpenForReading(const std::string& path);
 
 // Moves the damaged file at `path` (where its links lead), with its write-ahead log and index, to a
 // name of its own that no file has yet; returns that name. Throws HistoryUnavailable when it cannot.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "history/Database.h"
 #include "history/LocalCalendar.h"
 #include "history/TaskRows.h"
 
@@ -78,14 +79,6 @@ std::vector<TaskRecord> HistoryReader::LastTasks(const std::string& pupil, int c
   return tasks;
 }
 
-std::vector<TaskRecord> HistoryReader::TasksBetween(const std::string& pupil, int64_t from, int64_t to) {
-  Statement statement(database_, std::string(kTaskColumns) +
-                                     "WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3 "
-                                     "ORDER BY shown_at, id");
-  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
-  return Tasks(statement);
-}
-
 std::vector<TaskRecord> HistoryReader::Tasks(Statement& statement) {
   std::vector<TaskRecord> tasks;
   while (statement.Step()) tasks.push_back(TaskFromRow(statement));
@@ -100,21 +93,6 @@ void HistoryReader::AddChecksAndHelp(TaskRecord& task) {
   Statement helps(database_, "SELECT at FROM helps WHERE task_id = ?1 ORDER BY id");
   helps.Bind(1, task.id);
   while (helps.Step()) task.helps.push_back(helps.Int(0));
-}
-
-std::vector<int64_t> HistoryReader::EventTimes(const std::string& pupil, int64_t from, int64_t to) {
-  Statement statement(database_,
-                      "WITH chosen AS (SELECT id, shown_at, ended_at FROM tasks "
-                      "  WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3) "
-                      "SELECT shown_at FROM chosen "
-                      "UNION ALL SELECT ended_at FROM chosen WHERE ended_at IS NOT NULL "
-                      "UNION ALL SELECT c.at FROM checks c JOIN chosen t ON c.task_id = t.id "
-                      "UNION ALL SELECT h.at FROM helps h JOIN chosen t ON h.task_id = t.id "
-                      "ORDER BY 1");
-  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
-  std::vector<int64_t> times;
-  while (statement.Step()) times.push_back(statement.Int(0));
-  return times;
 }
 
 std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {

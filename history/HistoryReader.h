@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "history/Database.h"
 #include "history/TaskRecord.h"
 
 namespace history {
+
+class Database;
+class Statement;
 
 struct PupilSummary {
   std::string pupil;
@@ -51,10 +53,6 @@ class HistoryReader {
   PupilSummary Summary(const std::string& pupil);
   // The pupil's latest `count` tasks with their checks and help, oldest first.
   std::vector<TaskRecord> LastTasks(const std::string& pupil, int count);
-  // The pupil's tasks shown in [from, to), oldest first, with their checks and help.
-  std::vector<TaskRecord> TasksBetween(const std::string& pupil, int64_t from, int64_t to);
-  // Every event time of the pupil's tasks in [from, to), ascending (for PractisedMs).
-  std::vector<int64_t> EventTimes(const std::string& pupil, int64_t from, int64_t to);
   // Every task of every pupil in the order recorded (by time shown, unless the clock was set back),
   // each with its checks and help.
   void ForEachTask(const std::function<void(const TaskRecord&)>& visit);

@@ -2,6 +2,7 @@
 // tasks joined with their checks, so ten years of history are read in a fraction of a second.
 #include "history/PageQueries.h"
 
+#include "history/Database.h"
 #include "history/TaskRows.h"
 
 namespace history {

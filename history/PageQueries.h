@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "history/Database.h"
 #include "history/HistoryReader.h"
 
 namespace history {
+
+class Database;
 
 inline constexpr int64_t kQuarterHourMs = 15 * 60 * 1000;
 
@@ -23,8 +24,7 @@ struct QuarterCounts {
 // days in any time zone (every UTC offset is whole quarters).
 std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil);
 
-// The pupil's tasks shown in [from, to), oldest first, with their checks and help: the same answer
-// as HistoryReader::TasksBetween in one statement instead of two per task.
+// The pupil's tasks shown in [from, to), oldest first, with their checks and help, in one statement.
 std::vector<TaskRecord> TasksWithChecksBetween(Database& database, const std::string& pupil,
                                                int64_t from, int64_t to);
 

@@ -1,6 +1,8 @@
 // Rows of the tasks, checks and help tables turned into records.
 #include "history/TaskRows.h"
 
+#include "history/Database.h"
+
 namespace history {
 
 TaskRecord TaskFromRow(const Statement& row) {

@@ -3,10 +3,11 @@
 
 #include <functional>
 
-#include "history/Database.h"
 #include "history/TaskRecord.h"
 
 namespace history {
+
+class Statement;
 
 // A task's own columns; a WHERE and an ORDER BY follow it.
 inline constexpr const char* kTaskColumns =

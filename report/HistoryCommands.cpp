@@ -18,7 +18,7 @@ constexpr const char* kProgram = "column-addition: ";
 
 int PrintHistory(const std::string& history_path, std::ostream& out, std::ostream& err) {
   try {
-    const std::unique_ptr<history::Database> database = history::OpenForReading(history_path);
+    const history::OwnedDatabase database = history::OpenForReading(history_path);
     if (!database) {
       out << "No history yet: " << history_path << " is not there.\n";
       return 0;
@@ -35,7 +35,7 @@ int PrintHistory(const std::string& history_path, std::ostream& out, std::ostrea
 int ExportHistoryCsv(const std::string& history_path, const std::string& csv_path, std::ostream& err) {
   try {
     const std::string target = OutputTarget(csv_path, NameOwner::kParent, history_path);
-    const std::unique_ptr<history::Database> database = history::OpenForReading(history_path);
+    const history::OwnedDatabase database = history::OpenForReading(history_path);
     // Made whole beside the old export before it takes its place: a history found damaged half-way
     // leaves the old export as it was.
     OutputFile csv(target);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "history/DatabaseError.h"
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
@@ -84,7 +85,7 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
   PageInput input;
   input.made_at = now_ms;
   try {
-    const std::unique_ptr<history::Database> database = history::OpenForReading(history_path);
+    const history::OwnedDatabase database = history::OpenForReading(history_path);
     if (database) {
       history::HistoryReader reader(*database);
       in_snapshot(&reader);

@@ -1,10 +1,64 @@
 #!/usr/bin/env bash
-# Fails, naming the file and the line, when the lesson includes the program above it (app/) or the
-# parents' page beside it (report/): the window gets what it needs handed in.
+# Fails when a layer reaches one it must not know, naming the line or the chain of includes:
+#  - the lesson includes the program above it (app/) or the parents' page beside it (report/): the
+#    window gets what it needs handed in;
+#  - a source outside history/ includes sqlite3.h, itself or through a chain of our own headers:
+#    SQLite stays behind history/'s headers. The tests and benchmarks of the history are exempt, as
+#    they make and break database files on purpose.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+failed=0
+
 if grep -nE '^#include "(app|report)/' lesson/*.h lesson/*.cpp; then
   echo "lesson/ includes app/ or report/ (above)" >&2
-  exit 1
+  failed=1
 fi
+
+# How each of our files reaches sqlite3.h ("a -> b -> sqlite3.h"), or "" when it does not.
+declare -A chain_of
+
+# The files `file` includes by quotes: by their path from the top folder, or beside `file`.
+quoted_includes() {
+  local file=$1 name folder=.
+  [[ $file == */* ]] && folder=${file%/*}
+  sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file" |
+    while read -r name; do
+      if [[ -f $name ]]; then
+        echo "$name"
+      elif [[ -f $folder/$name ]]; then
+        echo "$folder/$name"
+      fi
+    done
+}
+
+trace() {
+  local file=$1 included
+  [[ -v chain_of[$file] ]] && return 0
+  chain_of[$file]=""  # an include cycle stops here
+  if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]sqlite3\.h[>"]' "$file"; then
+    chain_of[$file]="$file -> sqlite3.h"
+    return 0
+  fi
+  while read -r included; do
+    trace "$included"
+    if [[ -n ${chain_of[$included]} ]]; then
+      chain_of[$file]="$file -> ${chain_of[$included]}"
+      return 0
+    fi
+  done < <(quoted_includes "$file")
+}
+
+while read -r source; do
+  trace "$source"
+  if [[ -n ${chain_of[$source]} ]]; then
+    echo "${chain_of[$source]}" >&2
+    failed=1
+  fi
+done < <(find . \( -path ./history -o -path ./tests -o -path ./bench -o -path './build*' -o -path './.*' \) \
+           -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print |
+         sed 's|^\./||' | sort)
+if ((failed)); then
+  echo "(above: a layer includes what it must not)" >&2
+fi
+exit "$failed"
