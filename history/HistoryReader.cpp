@@ -79,6 +79,14 @@ std::vector<TaskRecord> HistoryReader::LastTasks(const std::string& pupil, int c
   return tasks;
 }
 
+std::vector<TaskRecord> HistoryReader::TasksBetween(const std::string& pupil, int64_t from, int64_t to) {
+  Statement statement(database_, std::string(kTaskColumns) +
+                                     "WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3 "
+                                     "ORDER BY shown_at, id");
+  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
+  return Tasks(statement);
+}
+
 std::vector<TaskRecord> HistoryReader::Tasks(Statement& statement) {
   std::vector<TaskRecord> tasks;
   while (statement.Step()) tasks.push_back(TaskFromRow(statement));

@@ -53,6 +53,8 @@ class HistoryReader {
   PupilSummary Summary(const std::string& pupil);
   // The pupil's latest `count` tasks with their checks and help, oldest first.
   std::vector<TaskRecord> LastTasks(const std::string& pupil, int count);
+  // The pupil's tasks shown in [from, to), oldest first, with their checks and help.
+  std::vector<TaskRecord> TasksBetween(const std::string& pupil, int64_t from, int64_t to);
   // Every task of every pupil in the order recorded (by time shown, unless the clock was set back),
   // each with its checks and help.
   void ForEachTask(const std::function<void(const TaskRecord&)>& visit);
