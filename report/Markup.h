@@ -63,6 +63,9 @@ class Markup {
   std::string text_;
 };
 
+// The short name at the call sites: "<td>" + Html(text) + "</td>".
+inline Markup Html(std::string_view text) { return Markup::Escaped(text); }
+
 // The guard itself: text of run time cannot be taken for markup, not even explicitly.
 static_assert(!std::is_constructible_v<Markup, std::string>);
 static_assert(!std::is_constructible_v<Markup, std::string_view>);
