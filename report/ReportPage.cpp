@@ -42,15 +42,15 @@ std::string StateNotice(const PageInput& input) {
 }  // namespace
 
 std::string ReportPage(const PageInput& input) {
-  Markup page = Markup(
-                    "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
-                    "<meta http-equiv=\"Content-Security-Policy\" content=\"") +
-                kSecurityPolicy +
-                "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                "<title>Успехи учеников — Сложение чисел</title><style>" +
-                kReportStyle + kDiagnosisStyle + "</style></head><body>" + SharedSvgDefinitions() +
-                "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
-                Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
+  Markup page =
+      "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+      Markup(kSecurityPolicy) +
+      "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+      "<title>Успехи учеников — Сложение чисел</title><style>" +
+      kReportStyle + kDiagnosisStyle + "</style></head><body>" + SharedSvgDefinitions() +
+      "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
+      Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
   if (!input.csv_name.empty()) {
     // The hint is of no use on paper: print leaves it out.
     page += " " + CsvHint(input.csv_name);
