@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "report/HtmlText.h"
+#include "report/Markup.h"
 
 namespace report {
 namespace {
@@ -27,10 +27,10 @@ std::string LinkTo(const std::string& name) {
 
 }  // namespace
 
-std::string CsvHint(const std::string& csv_name) {
+Markup CsvHint(const std::string& csv_name) {
   return "<span class=\"csv-hint\">" +
          Html("Все задачи с каждой проверкой — таблицей для Excel или LibreOffice: ") + "<a href=\"" +
-         LinkTo(csv_name) + "\">" + Html(csv_name) + "</a>. " +
+         Html(LinkTo(csv_name)) + "\">" + Html(csv_name) + "</a>. " +
          Html("Её записывает и обновляет пункт «" + std::string(kCsvMenuEntry) +
               "» в меню программы (рядом со страницей пункта «Успехи учеников») или команда "
               "column-addition-start --history-csv " +

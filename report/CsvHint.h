@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "report/Markup.h"
+
 namespace report {
 
 // The menu entry that writes the table beside the page the menu's «Успехи учеников» writes.
@@ -10,6 +12,6 @@ inline constexpr const char* kCsvMenuEntry = "Все задачи таблице
 
 // HTML for the page's head: the link to `csv_name`, the CSV beside the page, and how it is written
 // or brought up to date. All the page's wording on the CSV is here.
-std::string CsvHint(const std::string& csv_name);
+Markup CsvHint(const std::string& csv_name);
 
 }  // namespace report

@@ -1,11 +1,11 @@
-// Findings as markup; every text goes through Html(), the keys are ours and need no escaping.
+// Findings as markup; every text and key goes through Html().
 #include "report/DiagnosisHtml.h"
 
 #include <algorithm>
 
 #include "history/MistakeKind.h"
 #include "report/DiagnosisWords.h"
-#include "report/HtmlText.h"
+#include "report/Markup.h"
 
 namespace report {
 namespace {
@@ -29,30 +29,30 @@ bool WrongBox(char box, int32_t sum, int place) {
   return box != static_cast<char>('0' + DigitAt(sum, place));
 }
 
-std::string NumberRow(const char* sign, int32_t number, int columns) {
-  std::string row = std::string("<tr><td class=\"sign\">") + sign + "</td>";
+Markup NumberRow(Literal sign, int32_t number, int columns) {
+  Markup row = Markup("<tr><td class=\"sign\">") + sign + "</td>";
   for (int place = columns - 1; place >= 0; --place) {
-    row += place < DigitCount(number) ? "<td>" + std::to_string(DigitAt(number, place)) + "</td>"
-                                      : "<td></td>";
+    row += place < DigitCount(number) ? "<td>" + Markup::Integer(DigitAt(number, place)) + "</td>"
+                                      : Markup("<td></td>");
   }
   return row + "</tr>";
 }
 
-std::string WrittenRow(const AnswerExample& example, int columns) {
+Markup WrittenRow(const AnswerExample& example, int columns) {
   const int32_t sum = example.first + example.second;
-  std::string row = "<tr class=\"sum\"><td class=\"sign\"></td>";
+  Markup row("<tr class=\"sum\"><td class=\"sign\"></td>");
   for (int place = columns - 1; place >= 0; --place) {
     const char box = BoxAt(example.boxes, place);
-    const std::string digit = IsDigit(box) ? std::string(1, box) : "";
+    const Markup digit = IsDigit(box) ? Markup::Integer(box - '0') : Markup();
     row +=
         WrongBox(box, sum, place) ? "<td class=\"wrong\">" + digit + "</td>" : "<td>" + digit + "</td>";
   }
   return row + "</tr>";
 }
 
-std::string ProcedureHtml(const ProcedureFinding& finding) {
-  std::string html = "<li data-finding=\"" + std::string(ProcedureKey(finding.procedure)) +
-                     "\"><p class=\"finding-text\">" + Html(FindingSentence(finding)) + "</p>";
+Markup ProcedureHtml(const ProcedureFinding& finding) {
+  Markup html = "<li data-finding=\"" + Html(ProcedureKey(finding.procedure)) +
+                "\"><p class=\"finding-text\">" + Html(FindingSentence(finding)) + "</p>";
   if (!finding.examples.empty()) {
     html += "<div class=\"examples\">";
     for (const AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
@@ -61,32 +61,32 @@ std::string ProcedureHtml(const ProcedureFinding& finding) {
   return html + "<p class=\"advice\">" + Html(FindingAdvice(finding.procedure)) + "</p></li>";
 }
 
-std::string FactsHtml(const Diagnosis& diagnosis) {
-  std::string html =
-      "<div class=\"facts\" data-finding=\"" + std::string(kFactKey) + "\"><p class=\"finding-text\">" +
+Markup FactsHtml(const Diagnosis& diagnosis) {
+  Markup html =
+      "<div class=\"facts\" data-finding=\"" + Html(kFactKey) + "\"><p class=\"finding-text\">" +
       Html("Примеры на сложение, которые пока не запомнились:") + "</p><ul class=\"fact-list\">";
   for (const FactFinding& fact : diagnosis.facts) {
-    html += "<li data-fact=\"" + FactKey(fact.smaller, fact.larger) + "\">" + Html(FactSentence(fact)) +
-            "</li>";
+    html += "<li data-fact=\"" + Html(FactKey(fact.smaller, fact.larger)) + "\">" +
+            Html(FactSentence(fact)) + "</li>";
   }
   return html + "</ul><p class=\"advice\">" + Html(FactsAdvice()) + "</p></div>";
 }
 
-std::string GoneHtml(const Diagnosis& diagnosis) {
-  std::string html = "<ul class=\"gone-list\">";
+Markup GoneHtml(const Diagnosis& diagnosis) {
+  Markup html("<ul class=\"gone-list\">");
   for (const GoneFinding& gone : diagnosis.gone) {
     const std::string key =
         gone.procedure ? std::string(ProcedureKey(*gone.procedure)) : FactKey(gone.smaller, gone.larger);
-    html += "<li data-finding-gone=\"" + key + "\">" + Html(GoneSentence(gone)) + "</li>";
+    html += "<li data-finding-gone=\"" + Html(key) + "\">" + Html(GoneSentence(gone)) + "</li>";
   }
   return html + "</ul>";
 }
 
 }  // namespace
 
-std::string FindingsHtml(const Diagnosis& diagnosis) {
+Markup FindingsHtml(const Diagnosis& diagnosis) {
   if (diagnosis.wrong_first_checks == 0 && diagnosis.gone.empty()) return {};
-  std::string html = "<div class=\"findings\">";
+  Markup html("<div class=\"findings\">");
   if (!diagnosis.procedures.empty()) {
     html += "<ul class=\"finding-list\">";
     for (const ProcedureFinding& finding : diagnosis.procedures) html += ProcedureHtml(finding);
@@ -94,14 +94,14 @@ std::string FindingsHtml(const Diagnosis& diagnosis) {
   }
   if (!diagnosis.facts.empty()) html += FactsHtml(diagnosis);
   if (diagnosis.slips()) {
-    html += "<p class=\"finding-text\" data-finding=\"" + std::string(kSlipsKey) + "\">" +
+    html += "<p class=\"finding-text\" data-finding=\"" + Html(kSlipsKey) + "\">" +
             Html(SlipsSentence(diagnosis)) + "</p>";
   }
   if (!diagnosis.gone.empty()) html += GoneHtml(diagnosis);
   return html + "</div>";
 }
 
-std::string ColumnExampleHtml(const AnswerExample& example) {
+Markup ColumnExampleHtml(const AnswerExample& example) {
   const int32_t sum = example.first + example.second;
   const int columns = std::max({DigitCount(example.first), DigitCount(example.second), DigitCount(sum),
                                 ShownColumns(example.boxes)});

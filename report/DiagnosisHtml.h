@@ -5,14 +5,15 @@
 #include <string>
 
 #include "report/Diagnosis.h"
+#include "report/Markup.h"
 
 namespace report {
 
 // The part that leads "what trips up"; empty when recent work holds no mistake and nothing has gone.
 // Each finding's element carries data-finding="KEY", each fact data-fact="A+B".
-std::string FindingsHtml(const Diagnosis& diagnosis);
+Markup FindingsHtml(const Diagnosis& diagnosis);
 
 // One task written in a column as the child's first check left it, the wrong digits marked.
-std::string ColumnExampleHtml(const AnswerExample& example);
+Markup ColumnExampleHtml(const AnswerExample& example);
 
 }  // namespace report

@@ -4,7 +4,7 @@
 
 namespace report {
 
-const char* const kDiagnosisStyle = R"css(
+constinit const Literal kDiagnosisStyle = R"css(
 .findings { margin: 6px 0 12px; }
 .finding-list { list-style: none; padding: 0; margin: 0; }
 .finding-list > li, .facts { border-left: 5px solid #d4b300; background: #fffdf0; padding: 6px 12px;

@@ -1,8 +1,10 @@
 // The style of the findings and the practice sheet, to be added to the page's one style sheet.
 #pragma once
 
+#include "report/Markup.h"
+
 namespace report {
 
-extern const char* const kDiagnosisStyle;
+extern const Literal kDiagnosisStyle;
 
 }  // namespace report

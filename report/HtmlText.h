@@ -1,4 +1,4 @@
-// Text made safe for HTML, and bytes made into a data: URI.
+// Bytes made into a data: URI (the page's escaping is in report/Markup.h).
 #pragma once
 
 #include <string>
@@ -6,8 +6,6 @@
 
 namespace report {
 
-// Escapes & < > " ' so that any text can stand in element content and in quoted attributes.
-std::string Html(std::string_view text);
 std::string Base64(std::string_view bytes);
 
 }  // namespace report

@@ -7,7 +7,7 @@
 
 #include "history/MistakeKind.h"
 #include "lesson/LadderDraw.h"
-#include "report/HtmlText.h"
+#include "report/Markup.h"
 
 namespace report {
 namespace {
@@ -75,17 +75,17 @@ PracticeTask DrawFitting(const Fits& fits, int32_t score, const std::vector<Prac
   return {task.first, task.second};
 }
 
-std::string DigitRow(const char* sign, int32_t number) {
-  std::string row = std::string("<tr><td class=\"sign\">") + sign + "</td>";
+Markup DigitRow(Literal sign, int32_t number) {
+  Markup row = Markup("<tr><td class=\"sign\">") + sign + "</td>";
   for (int place = kSheetColumns - 1; place >= 0; --place) {
-    row += place < DigitCount(number) ? "<td>" + std::to_string(DigitAt(number, place)) + "</td>"
-                                      : "<td></td>";
+    row += place < DigitCount(number) ? "<td>" + Markup::Integer(DigitAt(number, place)) + "</td>"
+                                      : Markup("<td></td>");
   }
   return row + "</tr>";
 }
 
-std::string TaskHtml(const PracticeTask& task) {
-  std::string boxes = "<tr class=\"boxes\"><td class=\"sign\"></td>";
+Markup TaskHtml(const PracticeTask& task) {
+  Markup boxes("<tr class=\"boxes\"><td class=\"sign\"></td>");
   for (int box = 0; box < kSheetColumns; ++box) boxes += "<td class=\"box\"></td>";
   return "<li><table class=\"practice-task\" aria-label=\"" +
          Html(std::to_string(task.first) + " + " + std::to_string(task.second)) + "\">" +
@@ -104,19 +104,19 @@ std::vector<PracticeTask> ChoosePracticeTasks(const Diagnosis& diagnosis, int32_
   return tasks;
 }
 
-std::string PracticeSheetHtml(const std::vector<PracticeTask>& tasks, const std::string& id) {
-  std::string html = "<section class=\"practice-sheet\" aria-labelledby=\"" + Html(id) + "\"><h3 id=\"" +
-                     Html(id) + "\">" + Html("Листок для занятий") + "</h3><p class=\"practice-note\">" +
-                     Html(
-                         "Решите столбиком, как в программе: с единиц, справа налево, перенос — "
-                         "маленькой единицей над следующим разрядом. Ответы внизу, вверх ногами.") +
-                     "</p><ol class=\"practice-tasks\">";
+Markup PracticeSheetHtml(const std::vector<PracticeTask>& tasks, const std::string& id) {
+  Markup html = "<section class=\"practice-sheet\" aria-labelledby=\"" + Html(id) + "\"><h3 id=\"" +
+                Html(id) + "\">" + Html("Листок для занятий") + "</h3><p class=\"practice-note\">" +
+                Html(
+                    "Решите столбиком, как в программе: с единиц, справа налево, перенос — "
+                    "маленькой единицей над следующим разрядом. Ответы внизу, вверх ногами.") +
+                "</p><ol class=\"practice-tasks\">";
   for (const PracticeTask& task : tasks) html += TaskHtml(task);
   html += "</ol><p class=\"practice-answers\">" + Html("Ответы:");
   for (size_t index = 0; index < tasks.size(); ++index) {
-    html += " " + std::to_string(index + 1) + ") " +
-            std::to_string(tasks[index].first + tasks[index].second) +
-            (index + 1 < tasks.size() ? ";" : "");
+    html += " " + Markup::Integer(static_cast<int64_t>(index + 1)) + ") " +
+            Markup::Integer(tasks[index].first + tasks[index].second) +
+            (index + 1 < tasks.size() ? Markup(";") : Markup());
   }
   return html + "</p></section>";
 }

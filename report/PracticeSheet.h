@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report/Diagnosis.h"
+#include "report/Markup.h"
 
 namespace report {
 
@@ -23,6 +24,6 @@ std::vector<PracticeTask> ChoosePracticeTasks(const Diagnosis& diagnosis, int32_
 
 // The sheet laid out like the worksheet, empty answer boxes, the answers upside down at its foot;
 // `id` names its heading. It prints on an A4 page of its own.
-std::string PracticeSheetHtml(const std::vector<PracticeTask>& tasks, const std::string& id);
+Markup PracticeSheetHtml(const std::vector<PracticeTask>& tasks, const std::string& id);
 
 }  // namespace report

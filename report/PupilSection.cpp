@@ -5,7 +5,7 @@
 
 #include "lesson/Ladder.h"
 #include "report/DiagnosisHtml.h"
-#include "report/HtmlText.h"
+#include "report/Markup.h"
 #include "report/PracticeSheet.h"
 #include "report/PupilPicture.h"
 #include "report/RussianWords.h"
@@ -25,30 +25,29 @@ constexpr std::array<const char*, ladder::kTopRung> kRungTasks = {
 constexpr size_t kChecksPrintedWhole = 3;
 constexpr size_t kNotesPrinted = 3;
 
-std::string Cell(const std::string& text, bool number = false) {
+Markup Cell(const std::string& text, bool number = false) {
   return number ? "<td class=\"n\">" + Html(text) + "</td>" : "<td>" + Html(text) + "</td>";
 }
 
-std::string HeaderRow(std::initializer_list<const char*> titles) {
-  std::string row = "<tr>";
+Markup HeaderRow(std::initializer_list<const char*> titles) {
+  Markup row("<tr>");
   for (const char* title : titles) row += "<th scope=\"col\">" + Html(title) + "</th>";
   return row + "</tr>";
 }
 
 // The chart and its numbers side by side when both are narrow (`side`), else one under the other.
-std::string Figure(const std::string& caption, const std::string& chart, const std::string& table,
-                   bool side = false) {
-  return std::string(side ? "<figure class=\"side\">" : "<figure>") + "<figcaption>" + Html(caption) +
-         "</figcaption><div class=\"chart\">" + chart + "</div><div class=\"numbers\"><table>" + table +
-         "</table></div></figure>";
+Markup Figure(const std::string& caption, const Markup& chart, const Markup& table, bool side = false) {
+  return (side ? Markup("<figure class=\"side\">") : Markup("<figure>")) + "<figcaption>" +
+         Html(caption) + "</figcaption><div class=\"chart\">" + chart +
+         "</div><div class=\"numbers\"><table>" + table + "</table></div></figure>";
 }
 
 std::string Percent(int64_t part, int64_t whole) {
   return whole == 0 ? "—" : std::to_string((part * 100 + whole / 2) / whole) + "%";
 }
 
-std::string GlanceItem(const std::string& title, const std::string& value, const char* css_class = "") {
-  return std::string("<div class=\"") + css_class + "\"><dt>" + Html(title) + "</dt><dd>" + Html(value) +
+Markup GlanceItem(const std::string& title, const std::string& value, Literal css_class = "") {
+  return Markup("<div class=\"") + css_class + "\"><dt>" + Html(title) + "</dt><dd>" + Html(value) +
          "</dd></div>";
 }
 
@@ -75,12 +74,12 @@ std::string RungText(const Glance& glance) {
          Counted(glance.points_to_next_rung, kPoints) + ".";
 }
 
-std::string Legend() {
-  std::string legend = "<ul class=\"legend\">";
+Markup Legend() {
+  Markup legend("<ul class=\"legend\">");
   for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
     legend +=
         "<li><svg viewBox=\"0 0 14 14\" aria-hidden=\"true\"><rect width=\"14\" height=\"14\" fill=\"" +
-        std::string(OutcomeFill(outcome)) + "\" stroke=\"#1b1b1b\"/></svg> " +
+        Markup(OutcomeFill(outcome)) + "\" stroke=\"#1b1b1b\"/></svg> " +
         Html(OutcomeTitle(static_cast<history::Outcome>(outcome))) + "</li>";
   }
   return legend + "</ul>";
@@ -93,9 +92,9 @@ std::string CheckText(const history::CheckRecord& check) {
 
 // Markup: the checks between the first and the last are marked so that print can leave them out
 // and name their number instead.
-std::string ChecksHtml(const history::TaskRecord& task) {
+Markup ChecksHtml(const history::TaskRecord& task) {
   const std::vector<history::CheckRecord>& checks = task.checks;
-  std::string html;
+  Markup html;
   if (!checks.empty()) html += Html(CheckText(checks.front()));
   std::string middle;
   for (size_t i = 1; i + 1 < checks.size(); ++i) middle += ", " + CheckText(checks[i]);
@@ -134,24 +133,24 @@ std::string Lowercase(const std::string& title) {
   return title;
 }
 
-std::string Heading(const PupilFigures& figures, const std::string& id) {
-  std::string html = "<header class=\"pupil-head\">";
+Markup Heading(const PupilFigures& figures, const std::string& id) {
+  Markup html("<header class=\"pupil-head\">");
   const std::string picture = PupilPictureUri(figures.pupil);
-  if (!picture.empty()) html += "<img src=\"" + picture + "\" alt=\"\">";
-  html += "<div><h2 id=\"" + id + "\">" + Html(PupilHeading(figures.pupil)) + "</h2><p>";
+  if (!picture.empty()) html += "<img src=\"" + Html(picture) + "\" alt=\"\">";
+  html += "<div><h2 id=\"" + Html(id) + "\">" + Html(PupilHeading(figures.pupil)) + "</h2><p>";
   const Glance& glance = figures.glance;
   html += Html("В истории " + Counted(glance.tasks, kTasks) + " за " + Counted(glance.days, kDays) +
                ". Каждая задача — шаг вперёд!");
   return html + "</p></div></header>";
 }
 
-std::string NotesHtml(const PupilFigures& figures) {
+Markup NotesHtml(const PupilFigures& figures) {
   if (figures.unread_score_runs.empty()) return {};
   const std::vector<int64_t>& runs = figures.unread_score_runs;
-  std::string html = "<h3>Заметки</h3><div class=\"notes\"><ul>";
+  Markup html("<h3>Заметки</h3><div class=\"notes\"><ul>");
   for (size_t i = 0; i < runs.size(); ++i) {
     // Like a row's checks, the notes are all on screen but only the first few in print.
-    html += i < kNotesPrinted ? "<li>" : "<li class=\"screen-only\">";
+    html += i < kNotesPrinted ? Markup("<li>") : Markup("<li class=\"screen-only\">");
     html += Html("Занятие " + DateTime(runs[i]) + ": файл с очками (" + figures.pupil +
                  ".txt) не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
                  "Файл оставлен как был.") +
@@ -186,15 +185,15 @@ std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier) {
 }
 
 // The kinds of mistakes, counted in answers: a list in words, then the chart and its table.
-std::string MistakeKindsHtml(const PupilFigures& figures) {
+Markup MistakeKindsHtml(const PupilFigures& figures) {
   if (figures.mistakes.empty())
-    return "<p class=\"empty\">За последние восемь недель ошибок нет — замечательно!</p>";
-  std::string html;
+    return Markup("<p class=\"empty\">За последние восемь недель ошибок нет — замечательно!</p>");
+  Markup html;
   if (figures.mistakes.front().recent == 0)
     html += "<p class=\"good\">За последние четыре недели ни одной ошибки — отлично!</p>";
-  std::string list = "<ul class=\"mistake-list\">";
-  std::string table = "<caption>Ответы с ошибкой: каждая проверка ответа считается один раз</caption>" +
-                      HeaderRow({"Ошибка", "Последние 4 недели", "4 недели до этого", "Пример"});
+  Markup list("<ul class=\"mistake-list\">");
+  Markup table = "<caption>Ответы с ошибкой: каждая проверка ответа считается один раз</caption>" +
+                 HeaderRow({"Ошибка", "Последние 4 недели", "4 недели до этого", "Пример"});
   for (const MistakeFigure& mistake : figures.mistakes) {
     const std::string example = mistake.example ? ExampleText(*mistake.example) : "—";
     table += "<tr>" + Cell(KindTitle(mistake.kind)) + Cell(Number(mistake.recent), true) +
@@ -214,16 +213,17 @@ std::string MistakeKindsHtml(const PupilFigures& figures) {
 
 }  // namespace
 
-std::string PupilSection(const PupilFigures& figures, int index) {
+Markup PupilSection(const PupilFigures& figures, int index) {
   const std::string id = "pupil-" + std::to_string(index);
-  return "<section class=\"pupil\" aria-labelledby=\"" + id + "\">" + Heading(figures, id) +
+  return "<section class=\"pupil\" aria-labelledby=\"" + Html(id) + "\">" + Heading(figures, id) +
          SummaryHtml(figures) + GlanceHtml(figures.glance, figures.pupil) + HowOftenHtml(figures) +
          HowWellHtml(figures) + MistakesHtml(figures) + LastTasksHtml(figures) + NotesHtml(figures) +
-         (figures.last_tasks.empty() ? "" : PracticeSheetHtml(figures.practice, id + "-practice")) +
+         (figures.last_tasks.empty() ? Markup()
+                                     : PracticeSheetHtml(figures.practice, id + "-practice")) +
          "</section>";
 }
 
-std::string SummaryHtml(const PupilFigures& figures) {
+Markup SummaryHtml(const PupilFigures& figures) {
   const Glance& glance = figures.glance;
   std::string text;
   if (glance.this_week.tasks == 0) {
@@ -248,8 +248,8 @@ std::string MainTrouble(const PupilFigures& figures) {
   return text + ".";
 }
 
-std::string GlanceHtml(const Glance& glance, const std::string& pupil) {
-  std::string html = "<h3>Коротко</h3><dl class=\"glance\">";
+Markup GlanceHtml(const Glance& glance, const std::string& pupil) {
+  Markup html("<h3>Коротко</h3><dl class=\"glance\">");
   html += GlanceItem("Очки в сундуке", Number(glance.points));
   html += GlanceItem("Всего задач", Number(glance.tasks));
   html += GlanceItem("Дней с занятиями", Number(glance.days));
@@ -266,9 +266,8 @@ std::string GlanceHtml(const Glance& glance, const std::string& pupil) {
   return html;
 }
 
-std::string HowOftenHtml(const PupilFigures& figures) {
-  std::string table =
-      "<caption>Задачи и минуты по дням</caption>" + HeaderRow({"День", "Задач", "Минут"});
+Markup HowOftenHtml(const PupilFigures& figures) {
+  Markup table = "<caption>Задачи и минуты по дням</caption>" + HeaderRow({"День", "Задач", "Минут"});
   for (const DayFigure& day : figures.calendar) {
     if (day.future) continue;
     table += "<tr>" + Cell(WeekdayDate(day.day)) + Cell(Number(day.tasks), true) +
@@ -283,22 +282,20 @@ std::string HowOftenHtml(const PupilFigures& figures) {
                                     CalendarSvg(figures.calendar), table, true);
 }
 
-std::string HowWellHtml(const PupilFigures& figures) {
-  std::string bars_table =
-      "<caption>Задачи по дням</caption>" +
-      HeaderRow({"День", "Верно сразу", "После ошибки", "С подсказкой", "Не решено"});
+Markup HowWellHtml(const PupilFigures& figures) {
+  Markup bars_table = "<caption>Задачи по дням</caption>" +
+                      HeaderRow({"День", "Верно сразу", "После ошибки", "С подсказкой", "Не решено"});
   for (const DayFigure& day : figures.calendar) {
     if (day.future || day.tasks == 0) continue;
     bars_table += "<tr>" + Cell(WeekdayDate(day.day));
     for (const int64_t count : day.by_outcome) bars_table += Cell(Number(count), true);
     bars_table += "</tr>";
   }
-  std::string html =
-      "<h3>Как хорошо</h3>" + Figure("Задачи по дням за последние пять недель",
-                                     Legend() + OutcomeBarsSvg(figures.calendar), bars_table);
+  Markup html = "<h3>Как хорошо</h3>" + Figure("Задачи по дням за последние пять недель",
+                                               Legend() + OutcomeBarsSvg(figures.calendar), bars_table);
   if (figures.shares.empty()) return html;
   const char* period = figures.shares_by_month ? "Месяц" : "Неделя с";
-  std::string share_table =
+  Markup share_table =
       "<caption>Верно с первого раза</caption>" + HeaderRow({period, "Задач", "Верно сразу", "Доля"});
   for (const ShareFigure& share : figures.shares) {
     if (share.tasks == 0) continue;
@@ -314,13 +311,13 @@ std::string HowWellHtml(const PupilFigures& figures) {
 }
 
 // Each part of the section stands alone, so another can be placed before the kinds.
-std::string MistakesHtml(const PupilFigures& figures) {
+Markup MistakesHtml(const PupilFigures& figures) {
   return "<h3>Что пока получается не всегда</h3>" + FindingsHtml(figures.diagnosis) +
          MistakeKindsHtml(figures);
 }
 
-std::string LastTasksHtml(const PupilFigures& figures) {
-  std::string html = "<h3>Последние двадцать задач</h3>";
+Markup LastTasksHtml(const PupilFigures& figures) {
+  Markup html("<h3>Последние двадцать задач</h3>");
   if (figures.last_tasks.empty()) return html + "<p class=\"empty\">Задач пока нет.</p>";
   html += "<div class=\"scroll\"><table class=\"last-tasks\">" +
           HeaderRow({"Когда", "Задача", "Что написано", "Итог"});

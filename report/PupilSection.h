@@ -3,22 +3,23 @@
 
 #include <string>
 
+#include "report/Markup.h"
 #include "report/PupilFigures.h"
 
 namespace report {
 
 // The whole section; `index` numbers the sections of the page for their headings' ids.
-std::string PupilSection(const PupilFigures& figures, int index);
+Markup PupilSection(const PupilFigures& figures, int index);
 
 // Its parts, each a fragment of HTML.
 // What a parent takes in at a glance: this week against the same days of last week, the main trouble.
-std::string SummaryHtml(const PupilFigures& figures);
+Markup SummaryHtml(const PupilFigures& figures);
 // One sentence on the main trouble of the last four weeks, with a real example.
 std::string MainTrouble(const PupilFigures& figures);
-std::string GlanceHtml(const Glance& glance, const std::string& pupil);
-std::string HowOftenHtml(const PupilFigures& figures);
-std::string HowWellHtml(const PupilFigures& figures);
-std::string MistakesHtml(const PupilFigures& figures);
-std::string LastTasksHtml(const PupilFigures& figures);
+Markup GlanceHtml(const Glance& glance, const std::string& pupil);
+Markup HowOftenHtml(const PupilFigures& figures);
+Markup HowWellHtml(const PupilFigures& figures);
+Markup MistakesHtml(const PupilFigures& figures);
+Markup LastTasksHtml(const PupilFigures& figures);
 
 }  // namespace report

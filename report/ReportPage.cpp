@@ -1,10 +1,10 @@
-// The page's HTML: every recorded text passes through Html() on its way in.
+// The page's HTML: every recorded text passes through Html() on its way in, as Markup admits no other.
 #include "report/ReportPage.h"
 
 #include "history/HistoryFile.h"
 #include "report/CsvHint.h"
 #include "report/DiagnosisStyle.h"
-#include "report/HtmlText.h"
+#include "report/Markup.h"
 #include "report/PupilSection.h"
 #include "report/ReportStyle.h"
 #include "report/RussianWords.h"
@@ -14,7 +14,7 @@ namespace report {
 namespace {
 
 // Nothing may be loaded: pictures come as data: URIs and the style is inline.
-constexpr const char* kSecurityPolicy =
+constexpr Literal kSecurityPolicy =
     "default-src 'none'; img-src data:; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
 
 std::string StateNotice(const PageInput& input) {
@@ -42,10 +42,10 @@ std::string StateNotice(const PageInput& input) {
 }  // namespace
 
 std::string ReportPage(const PageInput& input) {
-  std::string page =
+  Markup page =
       "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">"
       "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-      std::string(kSecurityPolicy) +
+      Markup(kSecurityPolicy) +
       "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
       "<title>Успехи учеников — Сложение чисел</title><style>" +
       kReportStyle + kDiagnosisStyle + "</style></head><body>" + SharedSvgDefinitions() +
@@ -64,9 +64,10 @@ std::string ReportPage(const PageInput& input) {
     if (input.state != HistoryState::kRead) break;
     page += "<p class=\"empty\">" + Html(NoTasksYet(pupil)) + "</p>";
   }
-  return page +
-         "</main><footer>Страница не загружает ничего из сети и остаётся на этом компьютере.</footer>"
-         "</body></html>\n";
+  return (page +
+          "</main><footer>Страница не загружает ничего из сети и остаётся на этом компьютере.</footer>"
+          "</body></html>\n")
+      .Text();
 }
 
 }  // namespace report

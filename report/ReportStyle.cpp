@@ -3,7 +3,7 @@
 
 namespace report {
 
-const char* const kReportStyle = R"css(
+constinit const Literal kReportStyle = R"css(
 :root { --green: #008000; --dark: #14532d; --yellow: #ffff80; --ink: #1b1b1b; }
 * { box-sizing: border-box; }
 body { margin: 0; background: #e9f3e9; color: var(--ink);

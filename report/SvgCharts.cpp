@@ -3,46 +3,44 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "history/LocalCalendar.h"
-#include "report/HtmlText.h"
+#include "report/Markup.h"
 #include "report/RussianWords.h"
 
 namespace report {
 namespace {
 
-constexpr std::array<const char*, kOutcomeCount> kOutcomeFills = {
-    "#1f7a33", "#f2c94c", "url(#help-stripes)", "url(#left-stripes)"};
+constexpr std::array<Literal, kOutcomeCount> kOutcomeFills = {"#1f7a33", "#f2c94c", "url(#help-stripes)",
+                                                              "url(#left-stripes)"};
 
-std::string Num(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string out = text;
-  if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
-  return out;
-}
+// One decimal place is finer than a printed pixel; the digits do not depend on the locale.
+Markup Num(double value) { return Markup::Decimal(value); }
 
-std::string Rect(double x, double y, double width, double height, const std::string& fill,
-                 const std::string& extra = "") {
+Markup Rect(double x, double y, double width, double height, Literal fill, Literal extra = "") {
   return "<rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(width) + "\" height=\"" +
          Num(height) + "\" fill=\"" + fill + "\"" + extra + "/>";
 }
 
-std::string Text(double x, double y, const std::string& text, const std::string& attributes = "") {
+Markup Text(double x, double y, const std::string& text, const Markup& attributes = {}) {
   return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"" + attributes + ">" + Html(text) + "</text>";
 }
 
-std::string Line(double x1, double y1, double x2, double y2, const std::string& attributes) {
+// The attributes are ours, never recorded text.
+Markup Text(double x, double y, const std::string& text, Literal attributes) {
+  return Text(x, y, text, Markup(attributes));
+}
+
+Markup Line(double x1, double y1, double x2, double y2, Literal attributes) {
   return "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) +
          "\" " + attributes + "/>";
 }
 
 // The chart is described by its figure's caption and table; the drawing itself is decoration to a
 // screen reader.
-std::string Open(int width, int height, const char* css_class) {
-  return "<svg class=\"" + std::string(css_class) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
-         std::to_string(height) +
+Markup Open(int width, int height, Literal css_class) {
+  return "<svg class=\"" + Markup(css_class) + "\" viewBox=\"0 0 " + Markup::Integer(width) + " " +
+         Markup::Integer(height) +
          "\" role=\"img\" aria-hidden=\"true\" xmlns=\"http://www.w3.org/2000/svg\">";
 }
 
@@ -54,8 +52,8 @@ int64_t AxisStep(int64_t max_value) {
   return (max_value / 4 / 1000 + 1) * 1000;
 }
 
-std::string ValueAxis(int64_t top, double left, double right, double bottom, double height) {
-  std::string svg;
+Markup ValueAxis(int64_t top, double left, double right, double bottom, double height) {
+  Markup svg;
   const int64_t step = AxisStep(top);
   for (int64_t value = 0; value <= top; value += step) {
     const double y = bottom - height * static_cast<double>(value) / static_cast<double>(top);
@@ -67,21 +65,22 @@ std::string ValueAxis(int64_t top, double left, double right, double bottom, dou
 
 }  // namespace
 
-const char* OutcomeFill(int outcome) { return kOutcomeFills[outcome]; }
+Literal OutcomeFill(int outcome) { return kOutcomeFills[outcome]; }
 
-std::string SharedSvgDefinitions() {
-  return "<svg class=\"defs\" width=\"0\" height=\"0\" aria-hidden=\"true\" "
-         "xmlns=\"http://www.w3.org/2000/svg\"><defs>"
-         "<pattern id=\"help-stripes\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
-         "patternTransform=\"rotate(45)\"><rect width=\"6\" height=\"6\" fill=\"#5b6fd6\"/>"
-         "<rect width=\"2\" height=\"6\" fill=\"#ffffff\"/></pattern>"
-         "<pattern id=\"left-stripes\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">"
-         "<rect width=\"6\" height=\"6\" fill=\"#e4e4e4\"/><rect width=\"6\" height=\"2\" "
-         "fill=\"#707070\"/>"
-         "</pattern></defs></svg>";
+Markup SharedSvgDefinitions() {
+  return Markup(
+      "<svg class=\"defs\" width=\"0\" height=\"0\" aria-hidden=\"true\" "
+      "xmlns=\"http://www.w3.org/2000/svg\"><defs>"
+      "<pattern id=\"help-stripes\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
+      "patternTransform=\"rotate(45)\"><rect width=\"6\" height=\"6\" fill=\"#5b6fd6\"/>"
+      "<rect width=\"2\" height=\"6\" fill=\"#ffffff\"/></pattern>"
+      "<pattern id=\"left-stripes\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">"
+      "<rect width=\"6\" height=\"6\" fill=\"#e4e4e4\"/><rect width=\"6\" height=\"2\" "
+      "fill=\"#707070\"/>"
+      "</pattern></defs></svg>");
 }
 
-const char* CalendarShade(int64_t tasks) {
+Literal CalendarShade(int64_t tasks) {
   if (tasks <= 0) return "#f4f7f4";
   if (tasks < 5) return "#c4e6c7";
   if (tasks < 10) return "#7cc784";
@@ -89,11 +88,11 @@ const char* CalendarShade(int64_t tasks) {
   return "#145a22";
 }
 
-std::string CalendarSvg(const std::vector<DayFigure>& calendar) {
+Markup CalendarSvg(const std::vector<DayFigure>& calendar) {
   constexpr int kCell = 64;
   constexpr int kTop = 20;
   const int rows = static_cast<int>((calendar.size() + 6) / 7);
-  std::string svg = Open(7 * kCell, kTop + rows * kCell, "calendar");
+  Markup svg = Open(7 * kCell, kTop + rows * kCell, "calendar");
   static constexpr std::array<const char*, 7> kWeekdays = {"пн", "вт", "ср", "чт", "пт", "сб", "вс"};
   for (int column = 0; column < 7; ++column)
     svg += Text(column * kCell + kCell / 2.0, 14, kWeekdays[column],
@@ -108,28 +107,28 @@ std::string CalendarSvg(const std::vector<DayFigure>& calendar) {
       continue;
     }
     svg += Rect(x, y, kCell - 4, kCell - 4, CalendarShade(day.tasks), " class=\"day\"");
-    const std::string ink = dark ? "on-dark" : "on-light";
+    const Literal ink = dark ? Literal("on-dark") : Literal("on-light");
     svg += Text(x + 5, y + 15, std::to_string(history::CivilFromDay(day.day).day),
-                " class=\"" + ink + "\"");
+                Markup(" class=\"") + ink + "\"");
     if (day.tasks > 0) {
       svg += Text(x + (kCell - 4) / 2.0, y + 37, Number(day.tasks),
-                  " text-anchor=\"middle\" font-weight=\"bold\" class=\"count " + ink + "\"");
+                  Markup(" text-anchor=\"middle\" font-weight=\"bold\" class=\"count ") + ink + "\"");
       // Rounded to the nearest minute, a day of quick tasks would read as no practice at all.
       const std::string minutes = day.minutes > 0 ? Number(day.minutes) + " мин" : "<1 мин";
       svg += Text(x + (kCell - 4) / 2.0, y + 54, minutes,
-                  " text-anchor=\"middle\" class=\"minutes " + ink + "\"");
+                  Markup(" text-anchor=\"middle\" class=\"minutes ") + ink + "\"");
     }
   }
   return svg + "</svg>";
 }
 
-std::string OutcomeBarsSvg(const std::vector<DayFigure>& calendar) {
+Markup OutcomeBarsSvg(const std::vector<DayFigure>& calendar) {
   constexpr double kLeft = 34, kBottom = 150, kHeight = 130, kBar = 16, kGap = 4;
   const double width = kLeft + calendar.size() * (kBar + kGap) + 4;
   int64_t top = 1;
   for (const DayFigure& day : calendar) top = std::max(top, day.tasks);
   top = (top + AxisStep(top) - 1) / AxisStep(top) * AxisStep(top);
-  std::string svg = Open(static_cast<int>(width), 172, "bars");
+  Markup svg = Open(static_cast<int>(width), 172, "bars");
   svg += ValueAxis(top, kLeft, width - 2, kBottom, kHeight);
   for (size_t i = 0; i < calendar.size(); ++i) {
     const DayFigure& day = calendar[i];
@@ -149,9 +148,9 @@ std::string OutcomeBarsSvg(const std::vector<DayFigure>& calendar) {
   return svg + "</svg>";
 }
 
-std::string ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) {
+Markup ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) {
   constexpr double kLeft = 44, kRight = 700, kTop = 10, kBottom = 150;
-  std::string svg = Open(static_cast<int>(kRight) + 10, 176, "line");
+  Markup svg = Open(static_cast<int>(kRight) + 10, 176, "line");
   for (const int percent : {0, 25, 50, 75, 100}) {
     const double y = kBottom - (kBottom - kTop) * percent / 100.0;
     svg += Line(kLeft, y, kRight, y, "class=\"grid\"");
@@ -159,8 +158,9 @@ std::string ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) 
   }
   const double step =
       shares.size() > 1 ? (kRight - kLeft - 10) / static_cast<double>(shares.size() - 1) : 0;
-  std::string path;
-  std::string dots;
+  Markup path;
+  Markup dots;
+  bool stretch_ended = true;  // at the start and after a gap the next point moves rather than draws
   // At most seven labels: a month's name with its year needs a seventh of the width.
   const size_t label_every = std::max<size_t>(1, (shares.size() + 6) / 7);
   for (size_t i = 0; i < shares.size(); ++i) {
@@ -172,11 +172,13 @@ std::string ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) 
                   " class=\"axis\" text-anchor=\"middle\"");
     if (share.tasks == 0) {
       path += " ";  // a gap: the next point starts a new stretch
+      stretch_ended = true;
       continue;
     }
     const double y = kBottom - (kBottom - kTop) * static_cast<double>(share.first_try) /
                                    static_cast<double>(share.tasks);
-    path += path.empty() || path.back() == ' ' ? 'M' : 'L';
+    path += stretch_ended ? Literal("M") : Literal("L");
+    stretch_ended = false;
     path += Num(x) + "," + Num(y);
     if (shares.size() <= 60) dots += "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"3.5\"/>";
   }
@@ -184,12 +186,12 @@ std::string ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) 
   return svg + "</svg>";
 }
 
-std::string MistakeBarsSvg(const std::vector<MistakeFigure>& mistakes) {
+Markup MistakeBarsSvg(const std::vector<MistakeFigure>& mistakes) {
   constexpr double kLeft = 150, kWidth = 300, kRow = 34;
   int64_t top = 1;
   for (const MistakeFigure& mistake : mistakes) top = std::max({top, mistake.recent, mistake.before});
-  std::string svg = Open(static_cast<int>(kLeft + kWidth + 50),
-                         static_cast<int>(kRow * mistakes.size() + 6), "mistakes");
+  Markup svg = Open(static_cast<int>(kLeft + kWidth + 50), static_cast<int>(kRow * mistakes.size() + 6),
+                    "mistakes");
   for (size_t i = 0; i < mistakes.size(); ++i) {
     const MistakeFigure& mistake = mistakes[i];
     const double y = 4 + kRow * static_cast<double>(i);

@@ -31,13 +31,14 @@ std::string Page(const Pupil& pupil) {
   simulated::SimulatedPupil child(pupil.traits, 11);
   const report::Diagnosis diagnosis =
       report::Diagnose(child.PlayRelevant(pupil.score, 20, kNowMs - 86400000), kNowMs);
-  return std::string("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><style>") +
-         report::kReportStyle + report::kDiagnosisStyle +
-         "</style></head><body><main><section class=\"pupil\"><h3>Что пока получается не всегда</h3>" +
-         report::FindingsHtml(diagnosis) + "<p>Перед листом.</p>" +
-         report::PracticeSheetHtml(report::ChoosePracticeTasks(diagnosis, pupil.score, 5),
-                                   "practice-1") +
-         "<p>После листа.</p></section></main></body></html>";
+  return (report::Markup("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><style>") +
+          report::kReportStyle + report::kDiagnosisStyle +
+          "</style></head><body><main><section class=\"pupil\"><h3>Что пока получается не всегда</h3>" +
+          report::FindingsHtml(diagnosis) + "<p>Перед листом.</p>" +
+          report::PracticeSheetHtml(report::ChoosePracticeTasks(diagnosis, pupil.score, 5),
+                                    "practice-1") +
+          "<p>После листа.</p></section></main></body></html>")
+      .Text();
 }
 
 }  // namespace

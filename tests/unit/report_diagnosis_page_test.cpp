@@ -44,7 +44,7 @@ class DiagnosisPageTest : public testing::TestWithParam<PageCase> {};
 TEST_P(DiagnosisPageTest, NamesTheFindingInWordsWithItsKeyAndInTheText) {
   const PageCase& row = GetParam();
   const report::Diagnosis diagnosis = DiagnosisOf(row.traits, row.score, row.relevant);
-  const std::string html = report::FindingsHtml(diagnosis);
+  const std::string html = report::FindingsHtml(diagnosis).Text();
   EXPECT_NE(html.find(row.element), std::string::npos) << row.what << "\n" << html;
   EXPECT_NE(html.find(row.sentence), std::string::npos) << row.what << "\n" << html;
   std::ostringstream text;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiagnosisPageTest, ShowsTheFactsUnderOneFindingWithAdvice) {
   const std::string html =
-      report::FindingsHtml(DiagnosisOf({std::nullopt, {{{7, 8}, 14}, {{3, 4}, 8}}, 0.0}, 0, 8));
+      report::FindingsHtml(DiagnosisOf({std::nullopt, {{{7, 8}, 14}, {{3, 4}, 8}}, 0.0}, 0, 8)).Text();
   EXPECT_EQ(Count(html, "data-finding=\"fact\""), 1);
   EXPECT_EQ(Count(html, "data-fact=\""), 2);
   EXPECT_NE(html.find("<li data-fact=\"3+4\">3 + 4: пишет 8 ("), std::string::npos) << html;
@@ -94,7 +94,7 @@ TEST(DiagnosisPageTest, ShowsTheFactsUnderOneFindingWithAdvice) {
 }
 
 TEST(DiagnosisPageTest, SaysNothingWithoutMistakes) {
-  EXPECT_EQ(report::FindingsHtml(DiagnosisOf({std::nullopt, {}, 0.0}, 0, 20)), "");
+  EXPECT_EQ(report::FindingsHtml(DiagnosisOf({std::nullopt, {}, 0.0}, 0, 20)).Text(), "");
   std::ostringstream text;
   report::WriteDiagnosisText(DiagnosisOf({std::nullopt, {}, 0.0}, 0, 20), text);
   EXPECT_EQ(text.str(), "");
@@ -106,7 +106,7 @@ TEST(DiagnosisPageTest, SaysWhenAFindingOfEarlierWeeksHasGone) {
   std::vector<history::TaskRecord> tasks = before.PlayRelevant(0, 20, kNowMs - 100 * kDayMs);
   const auto recent = now.PlayRelevant(0, 70, kNowMs - 5 * kDayMs);
   tasks.insert(tasks.end(), recent.begin(), recent.end());
-  const std::string html = report::FindingsHtml(report::Diagnose(tasks, kNowMs));
+  const std::string html = report::FindingsHtml(report::Diagnose(tasks, kNowMs)).Text();
   EXPECT_EQ(html.find("data-finding=\"carry-ignored\""), std::string::npos) << html;
   EXPECT_NE(html.find("<li data-finding-gone=\"carry-ignored\">Раньше случалось забывать прибавить "
                       "единицу переноса. Теперь прошло: ни разу в последних "),
@@ -125,7 +125,7 @@ class ColumnExampleTest : public testing::TestWithParam<ExampleCase> {};
 
 TEST_P(ColumnExampleTest, WritesTheAnswerAsTheChildDidWithTheWrongDigitsMarked) {
   const ExampleCase& row = GetParam();
-  const std::string html = report::ColumnExampleHtml({row.first, row.second, row.boxes, 0});
+  const std::string html = report::ColumnExampleHtml({row.first, row.second, row.boxes, 0}).Text();
   EXPECT_NE(html.find(row.written_row), std::string::npos) << html;
 }
 
@@ -156,7 +156,7 @@ TEST(PracticeSheetTest, ChoosesTasksForTheFindingsAndLaysThemOutWithEmptyBoxes) 
     EXPECT_NE(report::Written(Procedure::kCarryIgnored, first, second), first + second)
         << first << " + " << second << " needs no carry";
   }
-  const std::string html = report::PracticeSheetHtml(tasks, "practice-1");
+  const std::string html = report::PracticeSheetHtml(tasks, "practice-1").Text();
   EXPECT_EQ(Count(html, "<table class=\"practice-task\""), 12);
   EXPECT_EQ(Count(html, "<td class=\"box\"></td>"), 12 * 5);
   const std::string first_answer =
