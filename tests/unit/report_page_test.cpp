@@ -123,7 +123,8 @@ const PageCase kCases[] = {
         {MistakeKind::kWrongDigit, 1, 0, "41 + 32: написано 74 — другая цифра в единицах"}},
        0}},
      {"<td>55 + 86 = 141</td><td>пусто ✗, 141 ✓</td>"},
-     {"перенос", "написано ничего"}},
+     // The practice sheet's note speaks of the carry; the mistakes name none.
+     {"Забытый перенос", "Лишний перенос", "забыт перенос", "лишний перенос", "написано ничего"}},
     // Four forgotten carries in three answers are three answers.
     {"TwoCarriesInOneAnswer",
      report_test::TwoCarriesInOneAnswer,
