@@ -5,6 +5,7 @@
 
 #include "lesson/Ladder.h"
 #include "report/DiagnosisHtml.h"
+#include "report/DiagnosisWords.h"
 #include "report/Markup.h"
 #include "report/PracticeSheet.h"
 #include "report/PupilPicture.h"
@@ -125,8 +126,8 @@ std::string EarlierShare(const Glance& glance) {
 
 // The kinds' titles begin a line; inside a sentence their first letter is small.
 std::string Lowercase(const std::string& title) {
-  static constexpr std::array<std::pair<const char*, const char*>, 4> kCapitals = {
-      {{"З", "з"}, {"Л", "л"}, {"П", "п"}, {"Д", "д"}}};
+  static constexpr std::array<std::pair<const char*, const char*>, 6> kCapitals = {
+      {{"З", "з"}, {"Л", "л"}, {"П", "п"}, {"Д", "д"}, {"Н", "н"}, {"С", "с"}}};
   for (const auto& [upper, lower] : kCapitals) {
     if (title.starts_with(upper)) return lower + title.substr(std::string_view(upper).size());
   }
@@ -238,12 +239,42 @@ Markup SummaryHtml(const PupilFigures& figures) {
          "</p></div>";
 }
 
+namespace {
+
+// "; например, 58 + 67 → 15 вместо 125": one of the child's own answers behind a finding.
+std::string FindingExample(const std::vector<AnswerExample>& examples) {
+  if (examples.empty()) return "";
+  const AnswerExample& example = examples.front();
+  const std::string entered = EnteredSum(example.boxes);
+  return "; например, " + std::to_string(example.first) + " + " + std::to_string(example.second) +
+         " → " + (entered.empty() ? "пусто" : entered) + " вместо " +
+         std::to_string(example.first + example.second);
+}
+
+}  // namespace
+
 std::string MainTrouble(const PupilFigures& figures) {
   if (figures.mistakes.empty() || figures.mistakes.front().recent == 0)
     return "За последние четыре недели ошибок нет.";
+  // A cause named by the diagnosis says more than the most frequent kind of mistake.
+  const Diagnosis& diagnosis = figures.diagnosis;
+  if (!diagnosis.procedures.empty()) {
+    const ProcedureFinding& finding = diagnosis.procedures.front();
+    return "Главная трудность — " + Lowercase(FindingSentence(finding)) +
+           FindingExample(finding.examples) + ".";
+  }
+  if (!diagnosis.facts.empty()) {
+    const FactFinding& fact = diagnosis.facts.front();
+    return "Главная трудность — пока не выучено сложение " + FactSentence(fact) +
+           FindingExample(fact.examples) + ".";
+  }
   const MistakeFigure& main = figures.mistakes.front();
-  std::string text = "Чаще всего трудно: " + Lowercase(KindTitle(main.kind)) + " — " +
-                     Counted(main.recent, kAnswers) + " за четыре недели";
+  std::string text = diagnosis.slips()
+                         ? "Ошибки без системы — это описки, а не пробел в понимании; чаще других — " +
+                               Lowercase(KindTitle(main.kind)) + " (" + Counted(main.recent, kAnswers) +
+                               " за четыре недели)"
+                         : "Чаще всего трудно: " + Lowercase(KindTitle(main.kind)) + " — " +
+                               Counted(main.recent, kAnswers) + " за четыре недели";
   if (main.example) text += ", например «" + ExampleText(*main.example) + "»";
   return text + ".";
 }

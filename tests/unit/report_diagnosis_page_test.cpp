@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisText.h"
 #include "report/PracticeSheet.h"
+#include "report/PupilSection.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -83,6 +85,102 @@ INSTANTIATE_TEST_SUITE_P(
                  "<p class=\"finding-text\" data-finding=\"slips\">",
                  "Ошибки без системы (",
                  "    slips: "}));
+
+// The summary's sentence on the main trouble: a named cause with one of the child's own answers,
+// slips called slips, and without a finding the most frequent kind of mistake as before.
+struct TroubleCase {
+  const char* what;
+  simulated::PupilTraits traits;
+  int32_t score;
+  int relevant;
+  int64_t mistakes_lately;  // answers with a mistake in the last four weeks
+  const char* starts;
+  bool real_example;  // "A + B → W вместо S", W what the child wrote
+};
+
+class MainTroubleTest : public testing::TestWithParam<TroubleCase> {};
+
+TEST_P(MainTroubleTest, NamesTheCauseWithTheChildsOwnAnswer) {
+  const TroubleCase& row = GetParam();
+  report::PupilFigures figures;
+  figures.diagnosis = DiagnosisOf(row.traits, row.score, row.relevant);
+  figures.mistakes = {{history::MistakeKind::kCarryForgotten, row.mistakes_lately, 0, std::nullopt}};
+  const std::string sentence = report::MainTrouble(figures);
+  EXPECT_TRUE(sentence.starts_with(row.starts)) << row.what << "\n" << sentence;
+  std::smatch example;
+  const bool has_example =
+      std::regex_search(sentence, example, std::regex("(\\d+) \\+ (\\d+) → (\\d+) вместо (\\d+)\\.$"));
+  ASSERT_EQ(has_example, row.real_example) << row.what << "\n" << sentence;
+  if (!has_example) return;
+  const int first = std::stoi(example[1]);
+  const int second = std::stoi(example[2]);
+  EXPECT_EQ(std::stoi(example[4]), first + second) << sentence;
+  if (row.traits.procedure) {
+    EXPECT_EQ(std::stoi(example[3]), report::Written(*row.traits.procedure, first, second)) << sentence;
+  } else {
+    EXPECT_NE(std::stoi(example[3]), first + second) << sentence;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainTroubleTest,
+    testing::Values(
+        TroubleCase{"carry ignored",
+                    {Procedure::kCarryIgnored, {}, 0.0},
+                    0,
+                    12,
+                    12,
+                    "Главная трудность — забывает прибавить единицу переноса: ",
+                    true},
+        TroubleCase{"carry ignored and slips",
+                    {Procedure::kCarryIgnored, {}, 0.1},
+                    12,
+                    12,
+                    12,
+                    "Главная трудность — забывает прибавить единицу переноса: ",
+                    true},
+        TroubleCase{"zero",
+                    {Procedure::kZero, {}, 0.0},
+                    12,
+                    12,
+                    12,
+                    "Главная трудность — считает, что ноль в разряде даёт в ответе 0",
+                    true},
+        TroubleCase{"a fact",
+                    {std::nullopt, {{{7, 8}, 14}}, 0.0},
+                    0,
+                    8,
+                    8,
+                    "Главная трудность — пока не выучено сложение 7 + 8: пишет 14 (",
+                    true},
+        TroubleCase{"slips",
+                    {std::nullopt, {}, 0.2},
+                    12,
+                    30,
+                    6,
+                    "Ошибки без системы — это описки, а не пробел в понимании; чаще других — забытый "
+                    "перенос (6 ответов за четыре недели).",
+                    false},
+        // Mistakes of the last four weeks that the recent work's first checks do not show.
+        TroubleCase{"no finding",
+                    {std::nullopt, {}, 0.0},
+                    0,
+                    20,
+                    2,
+                    "Чаще всего трудно: забытый перенос — 2 ответа за четыре недели.",
+                    false},
+        TroubleCase{"no mistakes lately",
+                    {Procedure::kCarryIgnored, {}, 0.0},
+                    0,
+                    12,
+                    0,
+                    "За последние четыре недели ошибок нет.",
+                    false}),
+    [](const testing::TestParamInfo<TroubleCase>& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 TEST(DiagnosisPageTest, ShowsTheFactsUnderOneFindingWithAdvice) {
   const std::string html =

@@ -1,5 +1,6 @@
 // The diagnosis in its places: the parents' page of a pupil who ignores the carry leads "what trips up"
-// with that finding and closes the pupil's section with a practice sheet; --history names it too.
+// with that finding, names it in the summary and closes the pupil's section with a practice sheet;
+// --history names it too.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -42,6 +43,10 @@ TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
       page.find(
           "<div class=\"findings\"><ul class=\"finding-list\"><li data-finding=\"carry-ignored\">"),
       heading + std::string("<h3>Что пока получается не всегда</h3>").size());
+  // The summary at the top names the same cause with one of the child's answers.
+  EXPECT_NE(page.find("Главная трудность — забывает прибавить единицу переноса: 12 из 12 задач с "
+                      "переносом; например, "),
+            std::string::npos);
   EXPECT_NE(page.find("<section class=\"practice-sheet\" aria-labelledby=\"pupil-1-practice\">"),
             std::string::npos);
   EXPECT_NE(page.find(".practice-sheet {"), std::string::npos) << "the sheet's style is on the page";

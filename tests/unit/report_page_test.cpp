@@ -77,10 +77,11 @@ const PageCase kCases[] = {
       "<td>68 + 14: написано 72 — забыт перенос в десятки</td>",
       "<td>12 + 13 = 25</td><td>25 ✓ (подсказка)</td><td>решено с подсказкой</td>",
       "<td>15 июн</td><td class=\"n\">6</td><td class=\"n\">2</td><td class=\"n\">33%</td>",
-      // The first week has nothing before it to be compared with.
-      "На этой неделе 6 задач за 1 день, верно с первого раза 33% (раньше занятий не было). Чаще "
-      "всего трудно: забытый перенос — 2 ответа за четыре недели, например «68 + 14: написано 72 — "
-      "забыт перенос в десятки».",
+      // The first week has nothing before it to be compared with; three wrong answers that no
+      // procedure explains are slips, the most frequent kind named with its example.
+      "На этой неделе 6 задач за 1 день, верно с первого раза 33% (раньше занятий не было). Ошибки "
+      "без системы — это описки, а не пробел в понимании; чаще других — забытый перенос (2 ответа "
+      "за четыре недели), например «68 + 14: написано 72 — забыт перенос в десятки».",
       "С понедельника 6 задач; раньше занятий не было.",
       "2 ответа за четыре недели (раньше занятий не было)"},
      {"раньше было 0", "Больше, чем", "неделей раньше"}},
@@ -122,8 +123,8 @@ const PageCase kCases[] = {
         {MistakeKind::kWrongDigit, 1, 0, "41 + 32: написано 74 — другая цифра в единицах"}},
        0}},
      {"<td>55 + 86 = 141</td><td>пусто ✗, 141 ✓</td>"},
-     // The practice sheet's own advice speaks of carries; the labels must not.
-     {"забыт перенос", "Забытый перенос", "Лишний перенос", "написано ничего"}},
+     // The practice sheet's note speaks of the carry; the mistakes name none.
+     {"Забытый перенос", "Лишний перенос", "забыт перенос", "лишний перенос", "написано ничего"}},
     // Four forgotten carries in three answers are three answers.
     {"TwoCarriesInOneAnswer",
      report_test::TwoCarriesInOneAnswer,
