@@ -4,6 +4,7 @@
 #include <array>
 
 #include "lesson/Ladder.h"
+#include "lesson/Pupils.h"
 #include "report/DiagnosisHtml.h"
 #include "report/HtmlText.h"
 #include "report/PracticeSheet.h"
@@ -149,11 +150,12 @@ std::string NotesHtml(const PupilFigures& figures) {
   if (figures.unread_score_runs.empty()) return {};
   const std::vector<int64_t>& runs = figures.unread_score_runs;
   std::string html = "<h3>Заметки</h3><div class=\"notes\"><ul>";
+  const std::string score_file = pupils::ScoreFileOf(figures.pupil);
   for (size_t i = 0; i < runs.size(); ++i) {
     // Like a row's checks, the notes are all on screen but only the first few in print.
     html += i < kNotesPrinted ? "<li>" : "<li class=\"screen-only\">";
-    html += Html("Занятие " + DateTime(runs[i]) + ": файл с очками (" + figures.pupil +
-                 ".txt) не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
+    html += Html("Занятие " + DateTime(runs[i]) + ": файл с очками (" + score_file +
+                 ") не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
                  "Файл оставлен как был.") +
             "</li>";
   }
@@ -259,8 +261,8 @@ std::string GlanceHtml(const Glance& glance, const std::string& pupil) {
   html += "</dl>";
   if (!glance.points_read) {
     html += "<p class=\"notes\">" +
-            Html("Файл с очками (" + pupil +
-                 ".txt) сейчас не читается; программа покажет в сундуке 0 и не изменит этот файл.") +
+            Html("Файл с очками (" + pupils::ScoreFileOf(pupil) +
+                 ") сейчас не читается; программа покажет в сундуке 0 и не изменит этот файл.") +
             "</p>";
   }
   return html;
