@@ -1,7 +1,9 @@
 // The lesson's screens: from the operation menu to the pupil, the worksheet, and from task to task.
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
+#include "lesson/Pupils.h"
 #include "lesson/USum.h"
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int kSumLineTop = 192;
 constexpr int kSumLineBottom = 199;
 
 // The pupil as the history names it: the stem of the score file, so history and points agree.
-const char* HistoryName(uint8_t pupil) { return pupil == 1 ? "AS" : "ES"; }
+std::string_view HistoryName(uint8_t pupil) { return pupils::PupilNumbered(pupil)->code; }
 
 // The digit keys with the enter, erase and help buttons: shown, enabled and disabled together.
 std::array<tk::Picture*, 13> KeypadKeys(const TFSum& window) {
@@ -32,9 +34,9 @@ void TFSum::ImSumClick(Sender) {
   ImDelen->SetVisible(false);
 }
 
-void TFSum::ImAClick(Sender) { ChoosePupil(ImE, ImA, 1); }
+void TFSum::ImAClick(Sender) { ChoosePupil(ImE, ImA, pupils::kGirl.number); }
 
-void TFSum::ImEClick(Sender) { ChoosePupil(ImA, ImE, 2); }
+void TFSum::ImEClick(Sender) { ChoosePupil(ImA, ImE, pupils::kBoy.number); }
 
 void TFSum::ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil) {
   other->SetVisible(false);

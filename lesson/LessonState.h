@@ -8,7 +8,7 @@
 enum class SumColumn : uint8_t { kNone, E, D, S, T, DT };
 
 struct LessonState {
-  uint8_t Pupil = 0;   // 0 none yet, 1 the girl ("AS.txt"), 2 the boy ("ES.txt")
+  uint8_t Pupil = 0;   // 0 none yet, else a pupil number of lesson/Pupils.h
   uint8_t TaskNo = 0;  // 1..10 pick the reward smiley; 11 only in the task after the tenth
   uint8_t S1E = 0;     // digits of the first addend: units, tens, hundreds
   uint8_t S1D = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "assets/EmbeddedPictures.h"
+#include "lesson/Pupils.h"
 #include "report/HtmlText.h"
 
 namespace report {
@@ -20,8 +21,9 @@ const EmbeddedFile* Find(const EmbeddedFile* files, int count, const char* name)
 }  // namespace
 
 std::string PupilPictureUri(const std::string& pupil) {
-  const char* name = pupil == "AS" ? "ImA" : pupil == "ES" ? "ImE" : nullptr;
-  if (!name) return {};
+  const pupils::Pupil* known = pupils::PupilCoded(pupil);
+  if (!known) return {};
+  const char* name = known->head_picture;
   const EmbeddedFile* file = Find(kEmbeddedMasters, kEmbeddedMasterCount, name);
   if (!file) file = Find(kEmbeddedPictures, kEmbeddedPictureCount, name);
   if (!file) return {};

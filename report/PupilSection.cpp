@@ -4,6 +4,7 @@
 #include <array>
 
 #include "lesson/Ladder.h"
+#include "lesson/Pupils.h"
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisWords.h"
 #include "report/Markup.h"
@@ -149,11 +150,12 @@ Markup NotesHtml(const PupilFigures& figures) {
   if (figures.unread_score_runs.empty()) return {};
   const std::vector<int64_t>& runs = figures.unread_score_runs;
   Markup html("<h3>Заметки</h3><div class=\"notes\"><ul>");
+  const std::string score_file = pupils::ScoreFileOf(figures.pupil);
   for (size_t i = 0; i < runs.size(); ++i) {
     // Like a row's checks, the notes are all on screen but only the first few in print.
     html += i < kNotesPrinted ? Markup("<li>") : Markup("<li class=\"screen-only\">");
-    html += Html("Занятие " + DateTime(runs[i]) + ": файл с очками (" + figures.pupil +
-                 ".txt) не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
+    html += Html("Занятие " + DateTime(runs[i]) + ": файл с очками (" + score_file +
+                 ") не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
                  "Файл оставлен как был.") +
             "</li>";
   }
@@ -290,8 +292,8 @@ Markup GlanceHtml(const Glance& glance, const std::string& pupil) {
   html += "</dl>";
   if (!glance.points_read) {
     html += "<p class=\"notes\">" +
-            Html("Файл с очками (" + pupil +
-                 ".txt) сейчас не читается; программа покажет в сундуке 0 и не изменит этот файл.") +
+            Html("Файл с очками (" + pupils::ScoreFileOf(pupil) +
+                 ") сейчас не читается; программа покажет в сундуке 0 и не изменит этот файл.") +
             "</p>";
   }
   return html;

@@ -2,7 +2,6 @@
 #include "report/ReportCommand.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
 #include "history/LocalCalendar.h"
+#include "lesson/Pupils.h"
 #include "report/BrowserOpener.h"
 #include "report/OutputFile.h"
 #include "report/PupilHistory.h"
@@ -22,8 +22,6 @@ namespace report {
 namespace {
 
 constexpr const char* kProgram = "column-addition: ";
-// The program's own pupils; any other name in the history gets a section too.
-constexpr std::array<const char*, 2> kKnownPupils = {"AS", "ES"};
 
 // The page's word for a history that cannot be read: its own notice for a damaged or newer one, and
 // otherwise the reason in Russian with what to do.
@@ -66,7 +64,7 @@ void ReadPupils(history::HistoryReader& reader, history::Database& database,
                 const std::string& score_folder, int64_t today, PageInput& input) {
   for (const std::string& pupil : reader.Pupils()) {
     PupilHistory pupil_history = QueryPupil(reader, database, pupil, today);
-    pupil_history.score = ReadScoreOnFile(score_folder + pupil + ".txt");
+    pupil_history.score = ReadScoreOnFile(score_folder + pupils::ScoreFileOf(pupil));
     input.pupils.push_back(MakeFigures(pupil_history, today));
   }
 }
@@ -99,11 +97,12 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
   } catch (const history::DatabaseError& error) {
     ShowUnavailable(error.Reason(), input);
   }
-  for (const char* pupil : kKnownPupils) {
+  // The program's own pupils; any other name in the history gets a section too.
+  for (const pupils::Pupil& pupil : pupils::kPupils) {
     const bool has_tasks =
         std::any_of(input.pupils.begin(), input.pupils.end(),
-                    [pupil](const PupilFigures& figures) { return figures.pupil == pupil; });
-    if (!has_tasks) input.pupils_without_tasks.push_back(pupil);
+                    [&pupil](const PupilFigures& figures) { return figures.pupil == pupil.code; });
+    if (!has_tasks) input.pupils_without_tasks.emplace_back(pupil.code);
   }
   return input;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "history/LocalCalendar.h"
+#include "lesson/Pupils.h"
 #include "report/TaskText.h"
 
 namespace report {
@@ -40,13 +41,14 @@ std::string WhatWentWrong(history::MistakeKind kind, int place) {
 }  // namespace
 
 std::string PupilHeading(const std::string& pupil) {
-  if (pupil == "AS") return "Девочка";
-  if (pupil == "ES") return "Мальчик";
-  return pupil;
+  const pupils::Pupil* known = pupils::PupilCoded(pupil);
+  return known ? std::string(known->russian) : pupil;
 }
 
 std::string NoTasksYet(const std::string& pupil) {
-  const char* verb = pupil == "AS" ? " пока не решала задач" : " пока не решал задач";
+  const pupils::Pupil* known = pupils::PupilCoded(pupil);
+  const bool feminine = known && known->gender == pupils::Gender::kFeminine;
+  const char* verb = feminine ? " пока не решала задач" : " пока не решал задач";
   return PupilHeading(pupil) + verb + " — успехи появятся здесь после первого занятия.";
 }
 

@@ -11,7 +11,7 @@
 
 namespace report {
 
-// "Девочка" for AS, "Мальчик" for ES, the name itself for any other pupil.
+// The pupil table's Russian word ("Девочка"), the name itself for any other pupil.
 std::string PupilHeading(const std::string& pupil);
 // "Мальчик пока не решал задач ...": the empty state of a pupil without a history.
 std::string NoTasksYet(const std::string& pupil);

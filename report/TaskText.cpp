@@ -2,6 +2,7 @@
 #include "report/TaskText.h"
 
 #include "history/LocalClock.h"
+#include "lesson/Pupils.h"
 
 namespace report {
 
@@ -37,9 +38,8 @@ void AppendMistakeList(std::string& list, const history::CheckRecord& check) {
 }
 
 std::string PupilTitle(const std::string& pupil) {
-  if (pupil == "AS") return "AS (girl)";
-  if (pupil == "ES") return "ES (boy)";
-  return pupil;
+  const pupils::Pupil* known = pupils::PupilCoded(pupil);
+  return known ? pupil + " (" + std::string(known->english) + ")" : pupil;
 }
 
 }  // namespace report

@@ -2,6 +2,8 @@
 # Fails when a layer reaches one it must not know, naming the line or the chain of includes:
 #  - the lesson includes the program above it (app/) or the parents' page beside it (report/): the
 #    window gets what it needs handed in;
+#  - a layer under the lesson (toolkit/, storage/, history/) includes it, its pupils
+#    (lesson/Pupils.h), the page or the program;
 #  - a source outside history/ includes sqlite3.h, itself or through a chain of our own headers:
 #    SQLite stays behind history/'s headers. The tests and benchmarks of the history are exempt, as
 #    they make and break database files on purpose.
@@ -12,6 +14,12 @@ failed=0
 
 if grep -nE '^#include "(app|report)/' lesson/*.h lesson/*.cpp; then
   echo "lesson/ includes app/ or report/ (above)" >&2
+  failed=1
+fi
+
+# The layers under the lesson know nothing of it, nor of its pupils (lesson/Pupils.h).
+if grep -rnE --include='*.h' --include='*.cpp' '^#include "(app|report|lesson)/' toolkit storage history; then
+  echo "toolkit/, storage/ or history/ includes the lesson, the page or the program (above)" >&2
   failed=1
 fi
 
