@@ -1,8 +1,6 @@
 // The queries of the reports, each one statement with bound parameters.
 #include "history/HistoryReader.h"
 
-#include <algorithm>
-
 #include "history/LocalCalendar.h"
 #include "history/TaskRows.h"
 
@@ -31,7 +29,9 @@ int64_t PractisedMs(const std::vector<int64_t>& ascending_times) {
   return total;
 }
 
-HistoryReader::HistoryReader(Database& database) : database_(database) { database_.Execute("BEGIN"); }
+HistoryReader::HistoryReader(Database& database) : database_(database), tasks_(database) {
+  database_.Execute("BEGIN");
+}
 
 HistoryReader::~HistoryReader() {
   sqlite3_exec(database_.Handle(), "COMMIT", nullptr, nullptr, nullptr);
@@ -67,54 +67,6 @@ PupilSummary HistoryReader::Summary(const std::string& pupil) {
     summary.last_shown_at = shown.back();
   }
   return summary;
-}
-
-std::vector<TaskRecord> HistoryReader::LastTasks(const std::string& pupil, int count) {
-  Statement statement(database_, std::string(kTaskColumns) +
-                                     "WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2");
-  statement.Bind(1, pupil).Bind(2, int64_t{count});
-  std::vector<TaskRecord> tasks = Tasks(statement);
-  std::reverse(tasks.begin(), tasks.end());
-  return tasks;
-}
-
-std::vector<TaskRecord> HistoryReader::TasksBetween(const std::string& pupil, int64_t from, int64_t to) {
-  Statement statement(database_, std::string(kTaskColumns) +
-                                     "WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3 "
-                                     "ORDER BY shown_at, id");
-  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
-  return Tasks(statement);
-}
-
-std::vector<TaskRecord> HistoryReader::Tasks(Statement& statement) {
-  std::vector<TaskRecord> tasks;
-  while (statement.Step()) tasks.push_back(TaskFromRow(statement));
-  for (TaskRecord& task : tasks) AddChecksAndHelp(task);
-  return tasks;
-}
-
-void HistoryReader::AddChecksAndHelp(TaskRecord& task) {
-  Statement checks(database_, "SELECT at, boxes, is_right FROM checks WHERE task_id = ?1 ORDER BY id");
-  checks.Bind(1, task.id);
-  while (checks.Step()) task.checks.push_back(CheckFromRow(checks, 0, task));
-  Statement helps(database_, "SELECT at FROM helps WHERE task_id = ?1 ORDER BY id");
-  helps.Bind(1, task.id);
-  while (helps.Step()) task.helps.push_back(helps.Int(0));
-}
-
-std::vector<int64_t> HistoryReader::EventTimes(const std::string& pupil, int64_t from, int64_t to) {
-  Statement statement(database_,
-                      "WITH chosen AS (SELECT id, shown_at, ended_at FROM tasks "
-                      "  WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3) "
-                      "SELECT shown_at FROM chosen "
-                      "UNION ALL SELECT ended_at FROM chosen WHERE ended_at IS NOT NULL "
-                      "UNION ALL SELECT c.at FROM checks c JOIN chosen t ON c.task_id = t.id "
-                      "UNION ALL SELECT h.at FROM helps h JOIN chosen t ON h.task_id = t.id "
-                      "ORDER BY 1");
-  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
-  std::vector<int64_t> times;
-  while (statement.Step()) times.push_back(statement.Int(0));
-  return times;
 }
 
 std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {

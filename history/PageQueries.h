@@ -1,5 +1,4 @@
-// The read queries of the parents' page, each one statement: tasks per quarter of an hour over the
-// whole history, and the recent tasks with their checks and help.
+// The parents' page's count over the whole history, one statement: tasks per quarter of an hour.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +6,6 @@
 #include <vector>
 
 #include "history/Database.h"
-#include "history/HistoryReader.h"
 
 namespace history {
 
@@ -22,10 +20,5 @@ struct QuarterCounts {
 // The quarters with at least one task of `pupil`, oldest first; fine enough to be folded into local
 // days in any time zone (every UTC offset is whole quarters).
 std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil);
-
-// The pupil's tasks shown in [from, to), oldest first, with their checks and help: the same answer
-// as HistoryReader::TasksBetween in one statement instead of two per task.
-std::vector<TaskRecord> TasksWithChecksBetween(Database& database, const std::string& pupil,
-                                               int64_t from, int64_t to);
 
 }  // namespace history
