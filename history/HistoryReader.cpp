@@ -1,8 +1,6 @@
 // The queries of the reports, each one statement with bound parameters.
 #include "history/HistoryReader.h"
 
-#include <algorithm>
-
 #include "history/Database.h"
 #include "history/LocalCalendar.h"
 #include "history/TaskRows.h"
@@ -32,7 +30,9 @@ int64_t PractisedMs(const std::vector<int64_t>& ascending_times) {
   return total;
 }
 
-HistoryReader::HistoryReader(Database& database) : database_(database) { database_.Execute("BEGIN"); }
+HistoryReader::HistoryReader(Database& database) : database_(database), tasks_(database) {
+  database_.Execute("BEGIN");
+}
 
 HistoryReader::~HistoryReader() {
   sqlite3_exec(database_.Handle(), "COMMIT", nullptr, nullptr, nullptr);
@@ -68,39 +68,6 @@ PupilSummary HistoryReader::Summary(const std::string& pupil) {
     summary.last_shown_at = shown.back();
   }
   return summary;
-}
-
-std::vector<TaskRecord> HistoryReader::LastTasks(const std::string& pupil, int count) {
-  Statement statement(database_, std::string(kTaskColumns) +
-                                     "WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2");
-  statement.Bind(1, pupil).Bind(2, int64_t{count});
-  std::vector<TaskRecord> tasks = Tasks(statement);
-  std::reverse(tasks.begin(), tasks.end());
-  return tasks;
-}
-
-std::vector<TaskRecord> HistoryReader::TasksBetween(const std::string& pupil, int64_t from, int64_t to) {
-  Statement statement(database_, std::string(kTaskColumns) +
-                                     "WHERE pupil = ?1 AND shown_at >= ?2 AND shown_at < ?3 "
-                                     "ORDER BY shown_at, id");
-  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
-  return Tasks(statement);
-}
-
-std::vector<TaskRecord> HistoryReader::Tasks(Statement& statement) {
-  std::vector<TaskRecord> tasks;
-  while (statement.Step()) tasks.push_back(TaskFromRow(statement));
-  for (TaskRecord& task : tasks) AddChecksAndHelp(task);
-  return tasks;
-}
-
-void HistoryReader::AddChecksAndHelp(TaskRecord& task) {
-  Statement checks(database_, "SELECT at, boxes, is_right FROM checks WHERE task_id = ?1 ORDER BY id");
-  checks.Bind(1, task.id);
-  while (checks.Step()) task.checks.push_back(CheckFromRow(checks, 0, task));
-  Statement helps(database_, "SELECT at FROM helps WHERE task_id = ?1 ORDER BY id");
-  helps.Bind(1, task.id);
-  while (helps.Step()) task.helps.push_back(helps.Int(0));
 }
 
 std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {

@@ -1,19 +1,18 @@
-// Read-only questions a report asks of the history: who practised, how much, how well, and every
-// task with its checks. Nothing here writes.
+// Read-only questions a report asks of the history in one snapshot: who practised, how much, how well,
+// and (through the one task reader) every task with its checks. Nothing here writes.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "history/TaskReader.h"
 #include "history/TaskRecord.h"
 
 namespace history {
 
 class Database;
-class Statement;
 
 struct PupilSummary {
   std::string pupil;
@@ -51,20 +50,13 @@ class HistoryReader {
   // The pupils with at least one task, by name.
   std::vector<std::string> Pupils();
   PupilSummary Summary(const std::string& pupil);
-  // The pupil's latest `count` tasks with their checks and help, oldest first.
-  std::vector<TaskRecord> LastTasks(const std::string& pupil, int count);
-  // The pupil's tasks shown in [from, to), oldest first, with their checks and help.
-  std::vector<TaskRecord> TasksBetween(const std::string& pupil, int64_t from, int64_t to);
-  // Every task of every pupil in the order recorded (by time shown, unless the clock was set back),
-  // each with its checks and help.
-  void ForEachTask(const std::function<void(const TaskRecord&)>& visit);
+  // The tasks with their checks and help, read in this snapshot.
+  TaskReader& Tasks() { return tasks_; }
   std::vector<RunRecord> Runs(const std::string& pupil);
 
  private:
-  std::vector<TaskRecord> Tasks(Statement& statement);
-  void AddChecksAndHelp(TaskRecord& task);
-
   Database& database_;
+  TaskReader tasks_;
 };
 
 }  // namespace history

@@ -1,9 +1,9 @@
-// The parents' page's queries: whole numbers grouped by SQLite (no date conversion per task), and
-// tasks joined with their checks, so ten years of history are read in a fraction of a second.
+// The parents' page's count: whole numbers (no date conversion per task), so ten years of history are
+// counted in a fraction of a second.
 #include "history/PageQueries.h"
 
 #include "history/Database.h"
-#include "history/TaskRows.h"
+#include "history/Outcome.h"
 
 namespace history {
 
@@ -21,17 +21,6 @@ std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::st
     quarters.back().first_try += statement.Int(1);
   }
   return quarters;
-}
-
-std::vector<TaskRecord> TasksWithChecksBetween(Database& database, const std::string& pupil,
-                                               int64_t from, int64_t to) {
-  Statement statement(database, std::string(kTaskWithChecksColumns) +
-                                    "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 "
-                                    "ORDER BY t.shown_at, t.id, c.id");
-  statement.Bind(1, pupil).Bind(2, from).Bind(3, to);
-  std::vector<TaskRecord> tasks;
-  VisitTaskRows(statement, [&tasks](TaskRecord&& task) { tasks.push_back(std::move(task)); });
-  return tasks;
 }
 
 }  // namespace history

@@ -1,12 +1,9 @@
-// The read queries of the parents' page, each one statement: tasks per quarter of an hour over the
-// whole history, and the recent tasks with their checks and help.
+// The parents' page's count over the whole history, one statement: tasks per quarter of an hour.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "history/HistoryReader.h"
 
 namespace history {
 
@@ -23,9 +20,5 @@ struct QuarterCounts {
 // The quarters with at least one task of `pupil`, oldest first; fine enough to be folded into local
 // days in any time zone (every UTC offset is whole quarters).
 std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil);
-
-// The pupil's tasks shown in [from, to), oldest first, with their checks and help, in one statement.
-std::vector<TaskRecord> TasksWithChecksBetween(Database& database, const std::string& pupil,
-                                               int64_t from, int64_t to);
 
 }  // namespace history

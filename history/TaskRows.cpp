@@ -1,15 +1,12 @@
 // Rows of the tasks, checks and help tables turned into records.
 #include "history/TaskRows.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "history/Database.h"
 
 namespace history {
-
-TaskRecord TaskFromRow(const Statement& row) {
-  TaskRecord task;
-  FillTaskFromRow(row, task);
-  return task;
-}
 
 void FillTaskFromRow(const Statement& row, TaskRecord& task) {
   task.id = row.Int(0);
@@ -43,26 +40,14 @@ Outcome OutcomeFromRow(const Statement& row, int column) {
                                                                    : Outcome::kLeft;
 }
 
-// One pass over the tasks joined with their checks, each task's help from a subquery: ten years of
-// history stream through without being held in memory.
-void VisitTaskRows(Statement& statement, const std::function<void(TaskRecord&&)>& visit) {
-  TaskRecord task;
-  bool have_task = false;
-  while (statement.Step()) {
-    if (!have_task || statement.Int(0) != task.id) {
-      if (have_task) visit(std::move(task));
-      task = TaskFromRow(statement);
-      have_task = true;
-      const std::string helps = statement.Text(9);
-      for (size_t start = 0; start < helps.size();) {
-        const size_t comma = std::min(helps.find(',', start), helps.size());
-        task.helps.push_back(std::stoll(helps.substr(start, comma - start)));
-        start = comma + 1;
-      }
-    }
-    if (!statement.IsNull(10)) task.checks.push_back(CheckFromRow(statement, 10, task));
+void AddHelpTimes(std::string_view times, TaskRecord& task) {
+  for (size_t start = 0; start < times.size();) {
+    const size_t comma = std::min(times.find(',', start), times.size());
+    int64_t at = 0;
+    std::from_chars(times.data() + start, times.data() + comma, at);
+    task.helps.push_back(at);
+    start = comma + 1;
   }
-  if (have_task) visit(std::move(task));
 }
 
 }  // namespace history

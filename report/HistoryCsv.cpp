@@ -131,7 +131,7 @@ void WriteHistoryCsvHeader(std::ostream& out) {
 
 void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
   CsvWriter csv(out);
-  reader.ForEachTask([&csv](const history::TaskRecord& task) { csv.Add(task); });
+  reader.Tasks().Every([&csv](const history::TaskRecord& task) { csv.Add(task); });
   csv.Finish();
 }
 

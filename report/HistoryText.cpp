@@ -55,8 +55,8 @@ void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
         << Percent(summary.first_try, summary.tasks) << ")\n";
     WriteDiagnosisText(Diagnose(DiagnosisTasks(reader, pupil, now_ms), now_ms), out);
     out << "  last tasks:\n";
-    for (const history::TaskRecord& task : reader.LastTasks(pupil, kLastTasksShown))
-      WriteTask(task, out);
+    reader.Tasks().Last(pupil, kLastTasksShown,
+                        [&out](const history::TaskRecord& task) { WriteTask(task, out); });
   }
 }
 

@@ -18,10 +18,11 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
   PupilHistory result;
   result.pupil = pupil;
   result.quarters = history::TasksPerQuarterHour(database, pupil);
-  result.recent_tasks =
-      history::TasksWithChecksBetween(database, pupil, history::LocalMidnightMs(RecentFromDay(today)),
-                                      history::LocalMidnightMs(history::MondayOf(today) + 7));
-  result.last_tasks = reader.LastTasks(pupil, kLastTasksOnPage);
+  history::TaskReader& tasks = reader.Tasks();
+  tasks.Between(pupil, history::LocalMidnightMs(RecentFromDay(today)),
+                history::LocalMidnightMs(history::MondayOf(today) + 7),
+                history::AppendTo(result.recent_tasks));
+  tasks.Last(pupil, kLastTasksOnPage, history::AppendTo(result.last_tasks));
   result.runs = reader.Runs(pupil);
   result.diagnosis_tasks = DiagnosisTasks(reader, pupil, history::LocalMidnightMs(today + 1));
   return result;

@@ -108,7 +108,7 @@ TEST_F(HistoryKillTest, EveryFinishedTaskSurvivesAKillAtARandomMoment) {
     EXPECT_EQ(database.QueryText("PRAGMA integrity_check"), "ok");
     std::vector<Task> recorded;
     history::HistoryReader reader(database);
-    reader.ForEachTask([&recorded](const history::TaskRecord& task) {
+    reader.Tasks().Every([&recorded](const history::TaskRecord& task) {
       if (task.outcome == history::Outcome::kFirstTry) recorded.push_back({task.addend1, task.addend2});
     });
     for (const Task& task : finished) {

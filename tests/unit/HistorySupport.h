@@ -35,7 +35,7 @@ inline std::vector<history::TaskRecord> RecordedTasks(const std::string& path) {
   const auto database = history::OpenForReading(path);
   if (!database) return tasks;
   history::HistoryReader reader(*database);
-  reader.ForEachTask([&tasks](const history::TaskRecord& task) { tasks.push_back(task); });
+  reader.Tasks().Every(history::AppendTo(tasks));
   return tasks;
 }
 

@@ -51,7 +51,8 @@ TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
   const auto database = history::OpenForReading(path);
   history::HistoryReader reader(*database);
   const int64_t now_ms = report_test::FixtureNowMs();
-  const auto all = reader.TasksBetween("AS", 0, std::numeric_limits<int64_t>::max());
+  std::vector<history::TaskRecord> all;
+  reader.Tasks().Between("AS", 0, std::numeric_limits<int64_t>::max(), history::AppendTo(all));
   const auto fetched = report::DiagnosisTasks(reader, "AS", now_ms);
   EXPECT_LE(fetched.size(), all.size());
 
