@@ -8,21 +8,12 @@
 #include <optional>
 #include <sstream>
 
+#include "tests/e2e/TaskDigits.h"
+
 namespace e2e {
 namespace {
 
 constexpr const char* kPlaceNames[] = {"units", "tens", "hundreds", "thousands", "ten-thousands"};
-
-int Digit(int number, int place) {
-  for (int i = 0; i < place; ++i) number /= 10;
-  return number % 10;
-}
-
-int Places(int number) {
-  int places = 1;
-  for (; number >= 10; number /= 10) ++places;
-  return places;
-}
 
 // The lowest place that a carry comes into, if any.
 std::optional<int> FirstCarryInto(const Task& task) {

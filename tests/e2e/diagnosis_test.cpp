@@ -7,6 +7,7 @@
 
 #include "tests/e2e/HistoryPlay.h"
 #include "tests/e2e/ProgramTest.h"
+#include "tests/e2e/TaskDigits.h"
 
 namespace e2e {
 namespace {
@@ -15,17 +16,6 @@ namespace {
 constexpr int kStartScore = 11;
 // The diagnosis names a procedure from three answers it explains.
 constexpr int kCarryTasks = 3;
-
-int Digit(int number, int place) {
-  for (int i = 0; i < place; ++i) number /= 10;
-  return number % 10;
-}
-
-int Places(int number) {
-  int places = 1;
-  for (; number >= 10; number /= 10) ++places;
-  return places;
-}
 
 // What a child who adds each column on its own writes: every column's units, no carry anywhere.
 int WithoutCarries(const Task& task) {
