@@ -37,6 +37,11 @@ table.practice-task td { border: none; padding: 0; width: 1.15em; height: 1.3em;
 table.practice-task tr:nth-child(2) td { border-bottom: 2px solid #333; }
 table.practice-task td.box { border: 1.5px solid #333; }
 .practice-answers { transform: rotate(180deg); text-align: center; font-size: 13px; margin: 18px 0 0; }
+@media screen and (max-width: 600px) {
+  .practice-sheet { padding: 10px 8px; }
+  .practice-tasks { grid-template-columns: repeat(2, 1fr); gap: 10px; padding-left: 1.4em; }
+  table.practice-task { font-size: 16px; }
+}
 @media print {
   .finding-list > li, .facts { background: none; border-left-color: #000; }
   figure.column-example table { font-size: 13pt; }

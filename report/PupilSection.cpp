@@ -208,10 +208,14 @@ Markup MistakeKindsHtml(const PupilFigures& figures) {
             "</li>";
   }
   html += list + "</ul>";
-  return html + Figure(
-                    "Ответы с ошибкой за последние четыре недели (сплошная полоса) и за четыре "
-                    "недели до них (штриховка)",
-                    MistakeBarsSvg(figures.mistakes), table);
+  // On paper the list above says the same, and the findings before it need the room: a pupil keeps
+  // to two pages.
+  return html + "<div class=\"screen-only\">" +
+         Figure(
+             "Ответы с ошибкой за последние четыре недели (сплошная полоса) и за четыре недели до них "
+             "(штриховка)",
+             MistakeBarsSvg(figures.mistakes), table) +
+         "</div>";
 }
 
 }  // namespace
