@@ -78,19 +78,15 @@ std::string CsvPathBeside(const std::string& page_path) {
   return FolderOf(page_path) + stem + ".csv";
 }
 
-PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms,
-                      const std::function<void(history::HistoryReader*)>& in_snapshot) {
+PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms) {
   PageInput input;
   input.made_at = now_ms;
   try {
     const history::OwnedDatabase database = history::OpenForReading(history_path);
     if (database) {
       history::HistoryReader reader(*database);
-      in_snapshot(&reader);
       ReadPupils(reader, *database, score_folder, history::LocalDay(now_ms), input);
       input.state = HistoryState::kRead;
-    } else {
-      in_snapshot(nullptr);
     }
   } catch (const history::HistoryUnavailable& error) {
     ShowUnavailable(error.Reason(), input);
@@ -114,8 +110,7 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
     RefuseAPageAtItsCsv(page_path, target);
     // The table of every task is ten years of history at most, fifty megabytes: it is written on its
     // own request (--history-csv), and the page says how.
-    PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs(),
-                                  [](history::HistoryReader*) {});
+    PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs());
     if (input.state == HistoryState::kRead && !input.pupils.empty()) {
       input.csv_name = NameOf(CsvPathBeside(page_path));
     }

@@ -15,12 +15,8 @@ namespace report {
 inline constexpr const char* kDefaultPageName = "progress.html";
 
 // Reads the history at `history_path` (read-only, never changed, a damaged file left where it is) and
-// the score files `<pupil>.txt` in `score_folder`; the page's input as of `now_ms`. `in_snapshot`
-// is called with the reader while the history is open, before the page's figures are read (nullptr
-// when there is no history yet), so that the CSV holds what the page shows; it is not called when the
-// history cannot be read.
-PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms,
-                      const std::function<void(history::HistoryReader*)>& in_snapshot);
+// the score files `<pupil>.txt` in `score_folder`; the page's input as of `now_ms`.
+PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms);
 
 // The CSV's path beside the page: "progress.html" -> "progress.csv".
 std::string CsvPathBeside(const std::string& page_path);

@@ -36,9 +36,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(history_folder);
     fixture.make(history_folder / "history.sqlite");
     std::ofstream(history_folder / "AS.txt") << "57";
-    report::PageInput input =
-        report::CollectPage(history_folder / "history.sqlite", history_folder.string() + "/",
-                            report_test::FixtureNowMs(), [](history::HistoryReader*) {});
+    report::PageInput input = report::CollectPage(
+        history_folder / "history.sqlite", history_folder.string() + "/", report_test::FixtureNowMs());
     input.csv_name = std::string(fixture.name) + ".csv";  // as the command links it, for the print
     std::ofstream page(folder / (std::string(fixture.name) + ".html"), std::ios::binary);
     page << report::ReportPage(input);

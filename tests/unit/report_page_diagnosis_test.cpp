@@ -34,8 +34,8 @@ TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
   const std::string path = folder / "history.sqlite";
   CarryIgnoredYesterday(path);
 
-  const report::PageInput input = report::CollectPage(
-      path, folder.Path().string() + "/", report_test::FixtureNowMs(), [](history::HistoryReader*) {});
+  const report::PageInput input =
+      report::CollectPage(path, folder.Path().string() + "/", report_test::FixtureNowMs());
   const std::string page = report::ReportPage(input);
   const size_t heading = page.find("<h3>Что пока получается не всегда</h3>");
   ASSERT_NE(heading, std::string::npos);

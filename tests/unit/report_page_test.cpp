@@ -178,8 +178,7 @@ class ReportPageTest : public testing::TestWithParam<PageCase> {
   PageInput Collect(const std::string& history_path) {
     return report::CollectPage(
         history_path, folder_.Path().string() + "/",
-        report_test::FixtureNowMs() + GetParam().days_after_fixture_today * int64_t{24 * 3600 * 1000},
-        [](history::HistoryReader*) {});
+        report_test::FixtureNowMs() + GetParam().days_after_fixture_today * int64_t{24 * 3600 * 1000});
   }
   storage_test::ScratchFolder folder_;
 };
@@ -236,9 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ReportPageTest, testing::ValuesIn(kCases),
 TEST(ReportFiguresTest, CalendarCountsTodaysTasksByOutcomeAndMinutes) {
   storage_test::ScratchFolder folder;
   report_test::OneDay(folder / "history.sqlite");
-  const PageInput input =
-      report::CollectPage(folder / "history.sqlite", folder.Path().string() + "/",
-                          report_test::FixtureNowMs(), [](history::HistoryReader*) {});
+  const PageInput input = report::CollectPage(folder / "history.sqlite", folder.Path().string() + "/",
+                                              report_test::FixtureNowMs());
   ASSERT_EQ(input.pupils.size(), 1u);
   const std::vector<report::DayFigure>& calendar = input.pupils[0].calendar;
   ASSERT_EQ(calendar.size(), 35u);
@@ -258,9 +256,8 @@ TEST(ReportPageTextTest, RecordedTextCannotBecomeMarkup) {
     writer.StartRun(report_test::FixtureToday(), 9, "<script>alert('x')</script>\"&");
     writer.Task(47, 38, {"___85"});
   }
-  const PageInput input =
-      report::CollectPage(folder / "history.sqlite", folder.Path().string() + "/",
-                          report_test::FixtureNowMs(), [](history::HistoryReader*) {});
+  const PageInput input = report::CollectPage(folder / "history.sqlite", folder.Path().string() + "/",
+                                              report_test::FixtureNowMs());
   const std::string page = report::ReportPage(input);
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&quot;&amp;"), std::string::npos);

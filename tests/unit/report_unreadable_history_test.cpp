@@ -40,8 +40,7 @@ TEST_P(UnreadableHistoryTest, ThePageSaysWhatHappenedInRussian) {
 
   // A page that never comes is the fault itself: the wait is bounded so that the test reports it.
   auto collected = std::async(std::launch::async, [&] {
-    return report::CollectPage(path, folder.Path().string() + "/", report_test::FixtureNowMs(),
-                               [](history::HistoryReader*) {});
+    return report::CollectPage(path, folder.Path().string() + "/", report_test::FixtureNowMs());
   });
   if (collected.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     // The reader is stuck in open(): opening and closing the FIFO's other end lets it see its end.
