@@ -1,7 +1,10 @@
-// The task statements. A pupil's part of the history: the tasks joined with their checks, each task's
-// help from its index. The whole history: three ordered scans walked side by side, so ten years stream
-// through without a join, a sort or being held in memory.
+// The task statements. A pupil's part of the history: the tasks joined with their checks in the order
+// of the pupil's index, so that SQLite need not sort them, and the part's help read beforehand. The
+// whole history: three ordered scans walked side by side, so ten years stream through without a join,
+// a sort or being held in memory.
 #include "history/TaskReader.h"
+
+#include <algorithm>
 
 #include "history/Database.h"
 #include "history/TaskRows.h"
@@ -9,15 +12,28 @@
 namespace history {
 namespace {
 
-// A task's columns, its help times and one of its checks a row (none for a task never checked); the
-// help times come in the order of helps_by_task, which keeps each task's help in the order given.
+// A task's columns and one of its checks a row (none for a task never checked).
 constexpr std::string_view kTaskWithChecks =
     "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
-    "t.point_given, (SELECT group_concat(h.at) FROM helps h WHERE h.task_id = t.id), "
-    "c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id ";
+    "t.point_given, c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id ";
+constexpr int kCheckColumn = 9;
 
-std::string TaskQuery(std::string_view filter_and_order) {
-  return std::string(kTaskWithChecks) + std::string(filter_and_order);
+std::string Query(std::string_view select, std::string_view filter_and_order) {
+  return std::string(select) + std::string(filter_and_order);
+}
+
+// A range's tasks come as tasks_by_pupil holds them, by (shown_at, outcome, id), and each task's
+// checks as checks_by_task does: an order SQLite reads without sorting. Tasks shown in the same
+// millisecond are put back in the order recorded as they are handed over.
+constexpr std::string_view kPupilRange = "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 ";
+constexpr std::string_view kPupilLatest =
+    "WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2) ";
+constexpr std::string_view kByIndexOrder = "ORDER BY t.shown_at, t.outcome, t.id, c.id";
+
+// The help given in the same tasks, a task's in the order given.
+std::string HelpOf(std::string_view filter) {
+  return Query("SELECT h.task_id, h.at FROM tasks t JOIN helps h ON h.task_id = t.id ",
+               Query(filter, "ORDER BY h.task_id, h.id"));
 }
 
 // Steps `rows` (ordered by the task id in column 0; `has_row` tells whether one is current) past the
@@ -40,7 +56,9 @@ struct TaskReader::Statements {
   Statement every_check;
   Statement every_help;
   Statement between;
+  Statement between_help;
   Statement last;
+  Statement last_help;
 };
 
 TaskReader::TaskReader(Database& database)
@@ -50,11 +68,10 @@ TaskReader::TaskReader(Database& database)
                     "point_given FROM tasks ORDER BY id"),
           Statement(database, "SELECT task_id, at, boxes, is_right FROM checks ORDER BY task_id, id"),
           Statement(database, "SELECT task_id, at FROM helps ORDER BY task_id, id"),
-          Statement(database, TaskQuery("WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 "
-                                        "ORDER BY t.shown_at, t.id, c.id")),
-          Statement(database, TaskQuery("WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 "
-                                        "ORDER BY shown_at DESC, id DESC LIMIT ?2) "
-                                        "ORDER BY t.shown_at, t.id, c.id"))}) {}
+          Statement(database, Query(kTaskWithChecks, Query(kPupilRange, kByIndexOrder))),
+          Statement(database, HelpOf(kPupilRange)),
+          Statement(database, Query(kTaskWithChecks, Query(kPupilLatest, kByIndexOrder))),
+          Statement(database, HelpOf(kPupilLatest))}) {}
 
 TaskReader::~TaskReader() = default;
 
@@ -79,31 +96,65 @@ void TaskReader::Every(const Visit& visit) {
 }
 
 void TaskReader::Between(const std::string& pupil, int64_t from, int64_t to, const Visit& visit) {
-  statements_->between.Reset();
-  statements_->between.Bind(1, pupil).Bind(2, from).Bind(3, to);
-  Walk(statements_->between, visit);
+  for (Statement* statement : {&statements_->between, &statements_->between_help}) {
+    statement->Reset();
+    statement->Bind(1, pupil).Bind(2, from).Bind(3, to);
+  }
+  Walk(statements_->between, statements_->between_help, visit);
 }
 
 void TaskReader::Last(const std::string& pupil, int64_t count, const Visit& visit) {
-  statements_->last.Reset();
-  statements_->last.Bind(1, pupil).Bind(2, count);
-  Walk(statements_->last, visit);
+  for (Statement* statement : {&statements_->last, &statements_->last_help}) {
+    statement->Reset();
+    statement->Bind(1, pupil).Bind(2, count);
+  }
+  Walk(statements_->last, statements_->last_help, visit);
 }
 
-// A task is handed over when the first row of the next one (or the end) shows its checks are all in.
-void TaskReader::Walk(Statement& statement, const Visit& visit) {
+// A task is complete when the first row of the next one (or the end) shows its checks are all in.
+void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
+  ReadHelp(help);
+  same_moment_.clear();
   bool have_task = false;
-  while (statement.Step()) {
-    if (!have_task || statement.Int(0) != task_.id) {
-      if (have_task) visit(task_);
-      FillTaskFromRow(statement, task_);
-      AddHelpTimes(statement.Text(9), task_);
+  while (tasks.Step()) {
+    if (!have_task || tasks.Int(0) != task_.id) {
+      if (have_task) HandOver(tasks.Int(2), visit);
+      FillTaskFromRow(tasks, task_);
+      AddHelp(task_);
       have_task = true;
     }
-    if (!statement.IsNull(10)) task_.checks.push_back(CheckFromRow(statement, 10, task_));
+    if (!tasks.IsNull(kCheckColumn)) task_.checks.push_back(CheckFromRow(tasks, kCheckColumn, task_));
   }
-  statement.Reset();
-  if (have_task) visit(task_);
+  tasks.Reset();
+  if (have_task) HandOver(std::nullopt, visit);
+}
+
+void TaskReader::ReadHelp(Statement& help) {
+  help_.clear();
+  while (help.Step()) help_.push_back({help.Int(0), help.Int(1)});
+  help.Reset();
+}
+
+void TaskReader::AddHelp(TaskRecord& task) const {
+  auto given = std::lower_bound(help_.begin(), help_.end(), task.id,
+                                [](const HelpRow& row, int64_t id) { return row.task_id < id; });
+  for (; given != help_.end() && given->task_id == task.id; ++given) task.helps.push_back(given->at);
+}
+
+// Hands the complete task over, unless the next one was shown in the same millisecond: such tasks wait
+// for one another and go by id.
+void TaskReader::HandOver(std::optional<int64_t> next_shown_at, const Visit& visit) {
+  const bool tie = next_shown_at == task_.shown_at;
+  if (tie || !same_moment_.empty()) same_moment_.push_back(task_);
+  if (tie) return;
+  if (same_moment_.empty()) {
+    visit(task_);
+    return;
+  }
+  std::sort(same_moment_.begin(), same_moment_.end(),
+            [](const TaskRecord& a, const TaskRecord& b) { return a.id < b.id; });
+  for (TaskRecord& task : same_moment_) visit(task);
+  same_moment_.clear();
 }
 
 }  // namespace history

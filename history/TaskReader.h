@@ -2,10 +2,13 @@
 // history, a pupil's time range or a pupil's latest tasks.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history/TaskRecord.h"
@@ -17,10 +20,11 @@ class Statement;
 
 // Streams tasks through statements prepared once and bound per call, so a report may ask filter after
 // filter without preparing anew. Reads within the caller's transaction (HistoryReader's
-// snapshot). The task handed to `visit` is refilled for the next one: copy what is kept.
+// snapshot). The task handed to `visit` is the reader's and refilled for the next one: a visitor
+// keeps it by moving it away.
 class TaskReader {
  public:
-  using Visit = std::function<void(const TaskRecord&)>;
+  using Visit = std::function<void(TaskRecord&)>;
 
   explicit TaskReader(Database& database);
   ~TaskReader();
@@ -34,18 +38,35 @@ class TaskReader {
   void Last(const std::string& pupil, int64_t count, const Visit& visit);
 
  private:
-  void Walk(Statement& statement, const Visit& visit);
+  void Walk(Statement& tasks, Statement& help, const Visit& visit);
+  void ReadHelp(Statement& help);
+  void AddHelp(TaskRecord& task) const;
+  void HandOver(std::optional<int64_t> next_shown_at, const Visit& visit);
+
+  struct HelpRow {
+    int64_t task_id = 0;
+    int64_t at = 0;
+  };
 
   // The tasks, their checks and their help, each by task id; a pupil's range; a pupil's latest. Kept
   // behind this header, so that its readers never see SQLite.
   struct Statements;
   std::unique_ptr<Statements> statements_;
-  TaskRecord task_;  // refilled from row to row, so its checks keep their storage
+  TaskRecord task_;                      // refilled from row to row
+  std::vector<HelpRow> help_;            // the help of the tasks asked for, by task id
+  std::vector<TaskRecord> same_moment_;  // tasks shown in one millisecond, waiting to go by id
 };
 
-// A visitor that keeps a copy of each task, after those already in `tasks`.
+// A visitor that keeps each task, after those already in `tasks`.
 inline TaskReader::Visit AppendTo(std::vector<TaskRecord>& tasks) {
-  return [&tasks](const TaskRecord& task) { tasks.push_back(task); };
+  return [&tasks](TaskRecord& task) { tasks.push_back(std::move(task)); };
+}
+
+// The first of `tasks` (oldest first, as a pupil's are read) shown at `ms` or later.
+inline std::vector<TaskRecord>::const_iterator ShownFrom(const std::vector<TaskRecord>& tasks,
+                                                         int64_t ms) {
+  return std::lower_bound(tasks.begin(), tasks.end(), ms,
+                          [](const TaskRecord& task, int64_t at) { return task.shown_at < at; });
 }
 
 }  // namespace history

@@ -1,9 +1,6 @@
 // Rows of the tasks, checks and help tables turned into records.
 #include "history/TaskRows.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "history/Database.h"
 
 namespace history {
@@ -38,16 +35,6 @@ Outcome OutcomeFromRow(const Statement& row, int column) {
   const int64_t code = row.Int(column);
   return code >= 0 && code <= static_cast<int64_t>(Outcome::kLeft) ? static_cast<Outcome>(code)
                                                                    : Outcome::kLeft;
-}
-
-void AddHelpTimes(std::string_view times, TaskRecord& task) {
-  for (size_t start = 0; start < times.size();) {
-    const size_t comma = std::min(times.find(',', start), times.size());
-    int64_t at = 0;
-    std::from_chars(times.data() + start, times.data() + comma, at);
-    task.helps.push_back(at);
-    start = comma + 1;
-  }
 }
 
 }  // namespace history

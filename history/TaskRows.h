@@ -1,8 +1,6 @@
 // Rows of the tasks, checks and help tables turned into records.
 #pragma once
 
-#include <string_view>
-
 #include "history/TaskRecord.h"
 
 namespace history {
@@ -18,7 +16,5 @@ void FillTaskFromRow(const Statement& row, TaskRecord& task);
 CheckRecord CheckFromRow(const Statement& row, int first_column, const TaskRecord& task);
 // The outcome stored in a task row's column; a task still open counts as left.
 Outcome OutcomeFromRow(const Statement& row, int column);
-// The help times of `task` from their comma-separated list (SQLite's group_concat).
-void AddHelpTimes(std::string_view times, TaskRecord& task);
 
 }  // namespace history

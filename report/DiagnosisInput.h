@@ -6,10 +6,19 @@
 #include <vector>
 
 #include "history/HistoryReader.h"
+#include "report/Diagnosis.h"
 
 namespace report {
 
+// How far back from its moment the diagnosis may look: the recent weeks and the weeks before them.
+inline constexpr int64_t kDiagnosisLookBackMs = 2 * kRecentDays * 24 * 3600 * 1000;
+
 // Oldest first; no more than Diagnose() looks at, so a ten-year history costs no more than a year's.
+// `lately` holds the pupil's tasks shown from now_ms - kDiagnosisLookBackMs on, oldest first (older
+// ones may be there too); the history is asked again only when those weeks hold too few tasks.
+std::vector<history::TaskRecord> DiagnosisTasks(history::TaskReader& read, const std::string& pupil,
+                                                int64_t now_ms, std::vector<history::TaskRecord> lately);
+// The same, reading those weeks first.
 std::vector<history::TaskRecord> DiagnosisTasks(history::HistoryReader& reader, const std::string& pupil,
                                                 int64_t now_ms);
 

@@ -2,6 +2,7 @@
 #include "report/PupilHistory.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "history/LocalCalendar.h"
 #include "report/DiagnosisInput.h"
@@ -19,12 +20,18 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
   result.pupil = pupil;
   result.quarters = history::TasksPerQuarterHour(database, pupil);
   history::TaskReader& tasks = reader.Tasks();
-  tasks.Between(pupil, history::LocalMidnightMs(RecentFromDay(today)),
-                history::LocalMidnightMs(history::MondayOf(today) + 7),
-                history::AppendTo(result.recent_tasks));
+  // One read of the weeks the page and the diagnosis look at, the longer of the two.
+  const int64_t now_ms = history::LocalMidnightMs(today + 1);
+  const int64_t page_from = history::LocalMidnightMs(RecentFromDay(today));
+  std::vector<history::TaskRecord> lately;
+  tasks.Between(pupil, std::min(page_from, now_ms - kDiagnosisLookBackMs),
+                std::numeric_limits<int64_t>::max(), history::AppendTo(lately));
+  result.recent_tasks.assign(
+      history::ShownFrom(lately, page_from),
+      history::ShownFrom(lately, history::LocalMidnightMs(history::MondayOf(today) + 7)));
+  result.diagnosis_tasks = DiagnosisTasks(tasks, pupil, now_ms, std::move(lately));
   tasks.Last(pupil, kLastTasksOnPage, history::AppendTo(result.last_tasks));
   result.runs = reader.Runs(pupil);
-  result.diagnosis_tasks = DiagnosisTasks(reader, pupil, history::LocalMidnightMs(today + 1));
   return result;
 }
 

@@ -9,12 +9,6 @@
 namespace report {
 namespace {
 
-int32_t PowerOfTen(int exponent) {
-  int32_t power = 1;
-  while (exponent-- > 0) power *= 10;
-  return power;
-}
-
 int ColumnCount(int32_t first, int32_t second) {
   return std::max(DigitCount(first), DigitCount(second));
 }
@@ -153,17 +147,6 @@ int32_t ShownNumber(std::string_view boxes) {
     number = number * 10 + (box - '0');
   }
   return number;
-}
-
-int DigitAt(int32_t number, int place) { return number / PowerOfTen(place) % 10; }
-
-int DigitCount(int32_t number) {
-  int count = 1;
-  while (number >= 10) {
-    number /= 10;
-    ++count;
-  }
-  return count;
 }
 
 }  // namespace report

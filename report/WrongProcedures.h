@@ -38,8 +38,21 @@ int32_t Written(Procedure procedure, int32_t first, int32_t second);
 // blank, or a blank between digits.
 int32_t ShownNumber(std::string_view boxes);
 
-// The digit of `number` at `place` (0 the units) and how many digits it has (0 has one).
-int DigitAt(int32_t number, int place);
-int DigitCount(int32_t number);
+// 10 to the `exponent`; the digit of `number` at `place` (0 the units); how many digits it has (0 has
+// one). Inline: the diagnosis asks them for every column of every answer.
+constexpr int32_t PowerOfTen(int exponent) {
+  int32_t power = 1;
+  while (exponent-- > 0) power *= 10;
+  return power;
+}
+constexpr int DigitAt(int32_t number, int place) { return number / PowerOfTen(place) % 10; }
+constexpr int DigitCount(int32_t number) {
+  int count = 1;
+  while (number >= 10) {
+    number /= 10;
+    ++count;
+  }
+  return count;
+}
 
 }  // namespace report

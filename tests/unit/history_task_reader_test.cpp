@@ -31,6 +31,14 @@ void MakeHistory(const std::string& path) {
   writer.Task(33, 3, {});
   writer.StartRun(report_test::FixtureToday() - 4, 9, "AS");
   writer.Task(44, 4, {"___48"}, true);
+  // Two tasks of TW shown in one millisecond, the earlier recorded one left with help, the later one
+  // right at once: the pupil's index holds them the other way round.
+  writer.StartRun(report_test::FixtureToday(), 11, "TW");
+  writer.Task(55, 5, {"___50", "___60"}, true);
+  writer.Task(66, 6, {"___72"});
+  writer.Execute(
+      "UPDATE tasks SET shown_at = (SELECT min(shown_at) FROM tasks WHERE pupil = 'TW'), "
+      "outcome = CASE addend1 WHEN 55 THEN 3 ELSE 0 END WHERE pupil = 'TW'");
 }
 
 // Each task as "first addend/checks/help", in the order handed over.
@@ -56,7 +64,7 @@ struct FilterCase {
 const FilterCase kFilters[] = {
     {"every task by the order recorded, the clock set back or not",
      [](history::TaskReader& reader, const auto& visit) { reader.Every(visit); },
-     "11/1/0 47/2/1 22/2/0 33/0/0 44/1/1 "},
+     "11/1/0 47/2/1 22/2/0 33/0/0 44/1/1 55/2/1 66/1/0 "},
     {"a pupil's whole history by the time shown",
      [](history::TaskReader& reader, const auto& visit) { reader.Between("AS", 0, kForever, visit); },
      "44/1/1 11/1/0 47/2/1 22/2/0 "},
@@ -78,6 +86,12 @@ const FilterCase kFilters[] = {
      "44/1/1 11/1/0 47/2/1 22/2/0 "},
     {"another pupil's task without a check",
      [](history::TaskReader& reader, const auto& visit) { reader.Last("ES", 1, visit); }, "33/0/0 "},
+    {"tasks shown in one millisecond, by the order recorded",
+     [](history::TaskReader& reader, const auto& visit) { reader.Between("TW", 0, kForever, visit); },
+     "55/2/1 66/1/0 "},
+    {"the latest of them, by the order recorded",
+     [](history::TaskReader& reader, const auto& visit) { reader.Last("TW", 2, visit); },
+     "55/2/1 66/1/0 "},
     {"a pupil not in the history",
      [](history::TaskReader& reader, const auto& visit) { reader.Between("XX", 0, kForever, visit); },
      ""},

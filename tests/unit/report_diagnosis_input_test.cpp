@@ -55,6 +55,10 @@ TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
   reader.Tasks().Between("AS", 0, std::numeric_limits<int64_t>::max(), history::AppendTo(all));
   const auto fetched = report::DiagnosisTasks(reader, "AS", now_ms);
   EXPECT_LE(fetched.size(), all.size());
+  // The page hands over what it read, which may reach further back: the same tasks are taken.
+  const auto taken = report::DiagnosisTasks(reader.Tasks(), "AS", now_ms, all);
+  ASSERT_EQ(taken.size(), fetched.size()) << row.what;
+  for (size_t index = 0; index < taken.size(); ++index) EXPECT_EQ(taken[index].id, fetched[index].id);
 
   const report::Diagnosis whole = report::Diagnose(all, now_ms);
   const report::Diagnosis part = report::Diagnose(fetched, now_ms);
