@@ -68,9 +68,7 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 }  // namespace
 
 std::vector<PlayedTask> PlayRightCarryAndHelp(AppSession& session, LessonPlayer& player) {
-  player.ChooseGirl();
-  player.StartFirstTask();
-  player.LearnDigits();
+  player.StartLesson();
   std::vector<PlayedTask> played;
   bool need_right = true, need_carry = true, need_help = true;
   while (need_right || need_carry || need_help) {

@@ -29,6 +29,12 @@ class LessonPlayer {
   // Types each digit 0 … 9 into the units box of the sum and learns its shape there; the box is
   // left holding the 9. Needs a task open.
   void LearnDigits();
+  // The three above: the girl's first task open and the digits learnt, ready to play.
+  void StartLesson() {
+    ChooseGirl();
+    StartFirstTask();
+    LearnDigits();
+  }
 
   Task ReadTask();
   // Selects the sum column of `place` (0 the units) and types `digit` there, without waiting.

@@ -26,9 +26,7 @@ TEST_P(CloseSavesTest, TheRightAnswersPointIsSaved) {
   AppSession& session = StartProgram(kScreens[0]);
   session.WriteWorkingFile("AS.txt", "41\n");
   LessonPlayer player(session);
-  player.ChooseGirl();
-  player.StartFirstTask();
-  player.LearnDigits();
+  player.StartLesson();
   player.SolveTask();
 
   GetParam().close(session);

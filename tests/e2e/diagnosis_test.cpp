@@ -54,9 +54,7 @@ TEST_F(DiagnosisTest, AChildWhoNeverAddsTheCarryIsNamedOnThePage) {
   AppSession& session = StartProgram(kScreens[0]);
   session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
   LessonPlayer player(session);
-  player.ChooseGirl();
-  player.StartFirstTask();
-  player.LearnDigits();
+  player.StartLesson();
   // Tasks without a carry are solved at once, as this child would solve them.
   int carry_tasks = 0;
   bool carried_inside = false;

@@ -75,9 +75,7 @@ TEST_F(HistoryKillTest, EveryFinishedTaskSurvivesAKillAtARandomMoment) {
     try {
       if (early) arm();
       LessonPlayer player(session);
-      player.ChooseGirl();
-      player.StartFirstTask();
-      player.LearnDigits();
+      player.StartLesson();
       arm();
       for (;;) {
         finished.push_back(player.SolveTask());

@@ -29,9 +29,7 @@ class MemcheckTest : public ProgramTest {};
 TEST_F(MemcheckTest, OneTaskFromStartToExitHasNoMemoryErrors) {
   AppSession& session = StartProgram(kScreens[0], kUnderMemcheck);
   LessonPlayer player(session, kStepUnderMemcheck);
-  player.ChooseGirl();
-  player.StartFirstTask();
-  player.LearnDigits();
+  player.StartLesson();
   player.SolveTask();
 
   EXPECT_EQ(player.ExitWithYes(), ExitStatus{}) << "memcheck's report is in the program's output";

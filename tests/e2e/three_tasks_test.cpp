@@ -21,9 +21,7 @@ TEST_F(ThreeTasksTest, EachRightSumEarnsAPointThatTheExitSaves) {
   AppSession& session = StartProgram(kScreens[0]);
   session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
   LessonPlayer player(session);
-  player.ChooseGirl();
-  player.StartFirstTask();
-  player.LearnDigits();
+  player.StartLesson();
 
   for (int task_number = 1; task_number <= kTasks; ++task_number) {
     SCOPED_TRACE("task " + std::to_string(task_number));
@@ -42,9 +40,7 @@ TEST_P(LargeScreenTaskTest, ARightSumEarnsAPointThatTheExitSaves) {
   AppSession& session = StartProgram(GetParam());
   session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
   LessonPlayer player(session);
-  player.ChooseGirl();
-  player.StartFirstTask();
-  player.LearnDigits();
+  player.StartLesson();
   player.SolveTask();
   EXPECT_EQ(player.ExitWithYes(), ExitStatus{});
   EXPECT_EQ(session.ReadWorkingFile("AS.txt"), std::to_string(kStartScore + 1));

@@ -29,9 +29,7 @@ class WindowPingTest : public ProgramTest {};
 TEST_F(WindowPingTest, APingDuringTheDrumIsAnsweredAtOnce) {
   AppSession& session = StartProgram(kScreens[0]);
   LessonPlayer player(session);
-  player.ChooseGirl();
-  player.StartFirstTask();
-  player.LearnDigits();
+  player.StartLesson();
   const Task task = player.ReadTask();
   player.TypeSum(task.first + task.second);
   WindowManagerPing ping(session.Display());
