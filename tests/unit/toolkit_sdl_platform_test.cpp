@@ -76,16 +76,25 @@ void PrintTo(const EndingSignal& signal, std::ostream* out) { *out << signal.nam
 class EndingSignalTest : public SdlPlatformTest, public testing::WithParamInterface<EndingSignal> {};
 
 TEST_P(EndingSignalTest, ReachesTheLoopAsAQuit) {
-  tk::SdlPlatform platform({1353, 697});
-  platform.OpenWindow("Test", tk::Bitmap(16, 16), tk::colors::kGreen);
-  while (platform.PollEvent()) {
+  // Started as the desktop starts the program, with the signal's default action. A background job of
+  // a script ignores SIGINT, nohup ignores SIGHUP, and the platform keeps an ignored signal ignored.
+  struct sigaction as_started {};
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ASSERT_EQ(sigaction(GetParam().number, &default_action, &as_started), 0);
+  {
+    tk::SdlPlatform platform({1353, 697});
+    platform.OpenWindow("Test", tk::Bitmap(16, 16), tk::colors::kGreen);
+    while (platform.PollEvent()) {
+    }
+
+    raise(GetParam().number);
+
+    std::optional<tk::Event> event = NextEvent(platform);
+    ASSERT_TRUE(event);
+    EXPECT_TRUE(std::holds_alternative<tk::QuitEvent>(*event));
   }
-
-  raise(GetParam().number);
-
-  std::optional<tk::Event> event = NextEvent(platform);
-  ASSERT_TRUE(event);
-  EXPECT_TRUE(std::holds_alternative<tk::QuitEvent>(*event));
+  sigaction(GetParam().number, &as_started, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest,
