@@ -5,6 +5,7 @@
 #include "history/TaskReader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "history/Database.h"
 #include "history/TaskRows.h"
@@ -145,10 +146,10 @@ void TaskReader::AddHelp(TaskRecord& task) const {
 // for one another and go by id.
 void TaskReader::HandOver(std::optional<int64_t> next_shown_at, const Visit& visit) {
   const bool tie = next_shown_at == task_.shown_at;
-  if (tie || !same_moment_.empty()) same_moment_.push_back(task_);
+  if (tie || !same_moment_.empty()) same_moment_.push_back(std::move(task_));
   if (tie) return;
   if (same_moment_.empty()) {
-    visit(task_);
+    visit(task_);  // the usual case: no copy
     return;
   }
   std::sort(same_moment_.begin(), same_moment_.end(),

@@ -10,8 +10,6 @@
 namespace report {
 namespace {
 
-constexpr int64_t kDayMs = 24 * 3600 * 1000;
-
 // A checked task as the diagnosis reads it: what the first check showed.
 struct FirstAnswer {
   const history::TaskRecord* task;
@@ -29,7 +27,7 @@ AnswerExample ExampleOf(const FirstAnswer& answer) {
 std::pair<size_t, size_t> RecentRange(const std::vector<history::TaskRecord>& tasks, size_t end,
                                       int64_t until_ms) {
   size_t begin = end;
-  while (begin > 0 && tasks[begin - 1].shown_at >= until_ms - kRecentDays * kDayMs) --begin;
+  while (begin > 0 && tasks[begin - 1].shown_at >= until_ms - kRecentWindowMs) --begin;
   if (end - begin < static_cast<size_t>(kRecentTasksAtLeast)) {
     begin = end > static_cast<size_t>(kRecentTasksAtLeast) ? end - kRecentTasksAtLeast : 0;
   }

@@ -16,6 +16,7 @@ namespace report {
 // Recent work: the tasks of the last eight weeks, or the last 60 when those weeks hold fewer; the
 // work before it is taken the same way, seen from its first task.
 inline constexpr int64_t kRecentDays = 56;
+inline constexpr int64_t kRecentWindowMs = kRecentDays * 24 * 3600 * 1000;
 inline constexpr int kRecentTasksAtLeast = 60;
 // A finding needs this many answers it explains (a procedure) or meetings (a fact).
 inline constexpr int kEvidenceAtLeast = 3;

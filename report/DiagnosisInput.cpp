@@ -10,47 +10,39 @@
 namespace report {
 namespace {
 
-constexpr int64_t kWindowMs = kRecentDays * 24 * 3600 * 1000;
+constexpr auto kAtLeast = static_cast<ptrdiff_t>(kRecentTasksAtLeast);
+
+std::vector<history::TaskRecord> Latest(history::TaskReader& read, const std::string& pupil,
+                                        int64_t count) {
+  std::vector<history::TaskRecord> tasks;
+  read.Last(pupil, count, history::AppendTo(tasks));
+  return tasks;
+}
 
 }  // namespace
 
 std::vector<history::TaskRecord> DiagnosisTasks(history::TaskReader& read, const std::string& pupil,
                                                 int64_t now_ms,
                                                 std::vector<history::TaskRecord> lately) {
-  constexpr auto kAtLeast = static_cast<ptrdiff_t>(kRecentTasksAtLeast);
-  // The recent window: the weeks before now, which `lately` ends with.
-  std::vector<history::TaskRecord> tasks = std::move(lately);
-  ptrdiff_t recent = history::ShownFrom(tasks, now_ms - kWindowMs) - tasks.cbegin();
-  const bool by_weeks = std::ssize(tasks) - recent >= kAtLeast;
-  if (!by_weeks) {
-    tasks.clear();
-    read.Last(pupil, kAtLeast, history::AppendTo(tasks));
-    recent = 0;
+  // By weeks: both windows lie in `lately`, and the tasks asked for are its tail.
+  const auto recent = history::ShownFrom(lately, now_ms - kRecentWindowMs);
+  const ptrdiff_t recent_count = lately.cend() - recent;
+  if (recent_count >= kAtLeast) {
+    const auto earlier = history::ShownFrom(lately, recent->shown_at - kRecentWindowMs);
+    if (recent - earlier < kAtLeast) return Latest(read, pupil, recent_count + kAtLeast);
+    lately.erase(lately.cbegin(), earlier);
+    return lately;
   }
-  if (tasks.empty()) return tasks;
-  const ptrdiff_t recent_count = std::ssize(tasks) - recent;
-  const int64_t recent_start = tasks[recent].shown_at;
-
-  // The earlier window: the weeks before the recent window's first task; still in `tasks` when that
-  // window was taken by weeks.
-  std::vector<history::TaskRecord> earlier_read;
-  if (!by_weeks)
-    read.Between(pupil, recent_start - kWindowMs, recent_start, history::AppendTo(earlier_read));
-  const ptrdiff_t earlier_count =
-      by_weeks ? recent - (history::ShownFrom(tasks, recent_start - kWindowMs) - tasks.cbegin())
-               : std::ssize(earlier_read);
-  if (earlier_count < kAtLeast) {
-    tasks.clear();
-    read.Last(pupil, recent_count + kAtLeast, history::AppendTo(tasks));
-    return tasks;
-  }
-  if (by_weeks) {
-    tasks.erase(tasks.begin(), tasks.begin() + (recent - earlier_count));
-    return tasks;
-  }
-  earlier_read.insert(earlier_read.end(), std::make_move_iterator(tasks.begin() + recent),
-                      std::make_move_iterator(tasks.end()));
-  return earlier_read;
+  // By count: the latest tasks, and the weeks before the first of them, which reach past `lately`.
+  std::vector<history::TaskRecord> latest = Latest(read, pupil, kAtLeast);
+  if (latest.empty()) return latest;
+  const int64_t latest_start = latest.front().shown_at;
+  std::vector<history::TaskRecord> tasks;
+  read.Between(pupil, latest_start - kRecentWindowMs, latest_start, history::AppendTo(tasks));
+  if (std::ssize(tasks) < kAtLeast) return Latest(read, pupil, std::ssize(latest) + kAtLeast);
+  tasks.insert(tasks.end(), std::make_move_iterator(latest.begin()),
+               std::make_move_iterator(latest.end()));
+  return tasks;
 }
 
 std::vector<history::TaskRecord> DiagnosisTasks(history::HistoryReader& reader, const std::string& pupil,
