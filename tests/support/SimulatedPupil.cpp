@@ -14,7 +14,7 @@ constexpr int64_t kMinuteMs = 60000;
 constexpr int64_t kCheckAfterMs = 20000;
 // A child plays a few thousand tasks in its years with the program; a habit that never shows in far
 // more than that at one score cannot be shown by playing.
-constexpr int kMostTasksPlayed = 100000;
+constexpr size_t kMostTasksPlayed = 20000;
 
 void CheckRates(const std::vector<SlipModel>& slips) {
   for (const SlipModel& slip : slips) {

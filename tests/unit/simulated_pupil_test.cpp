@@ -191,4 +191,15 @@ TEST(SimulatedPupilTest, PlaysUntilTheHabitShowedInAsManyTasksOneAMinute) {
   EXPECT_EQ(child.Play(12, 7, 0).size(), 7u);
 }
 
+// Every habit meets tasks that show it on the top rung; on the first, no addend holds a written 0,
+// so a pupil who only has the zero habit cannot be played until it shows.
+TEST(SimulatedPupilTest, EveryHabitShowsOnTheTopRungAndZeroNeverOnTheFirst) {
+  for (const Habit habit : simulated::kHabits) {
+    simulated::SimulatedPupil child({habit, {}, {}}, 2);
+    EXPECT_NO_THROW(child.PlayRelevant(12, 3, 0)) << simulated::Key(habit);
+  }
+  simulated::SimulatedPupil child({Habit::kZero, {}, {}}, 2);
+  EXPECT_THROW(child.PlayRelevant(0, 1, 0), std::runtime_error);
+}
+
 }  // namespace
