@@ -40,7 +40,8 @@ std::string FollowedLinks(const std::string& path) {
 std::unique_ptr<storage::FileReplacement> Replacing(const std::string& target) {
   try {
     const std::optional<storage::ExistingFile> old = storage::WritableExistingFile(target);
-    return std::make_unique<storage::FileReplacement>(target, old);
+    return std::make_unique<storage::FileReplacement>(target, old, storage::WhileWaiting{},
+                                                      storage::FolderTurn::kBesideTheSaves);
   } catch (const storage::IoError& error) {
     throw OutputRefused(ReasonOf(error));
   }

@@ -31,8 +31,8 @@ std::string OutputTarget(const std::string& path, NameOwner owner, const std::st
 
 // The content of the output at `target` (see OutputTarget), streamed into a temporary file beside it;
 // the old file stays as it was until Commit, and for good when the output is dropped without it, as
-// when its content could not be made. It holds the lock of its folder until then, as a score file's
-// save does: a second output or save in the folder waits for it.
+// when its content could not be made. It takes no lock of its folder: a save of a score there never
+// waits for an output, however long the history takes to read.
 class OutputFile {
  public:
   // Throws OutputRefused.

@@ -1,10 +1,13 @@
 // The files --history-csv and --report write: whole or not at all, never through a link that is not
 // the parent's, never over the history, and never two at once into one.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,7 +16,10 @@
 #include <vector>
 
 #include "report/HistoryCommands.h"
+#include "report/OutputFile.h"
 #include "report/ReportCommand.h"
+#include "storage/FileDescriptor.h"
+#include "storage/ScoreFile.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -90,7 +96,17 @@ bool IsPage(const std::string& text) {
   return text.starts_with("<!DOCTYPE html>") && text.ends_with("</html>\n");
 }
 
+// Names a folder takes, though the temporary file beside them would not fit whole.
+const std::string kLongPageName = std::string(240, 'p') + ".html";
+const std::string kLongCsvName = std::string(246, 'c') + ".csv";
+
 const FileCase kFileCases[] = {
+    {"ALongPageNameIsWritten", OneDay, Command::kReport, kLongPageName.c_str(), 0, "",
+     [](const ScratchFolder& folder) { EXPECT_TRUE(IsPage(ReadFile(folder / kLongPageName))); }},
+    {"ALongCsvNameIsWritten", OneDay, Command::kHistoryCsv, kLongCsvName.c_str(), 0, "",
+     [](const ScratchFolder& folder) {
+       EXPECT_NE(ReadFile(folder / kLongCsvName).find("68,14"), std::string::npos);
+     }},
     {"DamagedHistoryKeepsTheOldExport",
      [](const ScratchFolder& folder) {
        DamagedPartWay(folder / "history.sqlite");
@@ -233,5 +249,47 @@ INSTANTIATE_TEST_SUITE_P(Commands, TwoWritersTest,
                          [](const testing::TestParamInfo<Command>& info) {
                            return info.param == Command::kReport ? "Report" : "HistoryCsv";
                          });
+
+// An export that takes long (a slow disk, ten years of history) never holds up the child's save in
+// the same folder.
+TEST(OutputBesideSavesTest, ASaveDoesNotWaitForAnExport) {
+  ScratchFolder folder;
+  const std::string target =
+      report::OutputTarget(folder / "slow.csv", report::NameOwner::kParent, folder / "history.sqlite");
+  report::OutputFile slow(target);
+  slow.Stream() << "pupil\r\n";
+
+  const auto start = std::chrono::steady_clock::now();
+  storage::SaveScoreFile(folder / "AS.txt", 8);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, storage::kLockPatience / 2);
+  slow.Commit();
+
+  EXPECT_EQ(ReadFile(folder / "AS.txt"), "8");
+  EXPECT_EQ(ReadFile(folder / "slow.csv"), "pupil\r\n");
+}
+
+// The next export of any name clears what killed replacements left in the folder: only names of
+// our temporaries' exact form, and only those no live writer holds.
+TEST(OutputBesideSavesTest, AnExportRemovesOnlyUnheldLeftoversOfAnyName) {
+  ScratchFolder folder;
+  report_test::OneDay(folder / "history.sqlite");
+  const std::vector<std::string> leftovers = {".killed.csv.tmp-abc123", ".page.html.tmp-ZZZZZZ",
+                                              ".AS.txt.tmp-q3ZfK0"};
+  const std::vector<std::string> kept = {"notes.csv.tmp-abc123", ".notes.csv.tmp-abc12",
+                                         ".notes.csv.tmp-abc1234", ".notes.csv.bak",
+                                         ".live.csv.tmp-xyz789"};
+  for (const std::string& name : leftovers) WriteFile(folder / name, "half");
+  for (const std::string& name : kept) WriteFile(folder / name, "mine");
+  // A live export's temporary file: its writer holds the lock.
+  const int live = open((folder / ".live.csv.tmp-xyz789").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  std::string err;
+  EXPECT_EQ(RunCommand(Command::kHistoryCsv, folder, "other.csv", err), 0) << err;
+  close(live);
+
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(ReadFile(folder / name), "mine") << name;
+}
 
 }  // namespace
