@@ -92,6 +92,12 @@ void ExpectNoLeftovers(const ScratchFolder& folder) {
     EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
+void ExpectNoHistoryCompanions(const ScratchFolder& folder) {
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    EXPECT_FALSE(fs::exists(folder / (std::string("history.sqlite") + companion))) << companion;
+  }
+}
+
 bool IsPage(const std::string& text) {
   return text.starts_with("<!DOCTYPE html>") && text.ends_with("</html>\n");
 }
@@ -181,6 +187,29 @@ const FileCase kFileCases[] = {
      [](const ScratchFolder& folder) {
        EXPECT_EQ(ReadFile(folder / "history.sqlite").rfind("SQLite format 3", 0), 0u);
      }},
+    // The names SQLite keeps beside the history are refused while no such file is there (the
+    // history closed cleanly, or none made yet), and whatever way the path takes to the folder.
+    {"TheHistorysLogIsNeverAPage", OneDay, Command::kReport, "history.sqlite-wal", 1,
+     "beside the history", [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
+    {"TheHistorysJournalIsNeverAPage", OneDay, Command::kReport, "history.sqlite-journal", 1,
+     "beside the history", [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
+    {"TheHistoryIsNeverAPageBeforeItExists", [](const ScratchFolder&) {}, Command::kReport,
+     "history.sqlite", 1, "that is the history itself",
+     [](const ScratchFolder& folder) { EXPECT_FALSE(fs::exists(folder / "history.sqlite")); }},
+    {"TheHistorysIndexThroughDotDotIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDay(folder);
+       fs::create_directory(folder / "sub");
+     },
+     Command::kHistoryCsv, "sub/../history.sqlite-shm", 1, "beside the history",
+     [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
+    {"TheHistorysLogThroughAFolderLinkIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDay(folder);
+       fs::create_directory_symlink(".", folder / "here");
+     },
+     Command::kHistoryCsv, "here/history.sqlite-wal", 1, "beside the history",
+     [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
 };
 
 class OutputFileTest : public testing::TestWithParam<FileCase> {};
