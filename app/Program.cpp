@@ -57,7 +57,13 @@ void Program::ServeWindow() {
   });
 }
 
-void Program::Run() {
+int Program::Run() {
   ServeWindow();
   application_->Run();
+  const std::optional<UnsavedScore>& unsaved = window_->ScoreNotSaved();
+  if (!unsaved) return 0;
+  // The box that showed the failure, if any, went with the window: the points would be lost unsaid.
+  std::fprintf(stderr, "column-addition: %s\n", UnsavedScoreLine(*unsaved).c_str());
+  history_->ScoreNotSaved(unsaved->score, unsaved->error_code, unsaved->system_error, unsaved->reason);
+  return 1;
 }

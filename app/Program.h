@@ -31,8 +31,9 @@ class Program {
   // shown, the history starts being written and the reward's pictures are prepared on the second
   // thread.
   void ServeWindow();
-  // Serves the window until it closes.
-  void Run();
+  // Serves the window until it closes. Returns 0, or 1 when it closed with the pupil's score not
+  // saved: that is said in one line on stderr and recorded in the history.
+  int Run();
 
  private:
   // Made first and gone last: the run's history starts before the window and outlives it.

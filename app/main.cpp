@@ -16,8 +16,7 @@ namespace {
 int RunLesson() {
   try {
     Program program;
-    program.Run();
-    return 0;
+    return program.Run();
   } catch (const std::exception& error) {
     // A missing picture or font, or no display: one line that names it.
     std::fprintf(stderr, "column-addition: %s\n", error.what());

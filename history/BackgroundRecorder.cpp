@@ -56,6 +56,11 @@ void BackgroundRecorder::TaskSolved(bool point_given) {
   Push(history::TaskSolved{NowMs(), point_given});
 }
 
+void BackgroundRecorder::ScoreNotSaved(int32_t score, int error_code, int system_error,
+                                       std::string_view reason) {
+  Push(history::ScoreNotSaved{NowMs(), score, error_code, system_error, std::string(reason)});
+}
+
 void BackgroundRecorder::Push(Event event) {
   {
     std::lock_guard lock(mutex_);

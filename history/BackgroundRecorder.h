@@ -48,6 +48,9 @@ class BackgroundRecorder : public Recorder {
   void Checked(std::string_view boxes, bool right) override;
   void HelpShown() override;
   void TaskSolved(bool point_given) override;
+  // The run ends with `score` not saved to the pupil's file (see history::ScoreNotSaved). Told by the
+  // program, not the lesson: only the end of the run knows that no later save will follow.
+  void ScoreNotSaved(int32_t score, int error_code, int system_error, std::string_view reason);
 
  private:
   // How an attempt to open or write ended: done (or given up), or to be tried again.

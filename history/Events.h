@@ -34,11 +34,21 @@ struct TaskSolved {
   int64_t at;
   bool point_given;
 };
+// The run ends with the pupil's score not in its file: the IoError's code, the errno value behind it
+// (or 0) and its message.
+struct ScoreNotSaved {
+  int64_t at;
+  int32_t score;
+  int error_code;
+  int system_error;
+  std::string reason;
+};
 struct RunEnded {
   int64_t at;
 };
 
-using Event = std::variant<RunStarted, PupilChosen, TaskShown, Checked, HelpShown, TaskSolved, RunEnded>;
+using Event = std::variant<RunStarted, PupilChosen, TaskShown, Checked, HelpShown, TaskSolved,
+                           ScoreNotSaved, RunEnded>;
 
 // Now, in the events' unit.
 int64_t NowMs();

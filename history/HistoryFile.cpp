@@ -75,7 +75,8 @@ Contents Inspect(Database& database, int64_t& version) {
   const int64_t objects = look.Int(1);
   if (version > kSchemaVersion) return Contents::kNewer;
   if (version == 0) return objects == 0 ? Contents::kEmpty : Contents::kForeign;
-  return version == kSchemaVersion && !HasOurTables(database) ? Contents::kForeign : Contents::kOurs;
+  // An older history of ours has that version's tables, and is upgraded; any other is not ours.
+  return HasOurTables(database, version) ? Contents::kOurs : Contents::kForeign;
 }
 
 void RejectUnusable(Contents contents, int64_t version, const std::string& shown) {

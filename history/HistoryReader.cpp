@@ -89,4 +89,23 @@ std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {
   return runs;
 }
 
+std::vector<UnsavedScoreRecord> HistoryReader::UnsavedScores(const std::string& pupil) {
+  std::vector<UnsavedScoreRecord> unsaved;
+  if (database_.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
+                         "name = 'unsaved_scores'") == 0) {
+    return unsaved;
+  }
+  Statement statement(
+      database_,
+      "SELECT u.at, u.score, u.error_code, u.system_error, u.reason FROM unsaved_scores u "
+      "JOIN runs r ON r.id = u.run_id WHERE r.pupil = ?1 ORDER BY u.at, u.id");
+  statement.Bind(1, pupil);
+  while (statement.Step()) {
+    unsaved.push_back({statement.Int(0), static_cast<int32_t>(statement.Int(1)),
+                       static_cast<int>(statement.Int(2)), static_cast<int>(statement.Int(3)),
+                       statement.Text(4)});
+  }
+  return unsaved;
+}
+
 }  // namespace history

@@ -32,6 +32,15 @@ struct RunRecord {
   std::optional<bool> score_file_read;
 };
 
+// A run that ended with the pupil's score not saved to its file (see history::ScoreNotSaved).
+struct UnsavedScoreRecord {
+  int64_t at = 0;
+  int32_t score = 0;
+  int error_code = 0;
+  int system_error = 0;
+  std::string reason;
+};
+
 // Time between two events that still counts as practice; a longer gap is a pause.
 inline constexpr int64_t kPracticeGapMs = 5 * 60 * 1000;
 
@@ -53,6 +62,8 @@ class HistoryReader {
   // The tasks with their checks and help, read in this snapshot.
   TaskReader& Tasks() { return tasks_; }
   std::vector<RunRecord> Runs(const std::string& pupil);
+  // Oldest first; none in a history older than the record of them, which is read as it stands.
+  std::vector<UnsavedScoreRecord> UnsavedScores(const std::string& pupil);
 
  private:
   Database& database_;

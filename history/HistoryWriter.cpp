@@ -20,7 +20,10 @@ HistoryWriter::HistoryWriter(Database& database)
       insert_check_(
           database,
           "INSERT INTO checks(task_id, at, boxes, is_right, kinds) VALUES (?1, ?2, ?3, ?4, ?5)"),
-      insert_help_(database, "INSERT INTO helps(task_id, at) VALUES (?1, ?2)") {}
+      insert_help_(database, "INSERT INTO helps(task_id, at) VALUES (?1, ?2)"),
+      insert_unsaved_score_(database,
+                            "INSERT INTO unsaved_scores(run_id, at, score, error_code, system_error, "
+                            "reason) VALUES (?1, ?2, ?3, ?4, ?5, ?6)") {}
 
 void HistoryWriter::Write(const Event& event) {
   // A failed event leaves the open run and task as they were before it.
@@ -88,6 +91,16 @@ void HistoryWriter::Apply(const TaskSolved& event) {
                           : open_.wrong_seen ? Outcome::kAfterMistake
                                              : Outcome::kFirstTry;
   EndTask(event.at, outcome, event.point_given);
+}
+
+void HistoryWriter::Apply(const ScoreNotSaved& event) {
+  insert_unsaved_score_.Bind(1, open_.run_id)
+      .Bind(2, event.at)
+      .Bind(3, int64_t{event.score})
+      .Bind(4, int64_t{event.error_code})
+      .Bind(5, int64_t{event.system_error})
+      .Bind(6, event.reason)
+      .Run();
 }
 
 void HistoryWriter::Apply(const RunEnded& event) {

@@ -27,6 +27,7 @@ class HistoryWriter {
   void Apply(const Checked& event);
   void Apply(const HelpShown& event);
   void Apply(const TaskSolved& event);
+  void Apply(const ScoreNotSaved& event);
   void Apply(const RunEnded& event);
   void EndTask(int64_t at, Outcome outcome, bool point_given);
 
@@ -38,6 +39,7 @@ class HistoryWriter {
   Statement end_task_;
   Statement insert_check_;
   Statement insert_help_;
+  Statement insert_unsaved_score_;
 
   // What the events so far have opened.
   struct Open {

@@ -51,18 +51,38 @@ CREATE TABLE helps(
 CREATE INDEX helps_by_task ON helps(task_id);
 )sql";
 
+// A run that ended with the pupil's score not in its file: the score, and the error of the save as the
+// program has it (its code, the errno value behind it or 0, and the message).
+constexpr const char* kToVersion2 = R"sql(
+CREATE TABLE unsaved_scores(
+  id INTEGER PRIMARY KEY,
+  run_id INTEGER NOT NULL REFERENCES runs(id),
+  at INTEGER NOT NULL,
+  score INTEGER NOT NULL,
+  error_code INTEGER NOT NULL,
+  system_error INTEGER NOT NULL,
+  reason TEXT NOT NULL
+);
+)sql";
+
 // Step i takes version i to version i + 1.
-constexpr std::array<const char*, kSchemaVersion> kSteps = {kToVersion1};
+constexpr std::array<const char*, kSchemaVersion> kSteps = {kToVersion1, kToVersion2};
+
+// Probe i names every column that step i made; a probe prepared without an error finds them all.
+constexpr std::array<const char*, kSchemaVersion> kProbes = {
+    "SELECT r.id, r.started_at, r.ended_at, r.version, r.pupil, r.score_file_read, "
+    "t.id, t.run_id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, "
+    "t.outcome, t.point_given, c.id, c.task_id, c.at, c.boxes, c.is_right, c.kinds, "
+    "h.id, h.task_id, h.at FROM runs r, tasks t, checks c, helps h LIMIT 0",
+    "SELECT id, run_id, at, score, error_code, system_error, reason FROM unsaved_scores LIMIT 0"};
 
 }  // namespace
 
-bool HasOurTables(Database& database) {
+bool HasOurTables(Database& database, int64_t version) {
   try {
-    Statement probe(database,
-                    "SELECT r.id, r.started_at, r.ended_at, r.version, r.pupil, r.score_file_read, "
-                    "t.id, t.run_id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, "
-                    "t.outcome, t.point_given, c.id, c.task_id, c.at, c.boxes, c.is_right, c.kinds, "
-                    "h.id, h.task_id, h.at FROM runs r, tasks t, checks c, helps h LIMIT 0");
+    for (int64_t step = 0; step < version && step < kSchemaVersion; ++step) {
+      Statement probe(database, kProbes[step]);
+    }
     return true;
   } catch (const DatabaseError& error) {
     if (error.MeansDamaged()) throw;

@@ -8,13 +8,13 @@
 namespace history {
 
 // The version this program writes; a database with a higher user_version is a newer program's.
-inline constexpr int64_t kSchemaVersion = 1;
+inline constexpr int64_t kSchemaVersion = 2;
 
 // Brings a database of version `from` (0: a new, empty one) to kSchemaVersion inside the caller's
 // transaction.
 void UpgradeSchema(Database& database, int64_t from);
 
-// True when every table and column this program writes is there (reads only).
-bool HasOurTables(Database& database);
+// True when every table and column of schema `version` is there (reads only).
+bool HasOurTables(Database& database, int64_t version);
 
 }  // namespace history

@@ -1,6 +1,7 @@
 // The exit button: the confirmation, the save whatever the answer, and the end of the run on Yes;
 // the desktop's close, which saves without asking.
 #include "lesson/USum.h"
+#include "storage/IoError.h"
 #include "toolkit/MessageBox.h"
 
 void TFSum::Button1Click(Sender) {
@@ -14,4 +15,10 @@ void TFSum::Button1Click(Sender) {
 
 // A shutdown or logout closes the window (and sends SIGTERM) with the child's points still unsaved:
 // they are saved as the exit button would, without its question, which no one is there to answer.
-void TFSum::FormClose(tk::Form&) { SaveScore(); }
+// A failure has no box to show in: it stays in ScoreNotSaved, which the program tells as it ends.
+void TFSum::FormClose(tk::Form&) {
+  try {
+    SaveScore();
+  } catch (const storage::IoError&) {
+  }
+}

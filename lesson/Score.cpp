@@ -2,6 +2,7 @@
 // written back by the exit button.
 #include "lesson/Pupils.h"
 #include "lesson/USum.h"
+#include "storage/IoError.h"
 
 // A file that cannot be opened gives 0; a failed read throws before Score is written, so Score keeps
 // what it held (0, as a pupil is chosen once per run).
@@ -16,7 +17,17 @@ bool TFSum::LoadScore() {
 }
 
 // A file the run could not read is left as it was: the points of this run are not worth a score
-// that may be stored there. The save then fails, so the exit does not end as if it had saved.
+// that may be stored there. The save then fails, so the exit does not end as if it had saved. The
+// failure is also kept, for a close that comes while the error box is open or has none to show.
 void TFSum::SaveScore() {
-  if (pupils::PupilNumbered(lesson_.Pupil) && score_file_) score_file_->Save(lesson_.Score);
+  const pupils::Pupil* pupil = pupils::PupilNumbered(lesson_.Pupil);
+  if (!pupil || !score_file_) return;
+  try {
+    score_file_->Save(lesson_.Score);
+    unsaved_score_.reset();
+  } catch (const storage::IoError& error) {
+    unsaved_score_ = UnsavedScore{pupil->code,  lesson_.Score,       pupils::ScoreFileOf(pupil->code),
+                                  error.Code(), error.SystemError(), error.what()};
+    throw;
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "history/Recorder.h"
 #include "lesson/LessonState.h"
+#include "lesson/UnsavedScore.h"
 #include "storage/ScoreFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/Font.h"
@@ -56,6 +57,9 @@ class TFSum : public tk::Form {
   explicit TFSum(FSumServices services);
 
   LessonState& Lesson() { return lesson_; }
+  // The score the last save could not write, until a save succeeds: what a close that found no box to
+  // show its failure in leaves to the program to say.
+  const std::optional<UnsavedScore>& ScoreNotSaved() const { return unsaved_score_; }
 
   // The components, in declaration order. Owned by the window.
   tk::PictureButton *Ik7, *Ik8, *Ik9, *Ik4, *Ik5, *Ik6, *Ik1, *Ik2, *Ik3, *Ik0;
@@ -153,4 +157,5 @@ class TFSum : public tk::Form {
   FSumServices services_;
   LessonState lesson_;
   std::optional<storage::ScoreFile> score_file_;  // the chosen pupil's, from the choice on
+  std::optional<UnsavedScore> unsaved_score_;
 };

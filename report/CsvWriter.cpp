@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "report/HistoryCsv.h"
+#include "report/CsvRows.h"
 
 namespace report {
 namespace {

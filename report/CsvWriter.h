@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "history/TaskRecord.h"
-#include "report/HistoryCsv.h"
+#include "report/CsvRows.h"
 
 namespace report {
 

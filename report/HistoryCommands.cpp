@@ -5,6 +5,7 @@
 
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "report/CsvRows.h"
 #include "report/HistoryCsv.h"
 #include "report/HistoryText.h"
 #include "report/OutputFile.h"

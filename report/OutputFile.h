@@ -25,14 +25,14 @@ enum class NameOwner { kParent, kProgram };
 
 // Where an output named `path` lands: the file its links lead to, or `path` itself. Throws
 // OutputRefused for a link that is not followed, a name that already holds something other than a
-// plain file, a folder that is not there, and a name that stands for the same file as `kept` (the
-// history being read, or the files SQLite keeps beside it).
+// plain file, a folder that is not there, and a name that is, or stands for the same file as, `kept`
+// (the history being read) or one of the files SQLite keeps beside it, whether they exist or not.
 std::string OutputTarget(const std::string& path, NameOwner owner, const std::string& kept);
 
 // The content of the output at `target` (see OutputTarget), streamed into a temporary file beside it;
 // the old file stays as it was until Commit, and for good when the output is dropped without it, as
-// when its content could not be made. It holds the lock of its folder until then, as a score file's
-// save does: a second output or save in the folder waits for it.
+// when its content could not be made. It takes no lock of its folder: a save of a score there never
+// waits for an output, however long the history takes to read.
 class OutputFile {
  public:
   // Throws OutputRefused.

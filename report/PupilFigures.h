@@ -93,8 +93,9 @@ struct PupilFigures {
   EarlierPeriod earlier_mistakes = EarlierPeriod::kNoPracticeAtAll;  // the four weeks before
   std::vector<history::TaskRecord> last_tasks;
   std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
-  Diagnosis diagnosis;                     // the recent weeks up to the end of today
-  std::vector<PracticeTask> practice;      // the practice sheet; a new one each day
+  std::vector<history::UnsavedScoreRecord> unsaved_scores;  // runs that ended with the score unsaved
+  Diagnosis diagnosis;                                      // the recent weeks up to the end of today
+  std::vector<PracticeTask> practice;                       // the practice sheet; a new one each day
 };
 
 PupilFigures MakeFigures(const PupilHistory& history, int64_t today);

@@ -32,6 +32,7 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
   result.diagnosis_tasks = DiagnosisTasks(tasks, pupil, now_ms, std::move(lately));
   tasks.Last(pupil, kLastTasksOnPage, history::AppendTo(result.last_tasks));
   result.runs = reader.Runs(pupil);
+  result.unsaved_scores = reader.UnsavedScores(pupil);
   return result;
 }
 

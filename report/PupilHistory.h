@@ -27,6 +27,7 @@ struct PupilHistory {
   std::vector<history::TaskRecord> recent_tasks;  // from RecentFromDay(today) on, oldest first
   std::vector<history::TaskRecord> last_tasks;    // the latest kLastTasksOnPage, oldest first
   std::vector<history::RunRecord> runs;
+  std::vector<history::UnsavedScoreRecord> unsaved_scores;
   std::vector<history::TaskRecord> diagnosis_tasks;  // what the diagnosis reads, oldest first
   ScoreOnFile score;
 };

@@ -2,6 +2,8 @@
 #include "report/PupilSection.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "lesson/Ladder.h"
 #include "lesson/Pupils.h"
@@ -147,22 +149,27 @@ Markup Heading(const PupilFigures& figures, const std::string& id) {
 }
 
 Markup NotesHtml(const PupilFigures& figures) {
-  if (figures.unread_score_runs.empty()) return {};
-  const std::vector<int64_t>& runs = figures.unread_score_runs;
-  Markup html("<h3>Заметки</h3><div class=\"notes\"><ul>");
   const std::string score_file = pupils::ScoreFileOf(figures.pupil);
-  for (size_t i = 0; i < runs.size(); ++i) {
+  std::vector<std::string> notes;
+  for (const int64_t run : figures.unread_score_runs) {
+    notes.push_back("Занятие " + DateTime(run) + ": файл с очками (" + score_file +
+                    ") не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
+                    "Файл оставлен как был.");
+  }
+  for (const history::UnsavedScoreRecord& unsaved : figures.unsaved_scores) {
+    notes.push_back(UnsavedScoreNote(unsaved, score_file));
+  }
+  if (notes.empty()) return {};
+  Markup html("<h3>Заметки</h3><div class=\"notes\"><ul>");
+  for (size_t i = 0; i < notes.size(); ++i) {
     // Like a row's checks, the notes are all on screen but only the first few in print.
     html += i < kNotesPrinted ? Markup("<li>") : Markup("<li class=\"screen-only\">");
-    html += Html("Занятие " + DateTime(runs[i]) + ": файл с очками (" + score_file +
-                 ") не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
-                 "Файл оставлен как был.") +
-            "</li>";
+    html += Html(notes[i]) + "</li>";
   }
-  if (runs.size() > kNotesPrinted) {
+  if (notes.size() > kNotesPrinted) {
     html += "<li class=\"print-only\">" +
             Html("И ещё " +
-                 Counted(static_cast<int64_t>(runs.size() - kNotesPrinted),
+                 Counted(static_cast<int64_t>(notes.size() - kNotesPrinted),
                          {"такое занятие", "таких занятия", "таких занятий"}) +
                  " — все они перечислены на странице на экране.") +
             "</li>";

@@ -2,11 +2,13 @@
 #include "report/RussianWords.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 
 #include "history/LocalCalendar.h"
 #include "lesson/Pupils.h"
 #include "report/TaskText.h"
+#include "storage/IoError.h"
 
 namespace report {
 namespace {
@@ -175,6 +177,48 @@ std::string HistoryProblem(history::Unavailability reason) {
   }
   return "диск или система не дали прочитать файл history.sqlite. Попробуйте ещё раз; если ошибка "
          "повторится, проверьте диск.";
+}
+
+std::string SaveFailureReason(int error_code, int system_error) {
+  switch (system_error) {
+    case 0:
+      break;
+    case EACCES:
+    case EPERM:
+      return "нет права записывать в этот файл или в его папку";
+    case EROFS:
+      return "диск доступен только для чтения";
+    case ENOSPC:
+      return "на диске не осталось места";
+    case EDQUOT:
+      return "исчерпана квота на диске";
+    case EIO:
+      return "ошибка чтения или записи на диске";
+    case ENOENT:
+    case ENOTDIR:
+      return "папки с файлом нет";
+    case EMFILE:
+    case ENFILE:
+      return "открыто слишком много файлов";
+    default:
+      return "ошибка ввода-вывода " + std::to_string(system_error);
+  }
+  switch (error_code) {
+    case storage::kIoAccessDenied:
+      return "доступ к файлу запрещён";
+    case storage::kIoInvalidNumericInput:
+      return "в файле оказалось не число";
+    case storage::kIoAnotherCopySaving:
+      return "в это время счёт сохраняла другая копия программы";
+    default:
+      return "ошибка ввода-вывода " + std::to_string(error_code);
+  }
+}
+
+std::string UnsavedScoreNote(const history::UnsavedScoreRecord& unsaved, const std::string& score_file) {
+  return "Занятие " + DateTime(unsaved.at) + ": счёт (" + Counted(unsaved.score, kPoints) +
+         ") не удалось сохранить в файл " + score_file + " — " +
+         SaveFailureReason(unsaved.error_code, unsaved.system_error) + ". В файле остался прежний счёт.";
 }
 
 }  // namespace report

@@ -41,6 +41,13 @@ std::string EnteredSum(const std::string& boxes);
 // прочитать: ".
 std::string HistoryProblem(history::Unavailability reason);
 
+// Why a save failed, from its IoError's code and the errno value behind it (0 for none), after
+// "не удалось сохранить: ".
+std::string SaveFailureReason(int error_code, int system_error);
+// The note on a run that ended with the pupil's score not saved to `score_file`: its time, the
+// points and the reason.
+std::string UnsavedScoreNote(const history::UnsavedScoreRecord& unsaved, const std::string& score_file);
+
 // "16 дек", "пн 16 дек", "декабрь 2026", "16.12.2026 15:02".
 std::string ShortDate(int64_t day);
 std::string WeekdayDate(int64_t day);

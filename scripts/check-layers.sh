@@ -4,68 +4,103 @@
 #    window gets what it needs handed in;
 #  - a layer under the lesson (toolkit/, storage/, history/) includes it, its pupils
 #    (lesson/Pupils.h), the page or the program;
+#  - a file of the program outside toolkit/'s .cpp files includes SDL, SDL_ttf, fontconfig, libjpeg,
+#    pixman or X11: the platform stays behind the toolkit's own headers, which include none of them.
+#    The picture generators (tools/), the benchmarks and the tests are programs of their own;
 #  - a source outside history/ includes sqlite3.h, itself or through a chain of our own headers:
 #    SQLite stays behind history/'s headers. The tests and benchmarks of the history are exempt, as
 #    they make and break database files on purpose.
+# Checks the repository, or the tree given as its one argument (the script's own test gives it one).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 failed=0
 
-if grep -nE '^#include "(app|report)/' lesson/*.h lesson/*.cpp; then
+include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+
+# Those of the paths given that exist: grep fails as a whole on one that does not, and a tree
+# without a layer has nothing there to find.
+present() {
+  local path
+  for path; do [[ -e $path ]] && printf '%s\n' "$path"; done
+  return 0
+}
+shopt -s nullglob
+
+# Lists the lines of the files (or folders) given that match `pattern`; false when there are none.
+found() {
+  local pattern=$1 paths
+  shift
+  mapfile -t paths < <(present "$@")
+  ((${#paths[@]})) && grep -rnE --include='*.h' --include='*.cpp' --include='*.c' "$pattern" "${paths[@]}"
+}
+
+if found '^#include "(app|report)/' lesson/*.h lesson/*.cpp; then
   echo "lesson/ includes app/ or report/ (above)" >&2
   failed=1
 fi
 
 # The layers under the lesson know nothing of it, nor of its pupils (lesson/Pupils.h).
-if grep -rnE --include='*.h' --include='*.cpp' '^#include "(app|report|lesson)/' toolkit storage history; then
+if found '^#include "(app|report|lesson)/' toolkit storage history; then
   echo "toolkit/, storage/ or history/ includes the lesson, the page or the program (above)" >&2
   failed=1
 fi
 
-# How each of our files reaches sqlite3.h ("a -> b -> sqlite3.h"), or "" when it does not.
-declare -A chain_of
+platform_header="$include_line[<\"](SDL[^>\"]*|fontconfig/[^>\"]*|jpeglib\.h|jerror\.h|turbojpeg\.h|pixman[^>\"]*|X11/[^>\"]*)[>\"]"
+if found "$platform_header" app lesson storage history report toolkit/*.h; then
+  echo "a file outside toolkit/'s .cpp files includes SDL, SDL_ttf, fontconfig, libjpeg, pixman or X11 (above)" >&2
+  failed=1
+fi
 
-# The files `file` includes by quotes: by their path from the top folder, or beside `file`.
-quoted_includes() {
-  local file=$1 name folder=.
+# Every file of ours: the sources to check, and the headers a chain may pass through.
+mapfile -t files < <(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
+                       \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print | sed 's|^\./||' | sort)
+
+# The files each file includes by quotes ("a b c"): by their path from the top folder, or beside it.
+declare -A includes_of
+# How each file reaches sqlite3.h ("a -> b -> sqlite3.h"); unset while it is not known to.
+declare -A chain_of
+for file in "${files[@]}"; do
+  folder=.
   [[ $file == */* ]] && folder=${file%/*}
-  sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file" |
-    while read -r name; do
-      if [[ -f $name ]]; then
-        echo "$name"
-      elif [[ -f $folder/$name ]]; then
-        echo "$folder/$name"
+  if grep -qE "$include_line[<\"]sqlite3\.h[>\"]" "$file"; then
+    chain_of[$file]="$file -> sqlite3.h"
+  fi
+  list=""
+  while read -r name; do
+    if [[ -f $name ]]; then
+      list+=" $name"
+    elif [[ -f $folder/$name ]]; then
+      list+=" $folder/$name"
+    fi
+  done < <(sed -nE "s/$include_line\"([^\"]+)\".*/\\1/p" "$file")
+  includes_of[$file]=$list
+done
+
+# Spread the chains back along the includes until nothing changes: a file on an include cycle is
+# judged by everything the cycle reaches, whichever of its files was looked at first.
+changed=1
+while ((changed)); do
+  changed=0
+  for file in "${files[@]}"; do
+    [[ -v chain_of[$file] ]] && continue
+    for included in ${includes_of[$file]}; do
+      if [[ -v chain_of[$included] ]]; then
+        chain_of[$file]="$file -> ${chain_of[$included]}"
+        changed=1
+        break
       fi
     done
-}
+  done
+done
 
-trace() {
-  local file=$1 included
-  [[ -v chain_of[$file] ]] && return 0
-  chain_of[$file]=""  # an include cycle stops here
-  if grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]sqlite3\.h[>"]' "$file"; then
-    chain_of[$file]="$file -> sqlite3.h"
-    return 0
-  fi
-  while read -r included; do
-    trace "$included"
-    if [[ -n ${chain_of[$included]} ]]; then
-      chain_of[$file]="$file -> ${chain_of[$included]}"
-      return 0
-    fi
-  done < <(quoted_includes "$file")
-}
-
-while read -r source; do
-  trace "$source"
-  if [[ -n ${chain_of[$source]} ]]; then
-    echo "${chain_of[$source]}" >&2
+for file in "${files[@]}"; do
+  case $file in history/* | tests/* | bench/*) continue ;; esac
+  if [[ -v chain_of[$file] ]]; then
+    echo "${chain_of[$file]}" >&2
     failed=1
   fi
-done < <(find . \( -path ./history -o -path ./tests -o -path ./bench -o -path './build*' -o -path './.*' \) \
-           -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print |
-         sed 's|^\./||' | sort)
+done
 if ((failed)); then
   echo "(above: a layer includes what it must not)" >&2
 fi

@@ -1,8 +1,8 @@
 // The safe replacement of a file: write beside it, flush, rename over it, one save at a time.
 #include "storage/AtomicReplace.h"
 
-#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -13,28 +13,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "storage/LeftoverTempFiles.h"
+#include "storage/TempFileName.h"
+
 namespace storage {
 namespace {
 
 constexpr mode_t kModeBits = 07777;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 constexpr mode_t kDefaultUmask = 022;
-// The letters mkostemp puts in place of the X of its template.
-constexpr std::string_view kTempNameLetters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr std::string_view::size_type kTempNameUniqueLength = 6;
+// Tries at a temporary file that a cleaner took for a leftover in the moment before it was locked.
+constexpr int kTempFileTries = 8;
 
 bool IsRefusal(int errno_value) { return errno_value == EACCES || errno_value == EPERM; }
-
-// The hidden prefix keeps the temporary file out of the pupil's sight.
-std::string TempNamePrefixOf(const std::string& path) {
-  return "." + std::filesystem::path(path).filename().string() + ".tmp-";
-}
-
-std::string TempFileTemplate(const std::string& path) {
-  return std::filesystem::path(path).replace_filename(TempNamePrefixOf(path) +
-                                                      std::string(kTempNameUniqueLength, 'X'));
-}
 
 // Read, not set: umask() would change the mask for every thread while it is put back.
 mode_t CurrentUmask() {
@@ -99,15 +90,9 @@ class TempFile {
  public:
   // Throws ReplacementRefused when the folder takes no new file, IoError otherwise. mkostemp opens
   // with O_EXCL: a name that already exists, even as a link, is never followed.
-  explicit TempFile(const std::string& target) : target_(target), file_(-1) {
-    std::string name = TempFileTemplate(target_);
-    const int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-      if (IsRefusal(errno)) throw ReplacementRefused();
-      Fail(errno);
-    }
-    file_ = FileDescriptor(fd);
-    name_ = std::move(name);
+  explicit TempFile(const std::string& target) : target_(target), file_(-1), lock_(-1) {
+    for (int tries = 0; tries < kTempFileTries && name_.empty(); ++tries) MakeLocked();
+    if (name_.empty()) Fail(EAGAIN);
   }
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
@@ -180,10 +165,40 @@ class TempFile {
   }
 
   [[noreturn]] void Fail(int errno_value) const { throw IoError::FromErrno(errno_value, target_); }
+  [[noreturn]] void RemoveAndFail(const std::string& name, int errno_value) const {
+    unlink(name.c_str());
+    Fail(errno_value);
+  }
+
+  // The file's lock tells the cleaners of leftovers that it is in use (see LeftoverTempFiles.h). It is
+  // held on a second descriptor of the same open file, which stays open until the file has taken the
+  // target's name or is removed: the first is closed before the rename, to learn of a failed close.
+  // Between mkostemp and the lock a cleaner may take the file for a leftover: one that got the lock
+  // first, or already removed the file, leaves it to it, and a new one is made. A file system that
+  // has no such locks lets no cleaner take one either: its temporary files are only ever removed by
+  // their makers.
+  void MakeLocked() {
+    std::string name = TempFileTemplate(target_);
+    FileDescriptor file(mkostemp(name.data(), O_CLOEXEC));
+    if (!file.IsOpen()) {
+      if (IsRefusal(errno)) throw ReplacementRefused();
+      Fail(errno);
+    }
+    if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return;
+    struct stat status;
+    if (fstat(file.Get(), &status) != 0) RemoveAndFail(name, errno);
+    if (status.st_nlink == 0) return;
+    FileDescriptor lock(fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!lock.IsOpen()) RemoveAndFail(name, errno);
+    file_ = std::move(file);
+    lock_ = std::move(lock);
+    name_ = std::move(name);
+  }
 
   std::string target_;
   std::string name_;  // empty while there is no file of ours to remove
   FileDescriptor file_;
+  FileDescriptor lock_;  // closed after the destructor has removed the name
 };
 
 namespace {
@@ -209,19 +224,6 @@ void LockFolder(FileDescriptor& folder, const std::string& path, const WhileWait
   }
 }
 
-// Temporary files of killed saves: with the folder locked, no running save owns one. Best effort:
-// whatever cannot be removed now is tried again by the next save.
-void RemoveLeftoverTempFiles(const std::string& path) {
-  DIR* folder = opendir(FolderOf(path).c_str());
-  if (folder == nullptr) return;
-  while (const dirent* entry = readdir(folder)) {
-    if (IsTempFileNameFor(entry->d_name, path)) {
-      unlinkat(dirfd(folder), entry->d_name, 0);
-    }
-  }
-  closedir(folder);
-}
-
 }  // namespace
 
 ExistingFile KeptOf(const OpenedFile& old, const std::string& path) {
@@ -231,10 +233,14 @@ ExistingFile KeptOf(const OpenedFile& old, const std::string& path) {
 }
 
 FileReplacement::FileReplacement(const std::string& path, const std::optional<ExistingFile>& old,
-                                 const WhileWaiting& while_waiting)
+                                 const WhileWaiting& while_waiting, FolderTurn turn)
     : folder_(OpenFolder(path)) {
-  LockFolder(folder_, path, while_waiting);
-  RemoveLeftoverTempFiles(path);
+  if (turn == FolderTurn::kOneSaveAtATime) {
+    LockFolder(folder_, path, while_waiting);
+    RemoveLeftoverTempFiles(path, LeftoversOf::kThisFile);
+  } else {
+    RemoveLeftoverTempFiles(path, LeftoversOf::kAnyFile);
+  }
   temp_ = std::make_unique<TempFile>(path);
   if (old) {
     temp_->TakeOver(*old);
@@ -267,16 +273,6 @@ void ReplaceFileAtomically(const std::string& path, const std::function<std::str
   FileReplacement replacement(path, old, while_waiting);
   replacement.Write(content());
   replacement.Commit();
-}
-
-bool IsTempFileNameFor(std::string_view entry, const std::string& path) {
-  const std::string prefix = TempNamePrefixOf(path);
-  if (entry.size() != prefix.size() + kTempNameUniqueLength || !entry.starts_with(prefix)) {
-    return false;
-  }
-  entry.remove_prefix(prefix.size());
-  return std::all_of(entry.begin(), entry.end(),
-                     [](char c) { return kTempNameLetters.find(c) != std::string_view::npos; });
 }
 
 }  // namespace storage

@@ -55,7 +55,8 @@ class ReplacementRefused : public IoError {
 // throws IoError.
 //
 // A process killed in the middle of a replacement may leave its temporary
-// file behind; the next replacement of the same path removes such files.
+// file behind; the next replacement of the same path removes such files (see
+// LeftoverTempFiles.h).
 void ReplaceFileAtomically(const std::string& path, std::string_view content,
                            const std::optional<ExistingFile>& old);
 // The same with the content asked for once the folder is locked, calling
@@ -67,17 +68,28 @@ void ReplaceFileAtomically(const std::string& path, const std::function<std::str
 
 class TempFile;
 
+// How a replacement takes its turn among the other writers in its folder.
+enum class FolderTurn {
+  // A score's save: holds the folder's lock, so that saves run one after the other and each can
+  // build on what the last one wrote.
+  kOneSaveAtATime,
+  // An output made of the history: builds on nothing and so waits for no one, and never makes a save
+  // wait, however long it takes.
+  kBesideTheSaves,
+};
+
 // A new content for the file at `path`, written piece by piece, that takes the file's place only when
 // it is complete: ReplaceFileAtomically for content made while it is written (see there for the
 // folder's lock, the temporary file and what it keeps of `old`). Until Commit the file is as it was;
-// a replacement dropped without Commit removes its temporary file. One replacement at a time in a
-// folder: a second one there waits for the first's lock.
+// a replacement dropped without Commit removes its temporary file. One save at a time in a folder
+// (see FolderTurn): a second one there waits for the first's lock.
 class FileReplacement {
  public:
-  // Locks the folder, calling `while_waiting` while another save holds the lock, and makes the
-  // temporary file. Throws ReplacementRefused or IoError (kIoAnotherCopySaving past kLockPatience).
+  // Locks the folder for a save, calling `while_waiting` while another save holds the lock, and
+  // makes the temporary file. Throws ReplacementRefused or IoError (kIoAnotherCopySaving past
+  // kLockPatience).
   FileReplacement(const std::string& path, const std::optional<ExistingFile>& old,
-                  const WhileWaiting& while_waiting = {});
+                  const WhileWaiting& while_waiting = {}, FolderTurn turn = FolderTurn::kOneSaveAtATime);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -92,10 +104,5 @@ class FileReplacement {
   FileDescriptor folder_;
   std::unique_ptr<TempFile> temp_;
 };
-
-// Whether `entry`, a name inside the folder of `path`, has the form of a
-// temporary file of a replacement of `path`: "." + the file's name + ".tmp-" +
-// six letters or digits (".AS.txt.tmp-q3ZfK0" for "dir/AS.txt").
-bool IsTempFileNameFor(std::string_view entry, const std::string& path);
 
 }  // namespace storage

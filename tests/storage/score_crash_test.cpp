@@ -22,6 +22,7 @@
 #include "storage/IoError.h"
 #include "storage/ScoreFile.h"
 #include "storage/ScoreNumber.h"
+#include "storage/TempFileName.h"
 
 namespace {
 

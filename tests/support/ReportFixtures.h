@@ -49,6 +49,11 @@ class FixtureWriter {
     if (right) writer_.Write(history::TaskSolved{Next(), !help});
   }
 
+  // The run ends with its score not saved, for the reason an IoError gives.
+  void ScoreNotSaved(int32_t score, int error_code, int system_error, const std::string& reason) {
+    writer_.Write(history::ScoreNotSaved{Next(), score, error_code, system_error, reason});
+  }
+
   // Plain SQL on the file, for rows as an older program wrote them.
   void Execute(const char* sql) { opened_.database->Execute(sql); }
 

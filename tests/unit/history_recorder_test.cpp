@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "history/Database.h"
 #include "history/HistoryReader.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
@@ -80,6 +81,70 @@ TEST(HistoryRecorderTest, TwoCopiesInOneFolderBothRecord) {
   EXPECT_EQ(reader.Summary("AS").tasks, 20);
   EXPECT_EQ(reader.Summary("ES").tasks, 20);
   EXPECT_EQ(reader.Runs("ES").at(0).score_file_read, false);
+}
+
+// A history as the version before the record of unsaved scores left it: this one's, without the table.
+void MakeVersionOneHistory(const std::string& path) {
+  {
+    RecorderWithComplaints run(path);
+    history_test::PlayThreeTasksAndLeaveOne(*run.recorder);
+  }
+  history::Database database(path, SQLITE_OPEN_READWRITE);
+  database.Execute("DROP TABLE unsaved_scores; PRAGMA user_version = 1");
+}
+
+std::vector<history::UnsavedScoreRecord> UnsavedScores(const std::string& path, const char* pupil) {
+  const auto database = history::OpenForReading(path);
+  history::HistoryReader reader(*database);
+  return reader.UnsavedScores(pupil);
+}
+
+struct StartingHistory {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+class UnsavedScoreTest : public testing::TestWithParam<StartingHistory> {};
+
+// A run that ends with the score not in its file is recorded with the score and why, an old history
+// upgraded to take it.
+TEST_P(UnsavedScoreTest, ComesBackWithTheScoreAndTheReason) {
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  GetParam().make(path);
+  RecorderWithComplaints run(path);
+  run.recorder->PupilChosen("AS", true);
+  run.recorder->TaskShown(12, 13, 7);
+  run.recorder->TaskSolved(true);
+  run.recorder->ScoreNotSaved(8, 5, 0, "File access denied");
+  run.Finish();
+  EXPECT_TRUE(run.complaints.empty()) << run.complaints.front();
+
+  const std::vector<history::UnsavedScoreRecord> unsaved = UnsavedScores(path, "AS");
+  ASSERT_EQ(unsaved.size(), 1u);
+  EXPECT_EQ(unsaved[0].score, 8);
+  EXPECT_EQ(unsaved[0].error_code, 5);
+  EXPECT_EQ(unsaved[0].system_error, 0);
+  EXPECT_EQ(unsaved[0].reason, "File access denied");
+  EXPECT_GT(unsaved[0].at, 0);
+  EXPECT_TRUE(UnsavedScores(path, "ES").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, UnsavedScoreTest,
+                         testing::Values(StartingHistory{"None", [](const std::string&) {}},
+                                         StartingHistory{"VersionOne", MakeVersionOneHistory}),
+                         [](const testing::TestParamInfo<StartingHistory>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Read as it stands, an old history has its tasks and no unsaved score.
+TEST(OldHistoryTest, IsReadWithoutUpgradeAndHasNoUnsavedScore) {
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  MakeVersionOneHistory(path);
+
+  EXPECT_TRUE(UnsavedScores(path, "AS").empty());
+  EXPECT_EQ(RecordedTasks(path).size(), 4u);
 }
 
 TEST(PractisedTimeTest, GapsLongerThanFiveMinutesAreNotPractice) {

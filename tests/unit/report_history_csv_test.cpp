@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "report/CsvRows.h"
 #include "report/CsvWriter.h"
 #include "report/HistoryCsv.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,10 +1,13 @@
 // The files --history-csv and --report write: whole or not at all, never through a link that is not
 // the parent's, never over the history, and never two at once into one.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,7 +16,10 @@
 #include <vector>
 
 #include "report/HistoryCommands.h"
+#include "report/OutputFile.h"
 #include "report/ReportCommand.h"
+#include "storage/FileDescriptor.h"
+#include "storage/ScoreFile.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -86,11 +92,27 @@ void ExpectNoLeftovers(const ScratchFolder& folder) {
     EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
+void ExpectNoHistoryCompanions(const ScratchFolder& folder) {
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    EXPECT_FALSE(fs::exists(folder / (std::string("history.sqlite") + companion))) << companion;
+  }
+}
+
 bool IsPage(const std::string& text) {
   return text.starts_with("<!DOCTYPE html>") && text.ends_with("</html>\n");
 }
 
+// Names a folder takes, though the temporary file beside them would not fit whole.
+const std::string kLongPageName = std::string(240, 'p') + ".html";
+const std::string kLongCsvName = std::string(246, 'c') + ".csv";
+
 const FileCase kFileCases[] = {
+    {"ALongPageNameIsWritten", OneDay, Command::kReport, kLongPageName.c_str(), 0, "",
+     [](const ScratchFolder& folder) { EXPECT_TRUE(IsPage(ReadFile(folder / kLongPageName))); }},
+    {"ALongCsvNameIsWritten", OneDay, Command::kHistoryCsv, kLongCsvName.c_str(), 0, "",
+     [](const ScratchFolder& folder) {
+       EXPECT_NE(ReadFile(folder / kLongCsvName).find("68,14"), std::string::npos);
+     }},
     {"DamagedHistoryKeepsTheOldExport",
      [](const ScratchFolder& folder) {
        DamagedPartWay(folder / "history.sqlite");
@@ -165,6 +187,29 @@ const FileCase kFileCases[] = {
      [](const ScratchFolder& folder) {
        EXPECT_EQ(ReadFile(folder / "history.sqlite").rfind("SQLite format 3", 0), 0u);
      }},
+    // The names SQLite keeps beside the history are refused while no such file is there (the
+    // history closed cleanly, or none made yet), and whatever way the path takes to the folder.
+    {"TheHistorysLogIsNeverAPage", OneDay, Command::kReport, "history.sqlite-wal", 1,
+     "beside the history", [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
+    {"TheHistorysJournalIsNeverAPage", OneDay, Command::kReport, "history.sqlite-journal", 1,
+     "beside the history", [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
+    {"TheHistoryIsNeverAPageBeforeItExists", [](const ScratchFolder&) {}, Command::kReport,
+     "history.sqlite", 1, "that is the history itself",
+     [](const ScratchFolder& folder) { EXPECT_FALSE(fs::exists(folder / "history.sqlite")); }},
+    {"TheHistorysIndexThroughDotDotIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDay(folder);
+       fs::create_directory(folder / "sub");
+     },
+     Command::kHistoryCsv, "sub/../history.sqlite-shm", 1, "beside the history",
+     [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
+    {"TheHistorysLogThroughAFolderLinkIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDay(folder);
+       fs::create_directory_symlink(".", folder / "here");
+     },
+     Command::kHistoryCsv, "here/history.sqlite-wal", 1, "beside the history",
+     [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
 };
 
 class OutputFileTest : public testing::TestWithParam<FileCase> {};
@@ -233,5 +278,47 @@ INSTANTIATE_TEST_SUITE_P(Commands, TwoWritersTest,
                          [](const testing::TestParamInfo<Command>& info) {
                            return info.param == Command::kReport ? "Report" : "HistoryCsv";
                          });
+
+// An export that takes long (a slow disk, ten years of history) never holds up the child's save in
+// the same folder.
+TEST(OutputBesideSavesTest, ASaveDoesNotWaitForAnExport) {
+  ScratchFolder folder;
+  const std::string target =
+      report::OutputTarget(folder / "slow.csv", report::NameOwner::kParent, folder / "history.sqlite");
+  report::OutputFile slow(target);
+  slow.Stream() << "pupil\r\n";
+
+  const auto start = std::chrono::steady_clock::now();
+  storage::SaveScoreFile(folder / "AS.txt", 8);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, storage::kLockPatience / 2);
+  slow.Commit();
+
+  EXPECT_EQ(ReadFile(folder / "AS.txt"), "8");
+  EXPECT_EQ(ReadFile(folder / "slow.csv"), "pupil\r\n");
+}
+
+// The next export of any name clears what killed replacements left in the folder: only names of
+// our temporaries' exact form, and only those no live writer holds.
+TEST(OutputBesideSavesTest, AnExportRemovesOnlyUnheldLeftoversOfAnyName) {
+  ScratchFolder folder;
+  report_test::OneDay(folder / "history.sqlite");
+  const std::vector<std::string> leftovers = {".killed.csv.tmp-abc123", ".page.html.tmp-ZZZZZZ",
+                                              ".AS.txt.tmp-q3ZfK0"};
+  const std::vector<std::string> kept = {"notes.csv.tmp-abc123", ".notes.csv.tmp-abc12",
+                                         ".notes.csv.tmp-abc1234", ".notes.csv.bak",
+                                         ".live.csv.tmp-xyz789"};
+  for (const std::string& name : leftovers) WriteFile(folder / name, "half");
+  for (const std::string& name : kept) WriteFile(folder / name, "mine");
+  // A live export's temporary file: its writer holds the lock.
+  const int live = open((folder / ".live.csv.tmp-xyz789").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  std::string err;
+  EXPECT_EQ(RunCommand(Command::kHistoryCsv, folder, "other.csv", err), 0) << err;
+  close(live);
+
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(ReadFile(folder / name), "mine") << name;
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 // are the fixture's own, and nothing recorded can turn into markup.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <sstream>
 
@@ -51,6 +52,17 @@ void NewerHistory(const std::string& path) {
   database.Execute("CREATE TABLE later(x); PRAGMA user_version = 99");
 }
 
+// Two runs of one morning whose close could not save the score: one refused, one on a full disk.
+void TwoUnsavedScores(const std::string& path) {
+  report_test::FixtureWriter writer(path);
+  writer.StartRun(report_test::FixtureToday(), 9, "AS");
+  writer.Task(47, 38, {"___85"});
+  writer.ScoreNotSaved(8, 5, 0, "File access denied");
+  writer.StartRun(report_test::FixtureToday(), 10, "AS");
+  writer.Task(47, 38, {"___85"});
+  writer.ScoreNotSaved(9, ENOSPC, ENOSPC, "I/O error 28");
+}
+
 const PageCase kCases[] = {
     {"None", report_test::NoHistory, HistoryState::kNone, {}, {"Истории занятий пока нет"}},
     {"OneTask",
@@ -85,6 +97,14 @@ const PageCase kCases[] = {
       "С понедельника 6 задач; раньше занятий не было.",
       "2 ответа за четыре недели (раньше занятий не было)"},
      {"раньше было 0", "Больше, чем", "неделей раньше"}},
+    {"UnsavedScores",
+     TwoUnsavedScores,
+     HistoryState::kRead,
+     {{"AS", 2, 1, 2, 0, {}, 0}},
+     {"<h3>Заметки</h3>", "Занятие 15.06.2026 09:",
+      ": счёт (8 очков) не удалось сохранить в файл AS.txt — доступ к файлу запрещён. В файле "
+      "остался прежний счёт.",
+      ": счёт (9 очков) не удалось сохранить в файл AS.txt — на диске не осталось места."}},
     {"Damaged", report_test::Damaged, HistoryState::kDamaged, {}, {"повреждён", "Сам файл не изменён"}},
     {"Newer", NewerHistory, HistoryState::kNewer, {}, {"более новой версией программы"}},
     {"TwoPupilsOverAYear",

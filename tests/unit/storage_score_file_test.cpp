@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "storage/ScoreFile.h"
 #include "storage/ScoreFileReader.h"
 #include "storage/ScoreNumber.h"
+#include "storage/TempFileName.h"
 #include "tests/support/IoErrorExpectation.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -117,6 +119,30 @@ TEST_F(ScoreFileTest, SaveRemovesTempFilesLeftByKilledSaves) {
   EXPECT_EQ(folder_.Entries(),
             (std::set<std::string>{"AS.txt", ".ES.txt.tmp-abc123", "AS.txt.tmp-abc123",
                                    ".AS.txt.tmp-abc12", "AS.txt.bak"}));
+}
+
+// A temporary name fits in a folder entry whenever the file's own name does: a long name is carried
+// shortened, at a whole UTF-8 character, and still known as the file's.
+TEST(TempFileNameTest, FitsWheneverTheNameFitsAndIsKnownAsTheFiles) {
+  std::string cyrillic = "q";  // then two bytes a letter: a cut may fall inside one
+  while (cyrillic.size() < NAME_MAX) cyrillic += "ё";
+  for (const std::string& name : {std::string("AS.txt"), std::string(243, 'p'), std::string(244, 'p'),
+                                  std::string(NAME_MAX, 'p'), cyrillic}) {
+    SCOPED_TRACE(name.size());
+    const std::string path = "dir/" + name;
+    std::string temp = std::filesystem::path(storage::TempFileTemplate(path)).filename();
+    temp.replace(temp.size() - 6, 6, "q3ZfK0");
+    EXPECT_LE(temp.size(), size_t{NAME_MAX});
+    EXPECT_TRUE(storage::IsTempFileNameFor(temp, path));
+    EXPECT_TRUE(storage::IsTempFileName(temp));
+    // The name carried ends with a whole character: no UTF-8 lead byte is left without its follower.
+    const char last = temp[temp.size() - std::string_view(".tmp-q3ZfK0").size() - 1];
+    EXPECT_LT(static_cast<unsigned char>(last), 0xC0);
+  }
+  for (const char* other :
+       {"AS.txt.tmp-abc123", ".AS.txt.tmp-abc12", "..tmp-abc123", ".AS.txt.tmp-abc12!", ".AS.txt.bak"}) {
+    EXPECT_FALSE(storage::IsTempFileName(other)) << other;
+  }
 }
 
 // What stands at the file's place when the pupil is chosen, and what the exit's save leaves there.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/window/LessonSupport.h"
@@ -228,18 +229,79 @@ TEST_F(ExitTest, ACloseWhileTheQuestionIsOpenLeavesTheSaveToTheExitButton) {
   EXPECT_TRUE(driver_.Window().Closed());
 }
 
-// A save that fails at the close has no box left to show in: the window closes all the same.
-TEST_F(ExitTest, AFailedSaveAtTheDesktopsCloseStillCloses) {
+// A save that fails at the close has no box left to show in: the window closes all the same, and
+// keeps what was not saved and why for the program to say as it ends. A later save that succeeds
+// leaves nothing unsaved.
+class CloseOutcomeTest;
+
+struct CloseCase {
+  const char* name;
+  void (*close)(CloseOutcomeTest& test);
+  std::optional<std::string> unsaved_reason;  // nothing: the score was saved in the end
+};
+
+void PrintTo(const CloseCase& row, std::ostream* out) { *out << row.name; }
+
+class CloseOutcomeTest : public ExitTest, public testing::WithParamInterface<CloseCase> {
+ public:
+  // A folder in the score file's place, which no save can replace.
+  void BlockTheScoreFile() { std::filesystem::create_directory("AS.txt"); }
+  void CloseFromTheDesktop() {
+    driver_.Queue(tk::QuitEvent{});
+    driver_.Settle();
+  }
+  // The exit button's Yes; its failed save opens the error box, which `answer` meets.
+  void ExitWithYes(tk::Event answer) {
+    AnswerNextBox(answer);
+    Exit(driver_, 'Y');
+  }
+};
+
+TEST_P(CloseOutcomeTest, TheWindowClosesKeepingWhatWasNotSaved) {
   EarnAPoint();
   WaitForFall(driver_);
-  std::filesystem::create_directory("AS.txt");
 
-  driver_.Queue(tk::QuitEvent{});
-  driver_.Settle();
+  GetParam().close(*this);
 
-  EXPECT_TRUE(std::filesystem::is_directory("AS.txt"));
   EXPECT_TRUE(driver_.Window().Closed());
+  const std::optional<UnsavedScore>& unsaved = driver_.Window().ScoreNotSaved();
+  ASSERT_EQ(unsaved.has_value(), GetParam().unsaved_reason.has_value());
+  if (!unsaved) return;
+  EXPECT_EQ(unsaved->pupil, "AS");
+  EXPECT_EQ(unsaved->score, 1);
+  EXPECT_EQ(unsaved->file, "AS.txt");
+  EXPECT_EQ(unsaved->reason, *GetParam().unsaved_reason);
 }
+
+void DesktopCloseFails(CloseOutcomeTest& test) {
+  test.BlockTheScoreFile();
+  test.CloseFromTheDesktop();
+}
+
+// Another copy holds the folder's lock past the save's patience; the desktop's close then comes
+// while the error box says so.
+void ExitHeldUpThenTheDesktopCloses(CloseOutcomeTest& test) {
+  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  test.ExitWithYes(tk::QuitEvent{});
+  close(folder);
+}
+
+void ExitFailsThenTheDesktopsCloseSaves(CloseOutcomeTest& test) {
+  test.BlockTheScoreFile();
+  test.ExitWithYes(tk::KeyEvent{true, false, tk::Key::kEnter});
+  std::filesystem::remove("AS.txt");
+  test.CloseFromTheDesktop();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, CloseOutcomeTest,
+    testing::Values(CloseCase{"DesktopCloseFails", DesktopCloseFails, "File access denied"},
+                    CloseCase{"ExitHeldUpThenTheDesktopCloses", ExitHeldUpThenTheDesktopCloses,
+                              "Another copy of the program is saving the score"},
+                    CloseCase{"ExitFailsThenTheDesktopsCloseSaves", ExitFailsThenTheDesktopsCloseSaves,
+                              std::nullopt}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lesson_test
