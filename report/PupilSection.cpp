@@ -37,10 +37,16 @@ Markup HeaderRow(std::initializer_list<const char*> titles) {
   return row + "</tr>";
 }
 
-// The chart and its numbers side by side when both are narrow (`side`), else one under the other.
-Markup Figure(const std::string& caption, const Markup& chart, const Markup& table, bool side = false) {
-  return (side ? Markup("<figure class=\"side\">") : Markup("<figure>")) + "<figcaption>" +
-         Html(caption) + "</figcaption><div class=\"chart\">" + chart +
+// How a figure is laid out: its chart and numbers one under the other, side by side when both are
+// narrow, or a chart of days or weeks that a narrow screen opens at its newest, right-hand end.
+enum class FigureLayout { kBelow, kSide, kTimeline };
+
+Markup Figure(const std::string& caption, const Markup& chart, const Markup& table,
+              FigureLayout layout = FigureLayout::kBelow) {
+  const Markup open = layout == FigureLayout::kSide       ? Markup("<figure class=\"side\">")
+                      : layout == FigureLayout::kTimeline ? Markup("<figure class=\"timeline\">")
+                                                          : Markup("<figure>");
+  return open + "<figcaption>" + Html(caption) + "</figcaption><div class=\"chart\">" + chart +
          "</div><div class=\"numbers\"><table>" + table + "</table></div></figure>";
 }
 
@@ -316,7 +322,7 @@ Markup HowOftenHtml(const PupilFigures& figures) {
                                     "Последние пять недель: чем темнее клетка, тем больше задач; внизу "
                                     "— минуты занятий (всего " +
                                         Counted(minutes, kMinutes) + ")",
-                                    CalendarSvg(figures.calendar), table, true);
+                                    CalendarSvg(figures.calendar), table, FigureLayout::kSide);
 }
 
 Markup HowWellHtml(const PupilFigures& figures) {
@@ -329,7 +335,8 @@ Markup HowWellHtml(const PupilFigures& figures) {
     bars_table += "</tr>";
   }
   Markup html = "<h3>Как хорошо</h3>" + Figure("Задачи по дням за последние пять недель",
-                                               Legend() + OutcomeBarsSvg(figures.calendar), bars_table);
+                                               Legend() + OutcomeBarsSvg(figures.calendar), bars_table,
+                                               FigureLayout::kTimeline);
   if (figures.shares.empty()) return html;
   const char* period = figures.shares_by_month ? "Месяц" : "Неделя с";
   Markup share_table =
@@ -344,7 +351,8 @@ Markup HowWellHtml(const PupilFigures& figures) {
   }
   return html + Figure(figures.shares_by_month ? "Доля задач, решённых верно с первого раза, по месяцам"
                                                : "Доля задач, решённых верно с первого раза, по неделям",
-                       ShareLineSvg(figures.shares, figures.shares_by_month), share_table);
+                       ShareLineSvg(figures.shares, figures.shares_by_month), share_table,
+                       FigureLayout::kTimeline);
 }
 
 // Each part of the section stands alone, so another can be placed before the kinds.

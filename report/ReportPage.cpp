@@ -60,9 +60,12 @@ std::string ReportPage(const PageInput& input) {
   if (!notice.empty()) page += "<p class=\"notice\">" + Html(notice) + "</p>";
   for (size_t i = 0; i < input.pupils.size(); ++i)
     page += PupilSection(input.pupils[i], static_cast<int>(i) + 1);
+  // Beside another pupil's sections, a line that says nothing happened yet is not worth a sheet of
+  // paper: after the last practice sheet it would take one of its own.
+  const Markup no_tasks_class = input.pupils.empty() ? Markup("empty") : Markup("empty screen-only");
   for (const std::string& pupil : input.pupils_without_tasks) {
     if (input.state != HistoryState::kRead) break;
-    page += "<p class=\"empty\">" + Html(NoTasksYet(pupil)) + "</p>";
+    page += "<p class=\"" + no_tasks_class + "\">" + Html(NoTasksYet(pupil)) + "</p>";
   }
   return (page +
           "</main><footer>Страница не загружает ничего из сети и остаётся на этом компьютере.</footer>"

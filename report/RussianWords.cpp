@@ -130,9 +130,10 @@ std::string WeekdayDate(int64_t day) {
   return std::string(kWeekdays[history::WeekdayOf(day)]) + " " + ShortDate(day);
 }
 
+std::string MonthName(int64_t day) { return kMonths[history::CivilFromDay(day).month - 1]; }
+
 std::string MonthTitle(int64_t day) {
-  const history::CivilDate date = history::CivilFromDay(day);
-  return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.year);
+  return MonthName(day) + " " + std::to_string(history::CivilFromDay(day).year);
 }
 
 std::string DateTime(int64_t ms_since_epoch) {

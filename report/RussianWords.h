@@ -41,9 +41,10 @@ std::string EnteredSum(const std::string& boxes);
 // прочитать: ".
 std::string HistoryProblem(history::Unavailability reason);
 
-// "16 дек", "пн 16 дек", "декабрь 2026", "16.12.2026 15:02".
+// "16 дек", "пн 16 дек", "декабрь", "декабрь 2026", "16.12.2026 15:02".
 std::string ShortDate(int64_t day);
 std::string WeekdayDate(int64_t day);
+std::string MonthName(int64_t day);
 std::string MonthTitle(int64_t day);
 std::string DateTime(int64_t ms_since_epoch);
 
