@@ -30,9 +30,16 @@ inline constexpr WordForms kAttempts = {"попытка", "попытки", "п�
 inline constexpr WordForms kDays = {"день", "дня", "дней"};
 inline constexpr WordForms kPoints = {"очко", "очка", "очков"};
 inline constexpr WordForms kMinutes = {"минута", "минуты", "минут"};
+inline constexpr WordForms kWeeks = {"неделя", "недели", "недель"};
+// "двадцать задач", "пять недель": a small count in words, as a sentence writes it; from 100 on in
+// digits. The nominative, which a count of two or more keeps in the accusative too ("за четыре
+// недели").
+enum class NounGender { kMasculine, kFeminine, kNeuter };
+std::string CountedInWords(int64_t count, WordForms forms, NounGender gender);
 
 const char* KindTitle(history::MistakeKind kind);
-// "47 + 38: написано 75 — забыт перенос в десятки"; "55 + 86: ничего не написано".
+// "47 + 38: написано 75 — забыт перенос в десятки"; "55 + 86: ничего не написано"; a digit where
+// the right sum has none is "лишняя цифра в сотнях".
 std::string ExampleText(const MistakeExample& example);
 const char* OutcomeTitle(history::Outcome outcome);
 // The sum as the boxes showed it, a blank box inside as "□"; empty when all were blank.

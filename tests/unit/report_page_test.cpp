@@ -168,7 +168,12 @@ const PageCase kCases[] = {
        0,
        {{MistakeKind::kCarryWhereNone, 10, 9, "23 + 14: написано 47 — лишний перенос в десятки"}},
        9}},
-     {"<li class=\"print-only\">И ещё 6 таких занятий — все они перечислены на странице на экране.</li>",
+     // On paper the nine runs of the unread score file are one sentence.
+     {"<li class=\"print-only\">В 9 занятиях с 12.05.2025 11:00 по 15.06.2026 07:00 файл с очками "
+      "(ES.txt) не удалось прочитать, поэтому их очки в него не добавлены. Файл оставлен как был; "
+      "каждое занятие названо на странице на экране.</li>",
+      "<li class=\"screen-only\">Занятие 15.06.2026 07:00: файл с очками (ES.txt) не удалось "
+      "прочитать",
       "<td>1□5 ✗<span class=\"middle-checks\">, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, "
       "1□5 ✗, 1□5 ✗</span><span class=\"more-checks\">, … ещё 9 попыток …</span>, 85 ✓</td>"}},
 };
@@ -293,6 +298,35 @@ TEST(ReportWordsTest, CountsSetThousandsApartWithANarrowNoBreakSpace) {
                                                    {1234567, "1\u202F234\u202F567"}};
   for (const auto& [count, text] : kRows) EXPECT_EQ(report::Number(count), text) << count;
   EXPECT_EQ(report::Counted(146000, report::kTasks), "146\u202F000 задач");
+}
+
+// The page's own constants in its sentences: "Последние двадцать задач", "за четыре недели".
+TEST(ReportWordsTest, SmallCountsAreWordsThatAgreeWithTheirNoun) {
+  using report::NounGender;
+  const std::tuple<int64_t, report::WordForms, NounGender, const char*> kRows[] = {
+      {1, report::kWeeks, NounGender::kFeminine, "одна неделя"},
+      {2, report::kDays, NounGender::kMasculine, "два дня"},
+      {4, report::kWeeks, NounGender::kFeminine, "четыре недели"},
+      {11, report::kTasks, NounGender::kFeminine, "одиннадцать задач"},
+      {20, report::kTasks, NounGender::kFeminine, "двадцать задач"},
+      {22, report::kWeeks, NounGender::kFeminine, "двадцать две недели"},
+      {99, report::kDays, NounGender::kMasculine, "девяносто девять дней"},
+      {1500, report::kTasks, NounGender::kFeminine, "1\u202F500 задач"}};
+  for (const auto& [count, forms, gender, text] : kRows)
+    EXPECT_EQ(report::CountedInWords(count, forms, gender), text) << count;
+}
+
+// A digit where the right sum has none is one too many, not another digit.
+TEST(ReportWordsTest, ADigitBeyondTheSumIsOneTooMany) {
+  const std::pair<report::MistakeExample, const char*> kRows[] = {
+      {{12, 13, "__925", 2, MistakeKind::kWrongDigit}, "12 + 13: написано 925 — лишняя цифра в сотнях"},
+      {{570, 480, "21050", 4, MistakeKind::kWrongDigit},
+       "570 + 480: написано 21050 — лишняя цифра в десятках тысяч"},
+      {{570, 480, "_2050", 3, MistakeKind::kWrongDigit},
+       "570 + 480: написано 2050 — другая цифра в тысячах"},
+      {{47, 38, "___95", 1, MistakeKind::kWrongDigit},
+       "47 + 38: написано 95 — другая цифра в десятках"}};
+  for (const auto& [example, text] : kRows) EXPECT_EQ(report::ExampleText(example), text);
 }
 
 TEST(ReportFiguresTest, MinutesAreRoundedToTheNearest) {
