@@ -50,12 +50,8 @@ std::string ReportPage(const PageInput& input) {
       "<title>Успехи учеников — Сложение чисел</title><style>" +
       kReportStyle + kDiagnosisStyle + "</style></head><body>" + SharedSvgDefinitions() +
       "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
-      Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
-  if (!input.csv_name.empty()) {
-    // The hint is of no use on paper: print leaves it out.
-    page += " " + CsvHint(input.csv_name);
-  }
-  page += "</p></header><main>";
+      Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".") +
+      "</p></header><main>";
   const std::string notice = StateNotice(input);
   if (!notice.empty()) page += "<p class=\"notice\">" + Html(notice) + "</p>";
   for (size_t i = 0; i < input.pupils.size(); ++i)
@@ -67,6 +63,8 @@ std::string ReportPage(const PageInput& input) {
     if (input.state != HistoryState::kRead) break;
     page += "<p class=\"" + no_tasks_class + "\">" + Html(NoTasksYet(pupil)) + "</p>";
   }
+  // A parent comes for the child: the spreadsheet is the last word, and of no use on paper.
+  if (!input.csv.name.empty()) page += CsvHint(input.csv);
   return (page +
           "</main><footer>Страница не загружает ничего из сети и остаётся на этом компьютере.</footer>"
           "</body></html>\n")

@@ -70,6 +70,8 @@ td.n { text-align: right; }
 .summary h3 { margin: 8px 0 4px; }
 .summary p { margin: 0; font-size: 17px; }
 .scroll { max-width: 100%; overflow-x: auto; }
+.csv-hint { color: #3c4a3c; margin: 18px 0 0; }
+.csv-hint code { overflow-wrap: anywhere; }
 .more-checks, .print-only { display: none; }
 /* A phone the page was sent to: one column; wide charts and tables scroll inside themselves, and no
    label is drawn smaller than 12 px. */

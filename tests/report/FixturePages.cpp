@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
     std::ofstream(history_folder / "AS.txt") << "57";
     report::PageInput input = report::CollectPage(
         history_folder / "history.sqlite", history_folder.string() + "/", report_test::FixtureNowMs());
-    input.csv_name = std::string(fixture.name) + ".csv";  // as the command links it, for the print
+    // As the command says it, for the print: the sentence on the CSV is left out of it.
+    input.csv = report::CsvBesideThePage((folder / (std::string(fixture.name) + ".html")).string(),
+                                         history_folder / "history.sqlite");
     std::ofstream page(folder / (std::string(fixture.name) + ".html"), std::ios::binary);
     page << report::ReportPage(input);
     if (!page) return 1;

@@ -117,7 +117,7 @@ for fixture in none one-task one-day damaged year stuck; do
     [ $((pages - starts + 1)) -le 3 ] || fail "$fixture: the second pupil takes $((pages - starts + 1)) pages"
   fi
   # A link is of no use on paper.
-  if pdftotext "$work/$fixture.pdf" - | grep -q 'таблицей (CSV)'; then fail "$fixture: the CSV's link is printed"; fi
+  if pdftotext "$work/$fixture.pdf" - | grep -q 'history-csv'; then fail "$fixture: the CSV's sentence is printed"; fi
   echo "$fixture: $pages printed page(s)"
 done
 

@@ -277,18 +277,101 @@ TEST(ReportCommandTest, APageThatCannotBeWrittenIsRefusedInOneLine) {
                            (folder / "missing-folder/page.html") + ": No such file or directory\n");
 }
 
-// Ten years of tasks as CSV are fifty megabytes: the page only links the CSV and says how to write it.
-TEST(ReportCommandTest, LinksTheCsvAndSaysHowToWriteItWithoutWritingIt) {
-  storage_test::ScratchFolder folder;
+// Ten years of tasks as CSV are fifty megabytes: the page links the CSV only when it stands beside
+// it, and otherwise says what writes it exactly there; always at its end, after the children.
+struct CsvCase {
+  const char* name;
+  const char* folder;  // the history's and the page's, under the scratch folder
+  bool csv_there;
+  bool starters_folder;  // the history is in the folder column-addition-start runs the program in
+  const char* page_name;
+  std::vector<std::string> page_has;  // "@" stands for the folder's absolute path
+  std::vector<std::string> page_lacks;
+};
+
+const CsvCase kCsvCases[] = {
+    {"NoneYet",
+     "here",
+     false,
+     false,
+     "page.html",
+     {"запишет рядом со страницей команда <code>cd @ &amp;&amp; column-addition --history-csv "
+      "@/page.csv</code>."},
+     {"<a href", "«Все задачи таблицей (CSV)»"}},
+    {"WrittenBefore",
+     "here",
+     true,
+     false,
+     "page.html",
+     {"— в таблице <a href=\"page.csv\">page.csv</a> рядом со страницей (записана ",
+      "обновит её команда <code>cd @"},
+     {}},
+    {"QuotedForTheShell",
+     "it's here",
+     false,
+     false,
+     "page.html",
+     {"<code>cd &#39;@&#39; &amp;&amp; column-addition --history-csv &#39;@/page.csv&#39;</code>"},
+     {}},
+    {"TheMenusOwnFile",
+     "column-addition",
+     false,
+     true,
+     "progress.html",
+     {"пункт меню «Все задачи таблицей (CSV)» или команда <code>column-addition-start --history-csv "
+      "@/progress.csv</code>"},
+     {"cd "}},
+    {"BesideAnotherPageInTheMenusFolder",
+     "column-addition",
+     false,
+     true,
+     "other.html",
+     {"команда <code>column-addition-start --history-csv @/other.csv</code>"},
+     {"«Все задачи таблицей (CSV)»"}},
+};
+
+class ReportCsvTest : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(ReportCsvTest, TheSentenceOnTheCsvIsTrue) {
+  const CsvCase& test_case = GetParam();
+  storage_test::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path() / test_case.folder;
+  std::filesystem::create_directories(folder);
+  const std::string data_home = test_case.starters_folder ? scratch.Path().string() : "/nowhere";
+  const char* kept = std::getenv("XDG_DATA_HOME");
+  const std::string kept_value = kept ? kept : "";
+  setenv("XDG_DATA_HOME", data_home.c_str(), 1);
   report_test::OneDay(folder / "history.sqlite");
+  const std::filesystem::path csv =
+      folder / std::filesystem::path(test_case.page_name).replace_extension(".csv");
+  if (test_case.csv_there) storage_test::WriteFile(csv, "old\n");
   std::ostringstream err;
-  ASSERT_EQ(report::WriteReport(folder / "history.sqlite", folder / "page.html", err), 0) << err.str();
-  const std::string page = storage_test::ReadFile(folder / "page.html");
-  EXPECT_NE(page.find("<a href=\"page.csv\">page.csv</a>"), std::string::npos);
-  EXPECT_NE(page.find("--history-csv page.csv"), std::string::npos);
-  EXPECT_NE(page.find("«Все задачи таблицей (CSV)»"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(folder / "page.csv"));
+  const int status = report::WriteReport(folder / "history.sqlite", folder / test_case.page_name, err);
+  if (kept)
+    setenv("XDG_DATA_HOME", kept_value.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  ASSERT_EQ(status, 0) << err.str();
+  const std::string page = storage_test::ReadFile(folder / test_case.page_name);
+  std::string escaped_folder = folder.string();
+  for (size_t at = escaped_folder.find('\''); at != std::string::npos;
+       at = escaped_folder.find('\'', at + 9))
+    escaped_folder.replace(at, 1, "&#39;\\&#39;&#39;");
+  for (std::string fragment : test_case.page_has) {
+    for (size_t at = fragment.find('@'); at != std::string::npos;
+         at = fragment.find('@', at + escaped_folder.size()))
+      fragment.replace(at, 1, escaped_folder);
+    EXPECT_NE(page.find(fragment), std::string::npos)
+        << fragment << "\nin: " << page.substr(page.find("csv-hint"), 600);
+  }
+  for (const std::string& fragment : test_case.page_lacks)
+    EXPECT_EQ(page.find(fragment), std::string::npos) << fragment;
+  EXPECT_GT(page.find("class=\"csv-hint\""), page.rfind("</section>"));
+  EXPECT_EQ(std::filesystem::exists(csv), test_case.csv_there);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReportCsvTest, testing::ValuesIn(kCsvCases),
+                         [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 TEST(ReportWordsTest, CountsSetThousandsApartWithANarrowNoBreakSpace) {
   const std::pair<int64_t, const char*> kRows[] = {{0, "0"},
