@@ -130,8 +130,10 @@ Markup MistakeKindsHtml(const PupilFigures& figures) {
     table += "<tr>" + Cell(KindTitle(mistake.kind)) + Cell(Number(mistake.recent), true) +
              Cell(Number(mistake.before), true) + Cell(example) + "</tr>";
     if (mistake.recent == 0) continue;
-    list += "<li><b>" + Html(KindTitle(mistake.kind)) +
-            "</b>: " + Html(words::MistakeLine(mistake, figures.earlier_mistakes)) + "</li>";
+    list +=
+        "<li><b>" + Html(KindTitle(mistake.kind)) + "</b>: " +
+        Html(words::MistakeLine(mistake, figures.earlier_mistakes, figures.glance.history_set_aside)) +
+        "</li>";
   }
   html += list + "</ul>";
   // On paper the list above says the same, and the findings before it need the room: a pupil keeps
@@ -166,6 +168,10 @@ Markup GlanceHtml(const Glance& glance, const std::string& pupil) {
   html += GlanceItem(words::kGlanceAgainstLastWeek, words::WeekComparison(glance), "wide");
   html += GlanceItem(words::kGlanceDifficulty, words::RungText(glance), "wide");
   html += "</dl>";
+  if (glance.history_set_aside && glance.points > glance.tasks) {
+    html += "<p class=\"notes\">" + Html(words::PointsBeyondTasks(glance, pupils::ScoreFileOf(pupil))) +
+            "</p>";
+  }
   if (!glance.points_read) {
     html += "<p class=\"notes\">" + Html(words::ScoreUnreadNow(pupils::ScoreFileOf(pupil))) + "</p>";
   }

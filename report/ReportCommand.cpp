@@ -88,6 +88,8 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
       history::HistoryReader reader(*database);
       ReadPupils(reader, *database, score_folder, history::LocalDay(now_ms), input);
       input.state = HistoryState::kRead;
+      input.set_aside = SetAsideHistories(history_path);
+      for (PupilFigures& pupil : input.pupils) pupil.glance.history_set_aside = !input.set_aside.empty();
     }
   } catch (const history::HistoryUnavailable& error) {
     ShowUnavailable(error.Reason(), input);

@@ -54,6 +54,10 @@ std::string ReportPage(const PageInput& input) {
       "</p></header><main>";
   const std::string notice = StateNotice(input);
   if (!notice.empty()) page += "<p class=\"notice\">" + Html(notice) + "</p>";
+  if (input.state == HistoryState::kRead) {
+    for (const SetAsideHistory& aside : input.set_aside)
+      page += "<p class=\"notice\">" + Html(SetAsideNotice(aside)) + "</p>";
+  }
   for (size_t i = 0; i < input.pupils.size(); ++i)
     page += PupilSection(input.pupils[i], static_cast<int>(i) + 1);
   // Beside another pupil's sections, a line that says nothing happened yet is not worth a sheet of

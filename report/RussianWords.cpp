@@ -184,6 +184,15 @@ std::string DateTime(int64_t ms_since_epoch) {
          std::to_string(local.date.year) + " " + two_digits(local.hour) + ":" + two_digits(local.minute);
 }
 
+std::string SetAsideNotice(const SetAsideHistory& aside) {
+  const std::string when = aside.set_at ? DateTime(*aside.set_at) + " п" : "П";
+  return when + "рограмма нашла прежнюю историю занятий повреждённой, отложила её в файл " + aside.name +
+         " (в папке " + aside.folder +
+         ") и начала новую. Задачи до этого времени остались в отложенном файле; на этой странице — "
+         "только "
+         "задачи новой истории.";
+}
+
 std::string HistoryProblem(history::Unavailability reason) {
   switch (reason) {
     case history::Unavailability::kNotAFile:

@@ -8,6 +8,7 @@
 #include "history/HistoryUnavailable.h"
 #include "history/MistakeKind.h"
 #include "report/PupilFigures.h"
+#include "report/SetAsideHistories.h"
 
 namespace report {
 
@@ -44,6 +45,8 @@ std::string ExampleText(const MistakeExample& example);
 const char* OutcomeTitle(history::Outcome outcome);
 // The sum as the boxes showed it, a blank box inside as "□"; empty when all were blank.
 std::string EnteredSum(const std::string& boxes);
+// "12.06.2026 11:00 прежняя история занятий оказалась повреждена...": where its tasks are now.
+std::string SetAsideNotice(const SetAsideHistory& aside);
 // Why the history could not be read and what the parent can do, after "Историю занятий не удалось
 // прочитать: ".
 std::string HistoryProblem(history::Unavailability reason);

@@ -24,11 +24,17 @@ constexpr std::array<const char*, ladder::kTopRung> kRungTasks = {
 
 std::string Weeks(int64_t weeks) { return CountedInWords(weeks, kWeeks, NounGender::kFeminine); }
 
+// A history that begins inside the period compared with: the child's first practice, unless an
+// earlier history was set aside.
+std::string NothingEarlier(bool history_set_aside) {
+  return history_set_aside ? "более ранние занятия — в отложенной истории" : "раньше занятий не было";
+}
+
 // The share right at the first try on the same days of last week, or why there is none.
 std::string EarlierShare(const Glance& glance) {
   switch (glance.earlier_week) {
     case EarlierPeriod::kNoPracticeAtAll:
-      return "раньше занятий не было";
+      return NothingEarlier(glance.history_set_aside);
     case EarlierPeriod::kNoPracticeInIt:
       return "в те же дни прошлой недели занятий не было";
     case EarlierPeriod::kPractised:
@@ -38,11 +44,11 @@ std::string EarlierShare(const Glance& glance) {
 }
 
 // How the answers with this kind in the last four weeks compare with the four weeks before.
-std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier) {
+std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier, bool history_set_aside) {
   const std::string before = Weeks(kMistakeWeeks) + " до этого";
   switch (earlier) {
     case EarlierPeriod::kNoPracticeAtAll:
-      return "раньше занятий не было";
+      return NothingEarlier(history_set_aside);
     case EarlierPeriod::kNoPracticeInIt:
       return "в " + before + " занятий не было";
     case EarlierPeriod::kPractised:
@@ -97,7 +103,7 @@ std::string WeekComparison(const Glance& glance) {
   const std::string now = "С понедельника " + Counted(glance.this_week.tasks, kTasks);
   switch (glance.earlier_week) {
     case EarlierPeriod::kNoPracticeAtAll:
-      return now + "; раньше занятий не было.";
+      return now + "; " + NothingEarlier(glance.history_set_aside) + ".";
     case EarlierPeriod::kNoPracticeInIt:
       return now + "; в те же дни прошлой недели занятий не было.";
     case EarlierPeriod::kPractised:
@@ -121,6 +127,12 @@ std::string ScoreUnreadNow(const std::string& score_file) {
          ") сейчас не читается; программа покажет в сундуке 0 и не изменит этот файл.";
 }
 
+std::string PointsBeyondTasks(const Glance& glance, const std::string& score_file) {
+  return "Очков в сундуке (" + Number(glance.points) + ") больше, чем задач в истории (" +
+         Number(glance.tasks) + "): очки прежних занятий копились в файле с очками (" + score_file +
+         "), а сами те задачи остались в отложенной истории.";
+}
+
 std::string CalendarCaption(int64_t minutes) {
   return "Последние " + Weeks(kCalendarWeeks) +
          ": чем темнее клетка, тем больше задач; внизу — минуты занятий (всего " +
@@ -141,10 +153,10 @@ std::string NoMistakesLately() {
   return "За последние " + Weeks(kMistakeWeeks) + " ни одной ошибки — отлично!";
 }
 
-std::string MistakeLine(const MistakeFigure& mistake, EarlierPeriod earlier) {
+std::string MistakeLine(const MistakeFigure& mistake, EarlierPeriod earlier, bool history_set_aside) {
   const std::string example = mistake.example ? ExampleText(*mistake.example) : kNothing;
   return Counted(mistake.recent, kAnswers) + " за " + Weeks(kMistakeWeeks) + " (" +
-         MistakeChange(mistake, earlier) + "). Например: «" + example + "».";
+         MistakeChange(mistake, earlier, history_set_aside) + "). Например: «" + example + "».";
 }
 
 std::string MistakesFigureCaption() {

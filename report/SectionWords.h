@@ -57,6 +57,8 @@ std::string WeekComparison(const Glance& glance);
 std::string RungText(const Glance& glance);
 // "Файл с очками (ES.txt) сейчас не читается; ...".
 std::string ScoreUnreadNow(const std::string& score_file);
+// The chest holds points of tasks in a history set aside: why it shows more points than tasks.
+std::string PointsBeyondTasks(const Glance& glance, const std::string& score_file);
 std::string CalendarCaption(int64_t minutes);
 std::string OutcomesFigureCaption();
 std::string Percent(int64_t part, int64_t whole);
@@ -64,7 +66,7 @@ std::string Percent(int64_t part, int64_t whole);
 // The kinds of mistakes: when there are none, the list's line, the chart's caption.
 std::string NoMistakesAtAll();
 std::string NoMistakesLately();
-std::string MistakeLine(const MistakeFigure& mistake, EarlierPeriod earlier);
+std::string MistakeLine(const MistakeFigure& mistake, EarlierPeriod earlier, bool history_set_aside);
 std::string MistakesFigureCaption();
 // The kinds' titles begin a line; inside a sentence their first letter is small.
 std::string Lowercase(const std::string& title);

@@ -96,6 +96,12 @@ inline void Damaged(const std::string& path) {
   std::ofstream(path, std::ios::binary) << "These bytes are no database at all, just a damaged file.";
 }
 
+// A damaged history that the next run set aside before it recorded one task in a new one.
+inline void SetAsideThenOneTask(const std::string& path) {
+  Damaged(path);
+  OneTask(path);
+}
+
 // Over 400 days up to today: the girl on every second day (one task right at once, one with a
 // forgotten carry into the tens, then right); the boy on every third day (a carry where none into
 // the tens, then right), his score file unread in his first run.

@@ -86,6 +86,20 @@ const PageCase kCases[] = {
       "2 ответа за четыре недели (раньше занятий не было)"},
      {"раньше было 0", "Больше, чем", "неделей раньше"}},
     {"Damaged", report_test::Damaged, HistoryState::kDamaged, {}, {"повреждён", "Сам файл не изменён"}},
+    // The new history's first task is not the child's first: the earlier ones are in the file set
+    // aside, and so are the tasks of the chest's points.
+    {"SetAside",
+     report_test::SetAsideThenOneTask,
+     HistoryState::kRead,
+     {{"AS", 1, 1, 1, 0, {}, 0}},
+     {"рограмма нашла прежнюю историю занятий повреждённой, отложила её в файл "
+      "history.sqlite.damaged-",
+      "Задачи до этого времени остались в отложенном файле",
+      "С понедельника 1 задача; более ранние занятия — в отложенной истории.",
+      "верно с первого раза 100% (более ранние занятия — в отложенной истории)",
+      "Очков в сундуке (57) больше, чем задач в истории (1): очки прежних занятий копились в файле с "
+      "очками (AS.txt), а сами те задачи остались в отложенной истории."},
+     {"раньше занятий не было"}},
     {"Newer", NewerHistory, HistoryState::kNewer, {}, {"более новой версией программы"}},
     {"TwoPupilsOverAYear",
      report_test::TwoPupilsOverAYear,
@@ -410,6 +424,17 @@ TEST(ReportWordsTest, ADigitBeyondTheSumIsOneTooMany) {
       {{47, 38, "___95", 1, MistakeKind::kWrongDigit},
        "47 + 38: написано 95 — другая цифра в десятках"}};
   for (const auto& [example, text] : kRows) EXPECT_EQ(report::ExampleText(example), text);
+}
+
+TEST(ReportSetAsideTest, TheNameTellsWhenTheHistoryWasSetAside) {
+  const int64_t june_12_nine = history::DayFromCivil({2026, 6, 12}) * 86400000 + 9 * 3600000 + 30000;
+  const std::pair<const char*, std::optional<int64_t>> kRows[] = {
+      {"history.sqlite.damaged-20260612T090030Z", june_12_nine},
+      {"history.sqlite.damaged-20260612T090030Z-2", june_12_nine},
+      {"history.sqlite.damaged-2026061T090030Z", std::nullopt},
+      {"history.sqlite.damaged-20261312T090030Z", std::nullopt},
+      {"other.sqlite.damaged-20260612T090030Z", std::nullopt}};
+  for (const auto& [name, at] : kRows) EXPECT_EQ(report::SetAsideTime(name), at) << name;
 }
 
 TEST(ReportFiguresTest, MinutesAreRoundedToTheNearest) {
