@@ -15,9 +15,13 @@ struct Fixture {
 };
 
 constexpr Fixture kFixtures[] = {
-    {"none", report_test::NoHistory},          {"one-task", report_test::OneTask},
-    {"one-day", report_test::OneDay},          {"damaged", report_test::Damaged},
-    {"year", report_test::TwoPupilsOverAYear}, {"stuck", report_test::StuckChild},
+    {"none", report_test::NoHistory},
+    {"one-task", report_test::OneTask},
+    {"one-day", report_test::OneDay},
+    {"damaged", report_test::Damaged},
+    {"year", report_test::TwoPupilsOverAYear},
+    {"stuck", report_test::StuckChild},
+    {"set-aside", report_test::SetAsideThenOneTask},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ pixels_of() {
 }
 
 # fixture: pupils on the page, colours its charts must hold
-declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2 [stuck]=2)
+declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2 [stuck]=2 [set-aside]=1)
 declare -A colours=([one-task]="#1f7a33 #c4e6c7" [one-day]="#1f7a33 #f2c94c #5b6fd6 #c0392b #7cc784"
   [year]="#1f7a33 #f2c94c #c0392b #c4e6c7" [stuck]="#1f7a33 #c0392b")
 
@@ -72,7 +72,7 @@ PROBE
 FRAME
 }
 
-for fixture in none one-task one-day damaged year stuck; do
+for fixture in none one-task one-day damaged year stuck set-aside; do
   page="$work/$fixture.html"
   url="file://$page"
 
