@@ -19,7 +19,7 @@ inline constexpr const char* kUsage =
     "       column-addition --history           print each pupil's history from history.sqlite\n"
     "       column-addition --history-csv FILE  write every task with its checks to FILE as CSV\n"
     "       column-addition --report [FILE]     write the parents' page (HTML) to FILE or "
-    "progress.html,\n"
-    "                                           the tasks as CSV beside it; without FILE, open it\n"
+    "progress.html;\n"
+    "                                           without FILE, open it\n"
     "       column-addition --help              show this text\n"
     "The pupils' scores (AS.txt, ES.txt) and history (history.sqlite) are in the working folder.\n";

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "report/Markup.h"
+#include "report/RussianWords.h"
 
 namespace report {
 namespace {
@@ -25,19 +26,28 @@ std::string LinkTo(const std::string& name) {
   return link;
 }
 
+// "пункт меню «…» или команда …": only what writes the very file the link names.
+Markup WhatWritesIt(const CsvBeside& csv) {
+  Markup command = "<code>" + Html(csv.command) + "</code>";
+  if (!csv.menu_writes_it) return Html("команда ") + command;
+  return Html("пункт меню «" + std::string(kCsvMenuEntry) + "» или команда ") + command;
+}
+
 }  // namespace
 
-Markup CsvHint(const std::string& csv_name) {
-  return "<span class=\"csv-hint\">" +
-         Html("Все задачи с каждой проверкой — таблицей для Excel или LibreOffice: ") + "<a href=\"" +
-         Html(LinkTo(csv_name)) + "\">" + Html(csv_name) + "</a>. " +
-         Html("Её записывает и обновляет пункт «" + std::string(kCsvMenuEntry) +
-              "» в меню программы (рядом со страницей пункта «Успехи учеников») или команда "
-              "column-addition-start --history-csv " +
-              csv_name +
-              ". Вместе со страницей таблица не пишется: за годы занятий она вырастает до десятков "
-              "мегабайт, и страница открывалась бы медленно.") +
-         "</span>";
+Markup CsvHint(const CsvBeside& csv) {
+  Markup html("<p class=\"csv-hint\">");
+  if (!csv.written_at) {
+    return html +
+           Html(
+               "Таблицу всех задач с каждой проверкой для Excel или LibreOffice запишет рядом со "
+               "страницей ") +
+           WhatWritesIt(csv) + ".</p>";
+  }
+  return html + Html("Все задачи с каждой проверкой — в таблице ") + "<a href=\"" +
+         Html(LinkTo(csv.name)) + "\">" + Html(csv.name) + "</a>" +
+         Html(" рядом со страницей (записана " + DateTime(*csv.written_at) + "); обновит её ") +
+         WhatWritesIt(csv) + ".</p>";
 }
 
 }  // namespace report

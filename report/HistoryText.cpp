@@ -16,24 +16,41 @@ std::string Percent(int64_t part, int64_t whole) {
   return whole == 0 ? "-" : std::to_string((part * 100 + whole / 2) / whole) + "%";
 }
 
-std::string Checks(const history::TaskRecord& task) {
-  if (task.checks.empty()) return "no check";
-  std::string text = "checked ";
-  for (size_t i = 0; i < task.checks.size(); ++i) {
-    const history::CheckRecord& check = task.checks[i];
-    if (i > 0) text += ", ";
-    const std::string shown = ShownSum(check.boxes);
-    text += shown.empty() ? "(empty)" : shown;
-    if (!check.right) text += " (" + MistakeList(check) + ")";
-  }
+std::string CheckText(const history::CheckRecord& check) {
+  const std::string shown = ShownSum(check.boxes);
+  std::string text = shown.empty() ? "(empty)" : shown;
+  if (!check.right) text += " (" + MistakeList(check) + ")";
   return text;
+}
+
+// The checks and helps in the order they happened: "checked 75 (tens: carry forgotten), help,
+// checked 85". A help asked at the very moment of a check is taken as asked first.
+std::string Steps(const history::TaskRecord& task) {
+  std::string text;
+  size_t check = 0;
+  size_t help = 0;
+  bool after_check = false;
+  while (check < task.checks.size() || help < task.helps.size()) {
+    if (!text.empty()) text += ", ";
+    const bool help_next = help < task.helps.size() &&
+                           (check == task.checks.size() || task.helps[help] <= task.checks[check].at);
+    if (help_next) {
+      text += "help";
+      ++help;
+      after_check = false;
+      continue;
+    }
+    if (!after_check) text += "checked ";
+    text += CheckText(task.checks[check++]);
+    after_check = true;
+  }
+  return task.checks.empty() ? (text.empty() ? "no check" : "no check, " + text) : text;
 }
 
 void WriteTask(const history::TaskRecord& task, std::ostream& out) {
   out << "    " << LocalTime(task.shown_at) << "  " << task.addend1 << " + " << task.addend2 << " = "
-      << task.addend1 + task.addend2 << "  " << Checks(task);
-  if (!task.helps.empty()) out << ", help";
-  out << "  ->  " << history::OutcomeName(task.outcome) << (task.point_given ? ", point" : "") << "\n";
+      << task.addend1 + task.addend2 << "  " << Steps(task) << "  ->  "
+      << history::OutcomeName(task.outcome) << (task.point_given ? ", point" : "") << "\n";
 }
 
 }  // namespace

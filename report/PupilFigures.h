@@ -42,6 +42,9 @@ struct Glance {
   EarlierPeriod earlier_week = EarlierPeriod::kNoPracticeAtAll;
   int rung = 1;
   int32_t points_to_next_rung = 0;  // 0 on the top rung
+  // An earlier history was set aside, damaged: what came before this one is in it, and the chest
+  // kept its points.
+  bool history_set_aside = false;
 };
 
 // One local day of the whole history.

@@ -1,81 +1,64 @@
-// One pupil's part of the parents' page: heading, summary, glance, three questions, last tasks.
+// One pupil's part of the parent's page: heading, summary, glance, three questions, last tasks. The
+// words are SectionWords'; this file holds the markup.
 #include "report/PupilSection.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "lesson/Ladder.h"
 #include "lesson/Pupils.h"
 #include "report/DiagnosisHtml.h"
-#include "report/DiagnosisWords.h"
 #include "report/Markup.h"
 #include "report/PracticeSheet.h"
 #include "report/PupilPicture.h"
 #include "report/RussianWords.h"
+#include "report/SectionWords.h"
 #include "report/SvgCharts.h"
 
 namespace report {
 namespace {
 
-// As the lesson draws them: a tens digit may be 0, so a one-digit number comes on every rung
-// (46 + 6), and a hundreds digit may be 0 too.
-constexpr std::array<const char*, ladder::kTopRung> kRungTasks = {
-    "однозначные и двузначные числа без нуля в единицах", "первое число бывает трёхзначным",
-    "в единицах бывает ноль", "оба числа бывают трёхзначными"};
+namespace words = section_words;
 
 // Every check of a task is listed on screen; in print a row keeps its first and last check and
 // the number of those between, so a child pressing «ВВОД» again and again cannot push the page on.
 constexpr size_t kChecksPrintedWhole = 3;
-constexpr size_t kNotesPrinted = 3;
 
 Markup Cell(const std::string& text, bool number = false) {
   return number ? "<td class=\"n\">" + Html(text) + "</td>" : "<td>" + Html(text) + "</td>";
 }
 
-Markup HeaderRow(std::initializer_list<const char*> titles) {
+template <typename Title>
+Markup HeaderRow(std::span<const Title> titles) {
   Markup row("<tr>");
-  for (const char* title : titles) row += "<th scope=\"col\">" + Html(title) + "</th>";
+  for (const Title& title : titles) row += "<th scope=\"col\">" + Html(title) + "</th>";
   return row + "</tr>";
 }
 
-// The chart and its numbers side by side when both are narrow (`side`), else one under the other.
-Markup Figure(const std::string& caption, const Markup& chart, const Markup& table, bool side = false) {
-  return (side ? Markup("<figure class=\"side\">") : Markup("<figure>")) + "<figcaption>" +
-         Html(caption) + "</figcaption><div class=\"chart\">" + chart +
-         "</div><div class=\"numbers\"><table>" + table + "</table></div></figure>";
+template <typename Title, size_t N>
+Markup HeaderRow(const std::array<Title, N>& titles) {
+  return HeaderRow(std::span<const Title>(titles));
 }
 
-std::string Percent(int64_t part, int64_t whole) {
-  return whole == 0 ? "—" : std::to_string((part * 100 + whole / 2) / whole) + "%";
+Markup Caption(const char* caption) { return "<caption>" + Html(caption) + "</caption>"; }
+
+// How a figure is laid out: its chart and numbers one under the other, side by side when both are
+// narrow, or a chart of days or weeks that a narrow screen opens at its newest, right-hand end.
+enum class FigureLayout { kBelow, kSide, kTimeline };
+
+Markup Figure(const std::string& caption, const Markup& chart, const Markup& table,
+              FigureLayout layout = FigureLayout::kBelow) {
+  const Markup open = layout == FigureLayout::kSide       ? Markup("<figure class=\"side\">")
+                      : layout == FigureLayout::kTimeline ? Markup("<figure class=\"timeline\">")
+                                                          : Markup("<figure>");
+  return open + "<figcaption>" + Html(caption) + "</figcaption><div class=\"chart\">" + chart +
+         "</div><div class=\"numbers\"><table>" + table + "</table></div></figure>";
 }
 
 Markup GlanceItem(const std::string& title, const std::string& value, Literal css_class = "") {
   return Markup("<div class=\"") + css_class + "\"><dt>" + Html(title) + "</dt><dd>" + Html(value) +
          "</dd></div>";
-}
-
-std::string WeekComparison(const Glance& glance) {
-  const std::string now = "С понедельника " + Counted(glance.this_week.tasks, kTasks);
-  switch (glance.earlier_week) {
-    case EarlierPeriod::kNoPracticeAtAll:
-      return now + "; раньше занятий не было.";
-    case EarlierPeriod::kNoPracticeInIt:
-      return now + "; в те же дни прошлой недели занятий не было.";
-    case EarlierPeriod::kPractised:
-      break;
-  }
-  std::string text = now + ", в те же дни прошлой недели — " + Number(glance.last_week.tasks) + ".";
-  if (glance.this_week.tasks > glance.last_week.tasks) text += " Больше, чем тогда, — так держать!";
-  return text;
-}
-
-std::string RungText(const Glance& glance) {
-  std::string text = "Ступень " + std::to_string(glance.rung) + " из " +
-                     std::to_string(ladder::kTopRung) + ": " + kRungTasks[glance.rung - 1] + ". ";
-  if (glance.points_to_next_rung == 0) return text + "Это самая высокая ступень.";
-  return text + "До следующей (" + kRungTasks[glance.rung] + ") — ещё " +
-         Counted(glance.points_to_next_rung, kPoints) + ".";
 }
 
 Markup Legend() {
@@ -90,8 +73,7 @@ Markup Legend() {
 }
 
 std::string CheckText(const history::CheckRecord& check) {
-  const std::string entered = EnteredSum(check.boxes);
-  return (entered.empty() ? "пусто" : entered) + (check.right ? " ✓" : " ✗");
+  return words::CheckText(EnteredSum(check.boxes), check.right);
 }
 
 // Markup: the checks between the first and the last are marked so that print can leave them out
@@ -106,35 +88,11 @@ Markup ChecksHtml(const history::TaskRecord& task) {
     html += Html(middle);
   } else {
     html += "<span class=\"middle-checks\">" + Html(middle) + "</span><span class=\"more-checks\">" +
-            Html(", … ещё " + Counted(static_cast<int64_t>(checks.size()) - 2, kAttempts) + " …") +
-            "</span>";
+            Html(words::MoreChecks(static_cast<int64_t>(checks.size()) - 2)) + "</span>";
   }
   if (checks.size() > 1) html += Html(", " + CheckText(checks.back()));
-  if (!task.helps.empty()) html += Html(html.empty() ? "подсказка" : " (подсказка)");
-  return html.empty() ? Html("—") : html;
-}
-
-// The share right at the first try on the same days of last week, or why there is none.
-std::string EarlierShare(const Glance& glance) {
-  switch (glance.earlier_week) {
-    case EarlierPeriod::kNoPracticeAtAll:
-      return "раньше занятий не было";
-    case EarlierPeriod::kNoPracticeInIt:
-      return "в те же дни прошлой недели занятий не было";
-    case EarlierPeriod::kPractised:
-      break;
-  }
-  return "в те же дни прошлой недели — " + Percent(glance.last_week.first_try, glance.last_week.tasks);
-}
-
-// The kinds' titles begin a line; inside a sentence their first letter is small.
-std::string Lowercase(const std::string& title) {
-  static constexpr std::array<std::pair<const char*, const char*>, 6> kCapitals = {
-      {{"З", "з"}, {"Л", "л"}, {"П", "п"}, {"Д", "д"}, {"Н", "н"}, {"С", "с"}}};
-  for (const auto& [upper, lower] : kCapitals) {
-    if (title.starts_with(upper)) return lower + title.substr(std::string_view(upper).size());
-  }
-  return title;
+  if (!task.helps.empty()) html += Html(words::HelpMark(!html.empty()));
+  return html.empty() ? Html(words::kNothing) : html;
 }
 
 Markup Heading(const PupilFigures& figures, const std::string& id) {
@@ -142,87 +100,52 @@ Markup Heading(const PupilFigures& figures, const std::string& id) {
   const std::string picture = PupilPictureUri(figures.pupil);
   if (!picture.empty()) html += "<img src=\"" + Html(picture) + "\" alt=\"\">";
   html += "<div><h2 id=\"" + Html(id) + "\">" + Html(PupilHeading(figures.pupil)) + "</h2><p>";
-  const Glance& glance = figures.glance;
-  html += Html("В истории " + Counted(glance.tasks, kTasks) + " за " + Counted(glance.days, kDays) +
-               ". Каждая задача — шаг вперёд!");
+  html += Html(words::HistoryLine(figures.glance));
   return html + "</p></div></header>";
 }
 
+// On screen every run is named; on paper one sentence holds them all, so many runs cannot push the
+// pupil onto a third page.
 Markup NotesHtml(const PupilFigures& figures) {
+  const std::vector<int64_t>& runs = figures.unread_score_runs;
+  if (runs.empty() && figures.unsaved_scores.empty()) return {};
   const std::string score_file = pupils::ScoreFileOf(figures.pupil);
-  std::vector<std::string> notes;
-  for (const int64_t run : figures.unread_score_runs) {
-    notes.push_back("Занятие " + DateTime(run) + ": файл с очками (" + score_file +
-                    ") не удалось прочитать, поэтому очки этого занятия в него не добавлены. "
-                    "Файл оставлен как был.");
+  Markup html = "<h3>" + Html(words::kNotesHeading) + "</h3><div class=\"notes\"><ul>";
+  const Markup item = runs.size() == 1 ? Markup("<li>") : Markup("<li class=\"screen-only\">");
+  for (const int64_t run : runs) html += item + Html(words::UnreadScoreNote(run, score_file)) + "</li>";
+  if (runs.size() > 1) {
+    html += "<li class=\"print-only\">" + Html(words::UnreadScoresInPrint(runs, score_file)) + "</li>";
   }
+  // A score left unsaved is rare and asks the parent to act, so each one stands on paper too.
   for (const history::UnsavedScoreRecord& unsaved : figures.unsaved_scores) {
-    notes.push_back(UnsavedScoreNote(unsaved, score_file));
-  }
-  if (notes.empty()) return {};
-  Markup html("<h3>Заметки</h3><div class=\"notes\"><ul>");
-  for (size_t i = 0; i < notes.size(); ++i) {
-    // Like a row's checks, the notes are all on screen but only the first few in print.
-    html += i < kNotesPrinted ? Markup("<li>") : Markup("<li class=\"screen-only\">");
-    html += Html(notes[i]) + "</li>";
-  }
-  if (notes.size() > kNotesPrinted) {
-    html += "<li class=\"print-only\">" +
-            Html("И ещё " +
-                 Counted(static_cast<int64_t>(notes.size() - kNotesPrinted),
-                         {"такое занятие", "таких занятия", "таких занятий"}) +
-                 " — все они перечислены на странице на экране.") +
-            "</li>";
+    html += "<li>" + Html(UnsavedScoreNote(unsaved, score_file)) + "</li>";
   }
   return html + "</ul></div>";
 }
 
-// How the answers with this kind in the last four weeks compare with the four weeks before.
-std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier) {
-  switch (earlier) {
-    case EarlierPeriod::kNoPracticeAtAll:
-      return "раньше занятий не было";
-    case EarlierPeriod::kNoPracticeInIt:
-      return "в четыре недели до этого занятий не было";
-    case EarlierPeriod::kPractised:
-      break;
-  }
-  if (mistake.before > mistake.recent)
-    return "на " + Number(mistake.before - mistake.recent) +
-           " меньше, чем за четыре недели до этого — хорошо!";
-  if (mistake.before == mistake.recent) return "столько же, сколько за четыре недели до этого";
-  return "за четыре недели до этого — " + Number(mistake.before);
-}
-
 // The kinds of mistakes, counted in answers: a list in words, then the chart and its table.
 Markup MistakeKindsHtml(const PupilFigures& figures) {
-  if (figures.mistakes.empty())
-    return Markup("<p class=\"empty\">За последние восемь недель ошибок нет — замечательно!</p>");
+  if (figures.mistakes.empty()) return "<p class=\"empty\">" + Html(words::NoMistakesAtAll()) + "</p>";
   Markup html;
   if (figures.mistakes.front().recent == 0)
-    html += "<p class=\"good\">За последние четыре недели ни одной ошибки — отлично!</p>";
+    html += "<p class=\"good\">" + Html(words::NoMistakesLately()) + "</p>";
   Markup list("<ul class=\"mistake-list\">");
-  Markup table = "<caption>Ответы с ошибкой: каждая проверка ответа считается один раз</caption>" +
-                 HeaderRow({"Ошибка", "Последние 4 недели", "4 недели до этого", "Пример"});
+  Markup table = Caption(words::kMistakesCaption) + HeaderRow(words::MistakesColumns());
   for (const MistakeFigure& mistake : figures.mistakes) {
-    const std::string example = mistake.example ? ExampleText(*mistake.example) : "—";
+    const std::string example = mistake.example ? ExampleText(*mistake.example) : words::kNothing;
     table += "<tr>" + Cell(KindTitle(mistake.kind)) + Cell(Number(mistake.recent), true) +
              Cell(Number(mistake.before), true) + Cell(example) + "</tr>";
     if (mistake.recent == 0) continue;
-    list += "<li><b>" + Html(KindTitle(mistake.kind)) + "</b>: " +
-            Html(Counted(mistake.recent, kAnswers) + " за четыре недели (" +
-                 MistakeChange(mistake, figures.earlier_mistakes) + "). Например: «" + example + "».") +
-            "</li>";
+    list +=
+        "<li><b>" + Html(KindTitle(mistake.kind)) + "</b>: " +
+        Html(words::MistakeLine(mistake, figures.earlier_mistakes, figures.glance.history_set_aside)) +
+        "</li>";
   }
   html += list + "</ul>";
   // On paper the list above says the same, and the findings before it need the room: a pupil keeps
   // to two pages.
   return html + "<div class=\"screen-only\">" +
-         Figure(
-             "Ответы с ошибкой за последние четыре недели (сплошная полоса) и за четыре недели до них "
-             "(штриховка)",
-             MistakeBarsSvg(figures.mistakes), table) +
-         "</div>";
+         Figure(words::MistakesFigureCaption(), MistakeBarsSvg(figures.mistakes), table) + "</div>";
 }
 
 }  // namespace
@@ -238,133 +161,82 @@ Markup PupilSection(const PupilFigures& figures, int index) {
 }
 
 Markup SummaryHtml(const PupilFigures& figures) {
-  const Glance& glance = figures.glance;
-  std::string text;
-  if (glance.this_week.tasks == 0) {
-    text = "На этой неделе занятий пока не было. ";
-  } else {
-    text = "На этой неделе " + Counted(glance.this_week.tasks, kTasks) + " за " +
-           Counted(glance.this_week.days, kDays) + ", верно с первого раза " +
-           Percent(glance.this_week.first_try, glance.this_week.tasks) + " (" + EarlierShare(glance) +
-           "). ";
-  }
-  return "<div class=\"summary\"><h3>За полминуты</h3><p>" + Html(text + MainTrouble(figures)) +
-         "</p></div>";
-}
-
-namespace {
-
-// "; например, 58 + 67 → 15 вместо 125": one of the child's own answers behind a finding.
-std::string FindingExample(const std::vector<AnswerExample>& examples) {
-  if (examples.empty()) return "";
-  const AnswerExample& example = examples.front();
-  const std::string entered = EnteredSum(example.boxes);
-  return "; например, " + std::to_string(example.first) + " + " + std::to_string(example.second) +
-         " → " + (entered.empty() ? "пусто" : entered) + " вместо " +
-         std::to_string(example.first + example.second);
-}
-
-}  // namespace
-
-std::string MainTrouble(const PupilFigures& figures) {
-  if (figures.mistakes.empty() || figures.mistakes.front().recent == 0)
-    return "За последние четыре недели ошибок нет.";
-  // A cause named by the diagnosis says more than the most frequent kind of mistake.
-  const Diagnosis& diagnosis = figures.diagnosis;
-  if (!diagnosis.procedures.empty()) {
-    const ProcedureFinding& finding = diagnosis.procedures.front();
-    return "Главная трудность — " + Lowercase(FindingSentence(finding)) +
-           FindingExample(finding.examples) + ".";
-  }
-  if (!diagnosis.facts.empty()) {
-    const FactFinding& fact = diagnosis.facts.front();
-    return "Главная трудность — пока не выучено сложение " + FactSentence(fact) +
-           FindingExample(fact.examples) + ".";
-  }
-  const MistakeFigure& main = figures.mistakes.front();
-  std::string text = diagnosis.slips()
-                         ? "Ошибки без системы — это описки, а не пробел в понимании; чаще других — " +
-                               Lowercase(KindTitle(main.kind)) + " (" + Counted(main.recent, kAnswers) +
-                               " за четыре недели)"
-                         : "Чаще всего трудно: " + Lowercase(KindTitle(main.kind)) + " — " +
-                               Counted(main.recent, kAnswers) + " за четыре недели";
-  if (main.example) text += ", например «" + ExampleText(*main.example) + "»";
-  return text + ".";
+  return "<div class=\"summary\"><h3>" + Html(words::kSummaryHeading) + "</h3><p>" +
+         Html(words::ThisWeekLine(figures.glance) + MainTrouble(figures)) + "</p></div>";
 }
 
 Markup GlanceHtml(const Glance& glance, const std::string& pupil) {
-  Markup html("<h3>Коротко</h3><dl class=\"glance\">");
-  html += GlanceItem("Очки в сундуке", Number(glance.points));
-  html += GlanceItem("Всего задач", Number(glance.tasks));
-  html += GlanceItem("Дней с занятиями", Number(glance.days));
-  html += GlanceItem("На этой неделе", Number(glance.this_week.tasks));
-  html += GlanceItem("С прошлой неделей", WeekComparison(glance), "wide");
-  html += GlanceItem("Трудность задач", RungText(glance), "wide");
+  Markup html = "<h3>" + Html(words::kGlanceHeading) + "</h3><dl class=\"glance\">";
+  html += GlanceItem(words::kGlancePoints, Number(glance.points));
+  html += GlanceItem(words::kGlanceTasks, Number(glance.tasks));
+  html += GlanceItem(words::kGlanceDays, Number(glance.days));
+  html += GlanceItem(words::kGlanceThisWeek, Number(glance.this_week.tasks));
+  html += GlanceItem(words::kGlanceAgainstLastWeek, words::WeekComparison(glance), "wide");
+  html += GlanceItem(words::kGlanceDifficulty, words::RungText(glance), "wide");
   html += "</dl>";
-  if (!glance.points_read) {
-    html += "<p class=\"notes\">" +
-            Html("Файл с очками (" + pupils::ScoreFileOf(pupil) +
-                 ") сейчас не читается; программа покажет в сундуке 0 и не изменит этот файл.") +
+  if (glance.history_set_aside && glance.points > glance.tasks) {
+    html += "<p class=\"notes\">" + Html(words::PointsBeyondTasks(glance, pupils::ScoreFileOf(pupil))) +
             "</p>";
+  }
+  if (!glance.points_read) {
+    html += "<p class=\"notes\">" + Html(words::ScoreUnreadNow(pupils::ScoreFileOf(pupil))) + "</p>";
   }
   return html;
 }
 
 Markup HowOftenHtml(const PupilFigures& figures) {
-  Markup table = "<caption>Задачи и минуты по дням</caption>" + HeaderRow({"День", "Задач", "Минут"});
+  Markup table = Caption(words::kDaysCaption) + HeaderRow(words::kDaysColumns);
   for (const DayFigure& day : figures.calendar) {
     if (day.future) continue;
     table += "<tr>" + Cell(WeekdayDate(day.day)) + Cell(Number(day.tasks), true) +
-             Cell(day.tasks > 0 && day.minutes == 0 ? "<1" : Number(day.minutes), true) + "</tr>";
+             Cell(day.tasks > 0 && day.minutes == 0 ? words::kUnderAMinute : Number(day.minutes), true) +
+             "</tr>";
   }
   int64_t minutes = 0;
   for (const DayFigure& day : figures.calendar) minutes += day.minutes;
-  return "<h3>Как часто</h3>" + Figure(
-                                    "Последние пять недель: чем темнее клетка, тем больше задач; внизу "
-                                    "— минуты занятий (всего " +
-                                        Counted(minutes, kMinutes) + ")",
-                                    CalendarSvg(figures.calendar), table, true);
+  return "<h3>" + Html(words::kHowOftenHeading) + "</h3>" +
+         Figure(words::CalendarCaption(minutes), CalendarSvg(figures.calendar), table,
+                FigureLayout::kSide);
 }
 
 Markup HowWellHtml(const PupilFigures& figures) {
-  Markup bars_table = "<caption>Задачи по дням</caption>" +
-                      HeaderRow({"День", "Верно сразу", "После ошибки", "С подсказкой", "Не решено"});
+  Markup bars_table = Caption(words::kOutcomesCaption) + HeaderRow(words::kOutcomesColumns);
   for (const DayFigure& day : figures.calendar) {
     if (day.future || day.tasks == 0) continue;
     bars_table += "<tr>" + Cell(WeekdayDate(day.day));
     for (const int64_t count : day.by_outcome) bars_table += Cell(Number(count), true);
     bars_table += "</tr>";
   }
-  Markup html = "<h3>Как хорошо</h3>" + Figure("Задачи по дням за последние пять недель",
-                                               Legend() + OutcomeBarsSvg(figures.calendar), bars_table);
+  Markup html = "<h3>" + Html(words::kHowWellHeading) + "</h3>" +
+                Figure(words::OutcomesFigureCaption(), Legend() + OutcomeBarsSvg(figures.calendar),
+                       bars_table, FigureLayout::kTimeline);
   if (figures.shares.empty()) return html;
-  const char* period = figures.shares_by_month ? "Месяц" : "Неделя с";
   Markup share_table =
-      "<caption>Верно с первого раза</caption>" + HeaderRow({period, "Задач", "Верно сразу", "Доля"});
+      Caption(words::kSharesCaption) + HeaderRow(words::SharesColumns(figures.shares_by_month));
   for (const ShareFigure& share : figures.shares) {
     if (share.tasks == 0) continue;
     share_table +=
         "<tr>" +
         Cell(figures.shares_by_month ? MonthTitle(share.first_day) : ShortDate(share.first_day)) +
         Cell(Number(share.tasks), true) + Cell(Number(share.first_try), true) +
-        Cell(Percent(share.first_try, share.tasks), true) + "</tr>";
+        Cell(words::Percent(share.first_try, share.tasks), true) + "</tr>";
   }
-  return html + Figure(figures.shares_by_month ? "Доля задач, решённых верно с первого раза, по месяцам"
-                                               : "Доля задач, решённых верно с первого раза, по неделям",
-                       ShareLineSvg(figures.shares, figures.shares_by_month), share_table);
+  return html + Figure(words::SharesFigureCaption(figures.shares_by_month),
+                       ShareLineSvg(figures.shares, figures.shares_by_month), share_table,
+                       FigureLayout::kTimeline);
 }
 
 // Each part of the section stands alone, so another can be placed before the kinds.
 Markup MistakesHtml(const PupilFigures& figures) {
-  return "<h3>Что пока получается не всегда</h3>" + FindingsHtml(figures.diagnosis) +
+  return "<h3>" + Html(words::kMistakesHeading) + "</h3>" + FindingsHtml(figures.diagnosis) +
          MistakeKindsHtml(figures);
 }
 
 Markup LastTasksHtml(const PupilFigures& figures) {
-  Markup html("<h3>Последние двадцать задач</h3>");
-  if (figures.last_tasks.empty()) return html + "<p class=\"empty\">Задач пока нет.</p>";
-  html += "<div class=\"scroll\"><table class=\"last-tasks\">" +
-          HeaderRow({"Когда", "Задача", "Что написано", "Итог"});
+  Markup html = "<h3>" + Html(words::LastTasksHeading()) + "</h3>";
+  if (figures.last_tasks.empty())
+    return html + "<p class=\"empty\">" + Html(words::kNoTasksYet) + "</p>";
+  html += "<div class=\"scroll\"><table class=\"last-tasks\">" + HeaderRow(words::kLastTasksColumns);
   for (auto task = figures.last_tasks.rbegin(); task != figures.last_tasks.rend(); ++task) {
     html += "<tr>" + Cell(DateTime(task->shown_at)) +
             Cell(std::to_string(task->addend1) + " + " + std::to_string(task->addend2) + " = " +

@@ -5,6 +5,7 @@
 
 #include "report/Markup.h"
 #include "report/PupilFigures.h"
+#include "report/SectionWords.h"  // MainTrouble, the summary's sentence
 
 namespace report {
 
@@ -14,8 +15,6 @@ Markup PupilSection(const PupilFigures& figures, int index);
 // Its parts, each a fragment of HTML.
 // What a parent takes in at a glance: this week against the same days of last week, the main trouble.
 Markup SummaryHtml(const PupilFigures& figures);
-// One sentence on the main trouble of the last four weeks, with a real example.
-std::string MainTrouble(const PupilFigures& figures);
 Markup GlanceHtml(const Glance& glance, const std::string& pupil);
 Markup HowOftenHtml(const PupilFigures& figures);
 Markup HowWellHtml(const PupilFigures& figures);

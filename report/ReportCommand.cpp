@@ -14,6 +14,7 @@
 #include "history/LocalCalendar.h"
 #include "lesson/Pupils.h"
 #include "report/BrowserOpener.h"
+#include "report/CsvBeside.h"
 #include "report/OutputFile.h"
 #include "report/PupilHistory.h"
 #include "report/RussianWords.h"
@@ -87,6 +88,8 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
       history::HistoryReader reader(*database);
       ReadPupils(reader, *database, score_folder, history::LocalDay(now_ms), input);
       input.state = HistoryState::kRead;
+      input.set_aside = SetAsideHistories(history_path);
+      for (PupilFigures& pupil : input.pupils) pupil.glance.history_set_aside = !input.set_aside.empty();
     }
   } catch (const history::HistoryUnavailable& error) {
     ShowUnavailable(error.Reason(), input);
@@ -112,7 +115,7 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
     // own request (--history-csv), and the page says how.
     PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs());
     if (input.state == HistoryState::kRead && !input.pupils.empty()) {
-      input.csv_name = NameOf(CsvPathBeside(page_path));
+      input.csv = CsvBesideThePage(page_path, history_path);
     }
     OutputFile page(target);
     page.Stream() << ReportPage(input);
@@ -130,8 +133,8 @@ int RunReport(const std::string& history_path, const std::string& file, std::ost
   const int status =
       WriteReport(history_path, page_path, err, file.empty() ? NameOwner::kProgram : NameOwner::kParent);
   if (status != 0) return status;
-  out << "The parents' page is in " << page_path << "; --history-csv " << CsvPathBeside(page_path)
-      << " writes every task beside it as CSV.\n";
+  out << "The parents' page is in " << page_path << "; "
+      << CsvBesideThePage(page_path, history_path).command << " writes every task beside it as CSV.\n";
   if (!file.empty() || !DesktopPresent()) return 0;
   if (const std::optional<NotOpened> failure = OpenInBrowser(page_path)) {
     err << kProgram << "could not open " << page_path << " in a browser (" << failure->english

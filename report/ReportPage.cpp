@@ -50,20 +50,25 @@ std::string ReportPage(const PageInput& input) {
       "<title>Успехи учеников — Сложение чисел</title><style>" +
       kReportStyle + kDiagnosisStyle + "</style></head><body>" + SharedSvgDefinitions() +
       "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
-      Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
-  if (!input.csv_name.empty()) {
-    // The hint is of no use on paper: print leaves it out.
-    page += " " + CsvHint(input.csv_name);
-  }
-  page += "</p></header><main>";
+      Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".") +
+      "</p></header><main>";
   const std::string notice = StateNotice(input);
   if (!notice.empty()) page += "<p class=\"notice\">" + Html(notice) + "</p>";
+  if (input.state == HistoryState::kRead) {
+    for (const SetAsideHistory& aside : input.set_aside)
+      page += "<p class=\"notice\">" + Html(SetAsideNotice(aside)) + "</p>";
+  }
   for (size_t i = 0; i < input.pupils.size(); ++i)
     page += PupilSection(input.pupils[i], static_cast<int>(i) + 1);
+  // Beside another pupil's sections, a line that says nothing happened yet is not worth a sheet of
+  // paper: after the last practice sheet it would take one of its own.
+  const Markup no_tasks_class = input.pupils.empty() ? Markup("empty") : Markup("empty screen-only");
   for (const std::string& pupil : input.pupils_without_tasks) {
     if (input.state != HistoryState::kRead) break;
-    page += "<p class=\"empty\">" + Html(NoTasksYet(pupil)) + "</p>";
+    page += "<p class=\"" + no_tasks_class + "\">" + Html(NoTasksYet(pupil)) + "</p>";
   }
+  // A parent comes for the child: the spreadsheet is the last word, and of no use on paper.
+  if (!input.csv.name.empty()) page += CsvHint(input.csv);
   return (page +
           "</main><footer>Страница не загружает ничего из сети и остаётся на этом компьютере.</footer>"
           "</body></html>\n")

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "report/CsvBeside.h"
 #include "report/PupilFigures.h"
+#include "report/SetAsideHistories.h"
 
 namespace report {
 
@@ -23,7 +25,8 @@ struct PageInput {
   std::vector<PupilFigures> pupils;
   // The program's pupils that have no task yet, named so the parent knows they were not forgotten.
   std::vector<std::string> pupils_without_tasks;
-  std::string csv_name;  // the CSV's name beside the page, which it says how to write; empty: none
+  std::vector<SetAsideHistory> set_aside;  // damaged histories moved aside, oldest first
+  CsvBeside csv;  // the table of every task beside the page; no name: the page says nothing of it
   int64_t made_at = 0;
 };
 

@@ -70,6 +70,8 @@ td.n { text-align: right; }
 .summary h3 { margin: 8px 0 4px; }
 .summary p { margin: 0; font-size: 17px; }
 .scroll { max-width: 100%; overflow-x: auto; }
+.csv-hint { color: #3c4a3c; margin: 18px 0 0; }
+.csv-hint code { overflow-wrap: anywhere; }
 .more-checks, .print-only { display: none; }
 /* A phone the page was sent to: one column; wide charts and tables scroll inside themselves, and no
    label is drawn smaller than 12 px. */
@@ -83,13 +85,16 @@ td.n { text-align: right; }
   .glance { grid-template-columns: repeat(2, minmax(0, 1fr)); }
   figure.side { display: block; }
   .chart { max-width: 100%; overflow-x: auto; }
+  /* Scrolled from the right, a chart of days or weeks opens at today, with no script to scroll it. */
+  figure.timeline .chart { direction: rtl; }
+  figure.timeline .chart > * { direction: ltr; }
   svg.calendar { width: 100%; }
   svg.calendar text { font-size: 15.5px; }
   svg.calendar text.count { font-size: 20px; }
   svg.calendar text.minutes { font-size: 15.5px; }
   svg.bars, svg.line, svg.mistakes { max-width: none; }
-  svg.bars { width: 740px; }
-  svg.line { width: 710px; }
+  /* As many screens wide as SvgCharts' kPhoneScreens, which keeps labels off the opening edge. */
+  svg.bars, svg.line { width: 240%; }
   svg.mistakes { width: 500px; }
   .numbers { display: block; max-width: 100%; }
   .summary { padding: 2px 10px 8px; }
@@ -107,6 +112,8 @@ footer { color: #555; font-size: 13px; text-align: center; }
   .middle-checks, .screen-only { display: none; }
   .more-checks { display: inline; }
   .print-only { display: list-item; }
+  .notes { padding: 2px 8px; }
+  .notes ul { margin: 0; padding-left: 18px; }
   main { max-width: none; padding: 0; }
   .pupil { box-shadow: none; border-radius: 0; padding: 0; margin: 0; }
   .pupil ~ .pupil { break-before: page; }

@@ -25,6 +25,36 @@ constexpr std::array<const char*, 12> kMonths = {"январь",   "феврал
                                                  "сентябрь", "октябрь", "ноябрь", "декабрь"};
 constexpr std::array<const char*, 7> kWeekdays = {"пн", "вт", "ср", "чт", "пт", "сб", "вс"};
 
+constexpr std::array<const char*, 10> kUnitWords = {"ноль", "один",  "два",  "три",    "четыре",
+                                                    "пять", "шесть", "семь", "восемь", "девять"};
+constexpr std::array<const char*, 10> kTeenWords = {
+    "десять",     "одиннадцать", "двенадцать", "тринадцать",   "четырнадцать",
+    "пятнадцать", "шестнадцать", "семнадцать", "восемнадцать", "девятнадцать"};
+constexpr std::array<const char*, 10> kTensWords = {
+    "",          "",           "двадцать",  "тридцать",    "сорок",
+    "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят", "девяносто"};
+
+// One and two agree with the noun: "одна неделя", "две недели", "один день", "два дня".
+std::string UnitWord(int64_t unit, NounGender gender) {
+  if (unit == 1 && gender == NounGender::kFeminine) return "одна";
+  if (unit == 1 && gender == NounGender::kNeuter) return "одно";
+  if (unit == 2 && gender == NounGender::kFeminine) return "две";
+  return kUnitWords[unit];
+}
+
+std::string NumberInWords(int64_t count, NounGender gender) {
+  if (count < 10) return UnitWord(count, gender);
+  if (count < 20) return kTeenWords[count - 10];
+  const std::string tens = kTensWords[count / 10];
+  return count % 10 == 0 ? tens : tens + " " + UnitWord(count % 10, gender);
+}
+
+// Whether the right sum has a digit in `place`: a digit beyond its first is one too many.
+bool SumHasPlace(int32_t sum, int place) {
+  for (int i = 0; i < place; ++i) sum /= 10;
+  return sum > 0;
+}
+
 std::string WhatWentWrong(history::MistakeKind kind, int place) {
   switch (kind) {
     case history::MistakeKind::kCarryForgotten:
@@ -63,6 +93,12 @@ std::string Counted(int64_t count, WordForms forms) {
     if (units >= 2 && units <= 4) word = forms.few;
   }
   return Number(count) + " " + word;
+}
+
+std::string CountedInWords(int64_t count, WordForms forms, NounGender gender) {
+  if (count < 0 || count >= 100) return Counted(count, forms);
+  const std::string counted = Counted(count, forms);
+  return NumberInWords(count, gender) + counted.substr(counted.find(' '));
 }
 
 std::string Number(int64_t count) {
@@ -106,6 +142,9 @@ std::string ExampleText(const MistakeExample& example) {
   const std::string task = std::to_string(example.addend1) + " + " + std::to_string(example.addend2);
   const std::string entered = EnteredSum(example.boxes);
   if (entered.empty()) return task + ": ничего не написано";
+  if (example.kind == history::MistakeKind::kWrongDigit &&
+      !SumHasPlace(example.addend1 + example.addend2, example.place))
+    return task + ": написано " + entered + " — лишняя цифра в " + kPlaceWhere[example.place];
   return task + ": написано " + entered + " — " + WhatWentWrong(example.kind, example.place);
 }
 
@@ -132,9 +171,10 @@ std::string WeekdayDate(int64_t day) {
   return std::string(kWeekdays[history::WeekdayOf(day)]) + " " + ShortDate(day);
 }
 
+std::string MonthName(int64_t day) { return kMonths[history::CivilFromDay(day).month - 1]; }
+
 std::string MonthTitle(int64_t day) {
-  const history::CivilDate date = history::CivilFromDay(day);
-  return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.year);
+  return MonthName(day) + " " + std::to_string(history::CivilFromDay(day).year);
 }
 
 std::string DateTime(int64_t ms_since_epoch) {
@@ -144,6 +184,15 @@ std::string DateTime(int64_t ms_since_epoch) {
   };
   return two_digits(local.date.day) + "." + two_digits(local.date.month) + "." +
          std::to_string(local.date.year) + " " + two_digits(local.hour) + ":" + two_digits(local.minute);
+}
+
+std::string SetAsideNotice(const SetAsideHistory& aside) {
+  const std::string when = aside.set_at ? DateTime(*aside.set_at) + " п" : "П";
+  return when + "рограмма нашла прежнюю историю занятий повреждённой, отложила её в файл " + aside.name +
+         " (в папке " + aside.folder +
+         ") и начала новую. Задачи до этого времени остались в отложенном файле; на этой странице — "
+         "только "
+         "задачи новой истории.";
 }
 
 std::string HistoryProblem(history::Unavailability reason) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "history/LocalCalendar.h"
 #include "report/Markup.h"
@@ -52,6 +53,7 @@ int64_t AxisStep(int64_t max_value) {
   return (max_value / 4 / 1000 + 1) * 1000;
 }
 
+// The scale stands on both sides: a phone opens a wide chart at its newest, right-hand end.
 Markup ValueAxis(int64_t top, double left, double right, double bottom, double height) {
   Markup svg;
   const int64_t step = AxisStep(top);
@@ -59,8 +61,45 @@ Markup ValueAxis(int64_t top, double left, double right, double bottom, double h
     const double y = bottom - height * static_cast<double>(value) / static_cast<double>(top);
     svg += Line(left, y, right, y, "class=\"grid\"");
     svg += Text(left - 4, y + 4, Number(value), " class=\"axis\" text-anchor=\"end\"");
+    svg += Text(right + 4, y + 4, Number(value), " class=\"axis\"");
   }
   return svg;
+}
+
+// A narrow screen makes a chart of days or weeks this many times as wide as itself (ReportStyle's
+// 240%) and opens it at its right end, so the screen's left edge falls at the same place of every
+// such chart, whatever the phone; no label may straddle it.
+constexpr double kPhoneScreens = 2.4;
+constexpr double kAxisCharWidth = 7.7;  // the widest of the axis font's letters and digits
+
+double OpeningEdge(double chart_width) { return chart_width * (1 - 1 / kPhoneScreens); }
+
+double LabelWidth(std::string_view text) {
+  // UTF-8: every byte but a continuation byte starts a letter.
+  const auto letters = std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  return kAxisCharWidth * static_cast<double>(letters);
+}
+
+// Centred under its point, or beside it when centred it would straddle the phone's opening edge.
+Markup EdgeSafeText(double x, double y, const std::string& text, double chart_width) {
+  const double edge = OpeningEdge(chart_width);
+  const double half = LabelWidth(text) / 2;
+  if (x - half >= edge || x + half <= edge)
+    return Text(x, y, text, " class=\"axis\" text-anchor=\"middle\"");
+  return Text(x, y, text,
+              x < edge ? Literal(" class=\"axis\" text-anchor=\"end\"") : Literal(" class=\"axis\""));
+}
+
+// A week by its Monday's date; a month by its name with the year under it, short enough that the
+// labels keep apart.
+Markup PeriodLabel(double x, int64_t first_day, bool by_month, double chart_width) {
+  constexpr double kFirstLine = 168, kSecondLine = 182;
+  if (!by_month) return EdgeSafeText(x, kFirstLine, ShortDate(first_day), chart_width);
+  const std::string month = MonthName(first_day);
+  const std::string year = std::to_string(history::CivilFromDay(first_day).year);
+  return EdgeSafeText(x, kFirstLine, month, chart_width) +
+         EdgeSafeText(x, kSecondLine, year, chart_width);
 }
 
 }  // namespace
@@ -123,13 +162,13 @@ Markup CalendarSvg(const std::vector<DayFigure>& calendar) {
 }
 
 Markup OutcomeBarsSvg(const std::vector<DayFigure>& calendar) {
-  constexpr double kLeft = 34, kBottom = 150, kHeight = 130, kBar = 16, kGap = 4;
-  const double width = kLeft + calendar.size() * (kBar + kGap) + 4;
+  constexpr double kLeft = 34, kRightScale = 34, kBottom = 150, kHeight = 130, kBar = 16, kGap = 4;
+  const double right = kLeft + calendar.size() * (kBar + kGap) + 2;
   int64_t top = 1;
   for (const DayFigure& day : calendar) top = std::max(top, day.tasks);
   top = (top + AxisStep(top) - 1) / AxisStep(top) * AxisStep(top);
-  Markup svg = Open(static_cast<int>(width), 172, "bars");
-  svg += ValueAxis(top, kLeft, width - 2, kBottom, kHeight);
+  Markup svg = Open(static_cast<int>(right + kRightScale), 172, "bars");
+  svg += ValueAxis(top, kLeft, right, kBottom, kHeight);
   for (size_t i = 0; i < calendar.size(); ++i) {
     const DayFigure& day = calendar[i];
     const double x = kLeft + i * (kBar + kGap) + kGap / 2;
@@ -144,32 +183,33 @@ Markup OutcomeBarsSvg(const std::vector<DayFigure>& calendar) {
     if (history::WeekdayOf(day.day) == 0)
       svg += Text(x, kBottom + 16, ShortDate(day.day), " class=\"axis\"");
   }
-  svg += Line(kLeft, kBottom, width - 2, kBottom, "class=\"base\"");
+  svg += Line(kLeft, kBottom, right, kBottom, "class=\"base\"");
   return svg + "</svg>";
 }
 
 Markup ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) {
-  constexpr double kLeft = 44, kRight = 700, kTop = 10, kBottom = 150;
-  Markup svg = Open(static_cast<int>(kRight) + 10, 176, "line");
+  // The margins hold the scale on both sides and half of a month's name beside the outermost points.
+  constexpr double kLeft = 50, kRight = 700, kTop = 10, kBottom = 150, kInset = 40, kWidth = 740;
+  Markup svg = Open(static_cast<int>(kWidth), 190, "line");
   for (const int percent : {0, 25, 50, 75, 100}) {
     const double y = kBottom - (kBottom - kTop) * percent / 100.0;
     svg += Line(kLeft, y, kRight, y, "class=\"grid\"");
     svg += Text(kLeft - 4, y + 4, std::to_string(percent) + "%", " class=\"axis\" text-anchor=\"end\"");
+    svg += Text(kRight + 4, y + 4, std::to_string(percent) + "%", " class=\"axis\"");
   }
   const double step =
-      shares.size() > 1 ? (kRight - kLeft - 10) / static_cast<double>(shares.size() - 1) : 0;
+      shares.size() > 1 ? (kRight - kLeft - 2 * kInset) / static_cast<double>(shares.size() - 1) : 0;
   Markup path;
   Markup dots;
   bool stretch_ended = true;  // at the start and after a gap the next point moves rather than draws
-  // At most seven labels: a month's name with its year needs a seventh of the width.
-  const size_t label_every = std::max<size_t>(1, (shares.size() + 6) / 7);
+  // At most six labels, so that one moved aside of the phone's opening edge still clears its
+  // neighbours. They are counted from the newest, which is always named: a phone opens at it.
+  const size_t label_every = std::max<size_t>(1, (shares.size() + 5) / 6);
   for (size_t i = 0; i < shares.size(); ++i) {
     const ShareFigure& share = shares[i];
-    const double x =
-        shares.size() > 1 ? kLeft + 5 + step * static_cast<double>(i) : (kLeft + kRight) / 2;
-    if (i % label_every == 0)
-      svg += Text(x, kBottom + 18, by_month ? MonthTitle(share.first_day) : ShortDate(share.first_day),
-                  " class=\"axis\" text-anchor=\"middle\"");
+    const double x = kRight - kInset - step * static_cast<double>(shares.size() - 1 - i);
+    if ((shares.size() - 1 - i) % label_every == 0)
+      svg += PeriodLabel(x, share.first_day, by_month, kWidth);
     if (share.tasks == 0) {
       path += " ";  // a gap: the next point starts a new stretch
       stretch_ended = true;

@@ -95,7 +95,9 @@ TEST_F(HistoryTest, ThreeTasksPlayedComeBackFromTheHistoryAndItsCsv) {
       EXPECT_NE(row_text.find(task.wrong_entered + " ✗"), std::string::npos) << row_text;
     }
   }
-  EXPECT_NE(page.find("--history-csv page.csv"), std::string::npos);
+  // No CSV beside the page yet: the command that writes it there, by its absolute path.
+  EXPECT_NE(page.find("column-addition --history-csv /"), std::string::npos);
+  EXPECT_NE(page.find("/page.csv</code>"), std::string::npos);
 }
 
 TEST_F(HistoryTest, BadArgumentsGiveTheUsageAndStatusTwo) {

@@ -15,9 +15,13 @@ struct Fixture {
 };
 
 constexpr Fixture kFixtures[] = {
-    {"none", report_test::NoHistory},          {"one-task", report_test::OneTask},
-    {"one-day", report_test::OneDay},          {"damaged", report_test::Damaged},
-    {"year", report_test::TwoPupilsOverAYear}, {"stuck", report_test::StuckChild},
+    {"none", report_test::NoHistory},
+    {"one-task", report_test::OneTask},
+    {"one-day", report_test::OneDay},
+    {"damaged", report_test::Damaged},
+    {"year", report_test::TwoPupilsOverAYear},
+    {"stuck", report_test::StuckChild},
+    {"set-aside", report_test::SetAsideThenOneTask},
 };
 
 }  // namespace
@@ -38,7 +42,9 @@ int main(int argc, char** argv) {
     std::ofstream(history_folder / "AS.txt") << "57";
     report::PageInput input = report::CollectPage(
         history_folder / "history.sqlite", history_folder.string() + "/", report_test::FixtureNowMs());
-    input.csv_name = std::string(fixture.name) + ".csv";  // as the command links it, for the print
+    // As the command says it, for the print: the sentence on the CSV is left out of it.
+    input.csv = report::CsvBesideThePage((folder / (std::string(fixture.name) + ".html")).string(),
+                                         history_folder / "history.sqlite");
     std::ofstream page(folder / (std::string(fixture.name) + ".html"), std::ios::binary);
     page << report::ReportPage(input);
     if (!page) return 1;

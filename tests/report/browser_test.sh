@@ -17,13 +17,14 @@ pixels_of() {
 }
 
 # fixture: pupils on the page, colours its charts must hold
-declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2 [stuck]=2)
+declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2 [stuck]=2 [set-aside]=1)
 declare -A colours=([one-task]="#1f7a33 #c4e6c7" [one-day]="#1f7a33 #f2c94c #5b6fd6 #c0392b #7cc784"
   [year]="#1f7a33 #f2c94c #c0392b #c4e6c7" [stuck]="#1f7a33 #c0392b")
 
 # A copy of a page with a script at its end (the page's own policy refuses scripts, so the copy drops
 # it) that lists every element reaching past the screen's right edge outside a part that scrolls, and
-# every chart label drawn smaller than 12 px ("FITS" when there is none), and a frame of a phone's
+# every chart label drawn smaller than 12 px or cut, every wide chart not opened at its newest end
+# ("FITS" when there is none), and a frame of a phone's
 # 390 px around it (a headless window is never narrower than 500 px) that shows what it found.
 layout_probe() {
   sed 's|<meta http-equiv="Content-Security-Policy" content="[^"]*">||' "$1" >"$2"
@@ -46,6 +47,20 @@ for (const t of document.querySelectorAll("svg text")) {
   const px = parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
   if (t.getClientRects().length && px < 11.95) found.push("label of " + px.toFixed(1) + " px: " + t.textContent);
 }
+// A chart wider than the screen opens at its newest end, and no label is cut: neither by the edge of
+// its own drawing nor by the edge of the part that scrolls, as the page first shows it.
+const cut = (box, edge) => box.left < edge.left - 0.5 && box.right > edge.left + 0.5 ||
+  box.left < edge.right - 0.5 && box.right > edge.right + 0.5;
+for (const svg of document.querySelectorAll(".chart > svg.bars, .chart > svg.line")) {
+  const chart = svg.parentElement;
+  const view = chart.getBoundingClientRect(), drawing = svg.getBoundingClientRect();
+  if (chart.scrollWidth > chart.clientWidth && Math.abs(drawing.right - view.right) > 1)
+    found.push("chart opens " + Math.round(drawing.right - view.right) + " px short of its newest end: " + svg.getAttribute("class"));
+  for (const t of svg.querySelectorAll("text")) {
+    const box = t.getBoundingClientRect();
+    if (cut(box, drawing) || cut(box, view)) found.push("label cut: " + t.textContent);
+  }
+}
 parent.postMessage("viewport " + width + "\n" + (found.length ? found.join("\n") : "FITS"), "*");
 </script>
 PROBE
@@ -57,7 +72,7 @@ PROBE
 FRAME
 }
 
-for fixture in none one-task one-day damaged year stuck; do
+for fixture in none one-task one-day damaged year stuck set-aside; do
   page="$work/$fixture.html"
   url="file://$page"
 
@@ -82,11 +97,16 @@ for fixture in none one-task one-day damaged year stuck; do
 
   browser --no-pdf-header-footer --print-to-pdf="$work/$fixture.pdf" "$url" >/dev/null 2>&1
   pages=$(pdfinfo "$work/$fixture.pdf" | awk '/^Pages:/ { print $2 }')
-  # The note on pupils without tasks, after the last sheet's page, may take one more.
-  allowed=$((pupils[$fixture] > 0 ? 3 * pupils[$fixture] + 1 : 1))
+  # Two pages and the sheet's per pupil; a pupil without tasks takes no sheet of paper of its own.
+  allowed=$((pupils[$fixture] > 0 ? 3 * pupils[$fixture] : 1))
   [ "$pages" -le "$allowed" ] || fail "$fixture: $pages printed pages for ${pupils[$fixture]} pupil(s)"
+  for ((p = 2; p <= pages; p++)); do
+    if pdftotext -f "$p" -l "$p" "$work/$fixture.pdf" - | grep -q 'пока не решал'; then
+      fail "$fixture: page $p is printed for a pupil without tasks"
+    fi
+  done
   # The second pupil starts on a page of its own after at most two of the first's and the first's sheet,
-  # and takes at most two itself, its sheet, and the closing note.
+  # and takes at most two itself and its sheet.
   if [ "${pupils[$fixture]}" -eq 2 ]; then
     starts=0
     for ((p = 1; p <= pages; p++)); do
@@ -94,10 +114,10 @@ for fixture in none one-task one-day damaged year stuck; do
     done
     [ "$starts" -ge 3 ] && [ "$starts" -le 4 ] ||
       fail "$fixture: the second pupil does not start on page 3 or 4"
-    [ $((pages - starts + 1)) -le 4 ] || fail "$fixture: the second pupil takes $((pages - starts + 1)) pages"
+    [ $((pages - starts + 1)) -le 3 ] || fail "$fixture: the second pupil takes $((pages - starts + 1)) pages"
   fi
   # A link is of no use on paper.
-  if pdftotext "$work/$fixture.pdf" - | grep -q 'таблицей (CSV)'; then fail "$fixture: the CSV's link is printed"; fi
+  if pdftotext "$work/$fixture.pdf" - | grep -q 'history-csv'; then fail "$fixture: the CSV's sentence is printed"; fi
   echo "$fixture: $pages printed page(s)"
 done
 

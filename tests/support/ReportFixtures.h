@@ -35,16 +35,22 @@ class FixtureWriter {
     writer_.Write(history::PupilChosen{Next(), pupil, score_file_read});
     run_open_ = true;
   }
-  // The task, each entered sum checked in turn (five boxes, "___85"), help first when asked; solved
-  // when the last check is right, else left open for the next task or the run's end.
-  void Task(int32_t addend1, int32_t addend2, const std::vector<std::string>& checks,
-            bool help = false) {
+  // The task, each entered sum checked in turn (five boxes, "___85") and «ПОМОЩЬ» pressed where a
+  // step is kHelp, or first when `help`; solved when the last check is right, else left open for
+  // the next task or the run's end.
+  static constexpr const char* kHelp = "help";
+  void Task(int32_t addend1, int32_t addend2, const std::vector<std::string>& steps, bool help = false) {
     writer_.Write(history::TaskShown{Next(), addend1, addend2, 12});
     if (help) writer_.Write(history::HelpShown{Next()});
     bool right = false;
-    for (const std::string& boxes : checks) {
-      right = boxes == RightBoxes(addend1 + addend2);
-      writer_.Write(history::Checked{Next(20000), boxes, right});
+    for (const std::string& step : steps) {
+      if (step == kHelp) {
+        writer_.Write(history::HelpShown{Next()});
+        help = true;
+        continue;
+      }
+      right = step == RightBoxes(addend1 + addend2);
+      writer_.Write(history::Checked{Next(20000), step, right});
     }
     if (right) writer_.Write(history::TaskSolved{Next(), !help});
   }
@@ -93,6 +99,12 @@ inline void OneDay(const std::string& path) {
 
 inline void Damaged(const std::string& path) {
   std::ofstream(path, std::ios::binary) << "These bytes are no database at all, just a damaged file.";
+}
+
+// A damaged history that the next run set aside before it recorded one task in a new one.
+inline void SetAsideThenOneTask(const std::string& path) {
+  Damaged(path);
+  OneTask(path);
 }
 
 // Over 400 days up to today: the girl on every second day (one task right at once, one with a

@@ -106,6 +106,20 @@ const PageCase kCases[] = {
       "остался прежний счёт.",
       ": счёт (9 очков) не удалось сохранить в файл AS.txt — на диске не осталось места."}},
     {"Damaged", report_test::Damaged, HistoryState::kDamaged, {}, {"повреждён", "Сам файл не изменён"}},
+    // The new history's first task is not the child's first: the earlier ones are in the file set
+    // aside, and so are the tasks of the chest's points.
+    {"SetAside",
+     report_test::SetAsideThenOneTask,
+     HistoryState::kRead,
+     {{"AS", 1, 1, 1, 0, {}, 0}},
+     {"рограмма нашла прежнюю историю занятий повреждённой, отложила её в файл "
+      "history.sqlite.damaged-",
+      "Задачи до этого времени остались в отложенном файле",
+      "С понедельника 1 задача; более ранние занятия — в отложенной истории.",
+      "верно с первого раза 100% (более ранние занятия — в отложенной истории)",
+      "Очков в сундуке (57) больше, чем задач в истории (1): очки прежних занятий копились в файле с "
+      "очками (AS.txt), а сами те задачи остались в отложенной истории."},
+     {"раньше занятий не было"}},
     {"Newer", NewerHistory, HistoryState::kNewer, {}, {"более новой версией программы"}},
     {"TwoPupilsOverAYear",
      report_test::TwoPupilsOverAYear,
@@ -188,7 +202,12 @@ const PageCase kCases[] = {
        0,
        {{MistakeKind::kCarryWhereNone, 10, 9, "23 + 14: написано 47 — лишний перенос в десятки"}},
        9}},
-     {"<li class=\"print-only\">И ещё 6 таких занятий — все они перечислены на странице на экране.</li>",
+     // On paper the nine runs of the unread score file are one sentence.
+     {"<li class=\"print-only\">В 9 занятиях с 12.05.2025 11:00 по 15.06.2026 07:00 файл с очками "
+      "(ES.txt) не удалось прочитать, поэтому их очки в него не добавлены. Файл оставлен как был; "
+      "каждое занятие названо на странице на экране.</li>",
+      "<li class=\"screen-only\">Занятие 15.06.2026 07:00: файл с очками (ES.txt) не удалось "
+      "прочитать",
       "<td>1□5 ✗<span class=\"middle-checks\">, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, 1□5 ✗, "
       "1□5 ✗, 1□5 ✗</span><span class=\"more-checks\">, … ещё 9 попыток …</span>, 85 ✓</td>"}},
 };
@@ -292,18 +311,101 @@ TEST(ReportCommandTest, APageThatCannotBeWrittenIsRefusedInOneLine) {
                            (folder / "missing-folder/page.html") + ": No such file or directory\n");
 }
 
-// Ten years of tasks as CSV are fifty megabytes: the page only links the CSV and says how to write it.
-TEST(ReportCommandTest, LinksTheCsvAndSaysHowToWriteItWithoutWritingIt) {
-  storage_test::ScratchFolder folder;
+// Ten years of tasks as CSV are fifty megabytes: the page links the CSV only when it stands beside
+// it, and otherwise says what writes it exactly there; always at its end, after the children.
+struct CsvCase {
+  const char* name;
+  const char* folder;  // the history's and the page's, under the scratch folder
+  bool csv_there;
+  bool starters_folder;  // the history is in the folder column-addition-start runs the program in
+  const char* page_name;
+  std::vector<std::string> page_has;  // "@" stands for the folder's absolute path
+  std::vector<std::string> page_lacks;
+};
+
+const CsvCase kCsvCases[] = {
+    {"NoneYet",
+     "here",
+     false,
+     false,
+     "page.html",
+     {"запишет рядом со страницей команда <code>cd @ &amp;&amp; column-addition --history-csv "
+      "@/page.csv</code>."},
+     {"<a href", "«Все задачи таблицей (CSV)»"}},
+    {"WrittenBefore",
+     "here",
+     true,
+     false,
+     "page.html",
+     {"— в таблице <a href=\"page.csv\">page.csv</a> рядом со страницей (записана ",
+      "обновит её команда <code>cd @"},
+     {}},
+    {"QuotedForTheShell",
+     "it's here",
+     false,
+     false,
+     "page.html",
+     {"<code>cd &#39;@&#39; &amp;&amp; column-addition --history-csv &#39;@/page.csv&#39;</code>"},
+     {}},
+    {"TheMenusOwnFile",
+     "column-addition",
+     false,
+     true,
+     "progress.html",
+     {"пункт меню «Все задачи таблицей (CSV)» или команда <code>column-addition-start --history-csv "
+      "@/progress.csv</code>"},
+     {"cd "}},
+    {"BesideAnotherPageInTheMenusFolder",
+     "column-addition",
+     false,
+     true,
+     "other.html",
+     {"команда <code>column-addition-start --history-csv @/other.csv</code>"},
+     {"«Все задачи таблицей (CSV)»"}},
+};
+
+class ReportCsvTest : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(ReportCsvTest, TheSentenceOnTheCsvIsTrue) {
+  const CsvCase& test_case = GetParam();
+  storage_test::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.Path() / test_case.folder;
+  std::filesystem::create_directories(folder);
+  const std::string data_home = test_case.starters_folder ? scratch.Path().string() : "/nowhere";
+  const char* kept = std::getenv("XDG_DATA_HOME");
+  const std::string kept_value = kept ? kept : "";
+  setenv("XDG_DATA_HOME", data_home.c_str(), 1);
   report_test::OneDay(folder / "history.sqlite");
+  const std::filesystem::path csv =
+      folder / std::filesystem::path(test_case.page_name).replace_extension(".csv");
+  if (test_case.csv_there) storage_test::WriteFile(csv, "old\n");
   std::ostringstream err;
-  ASSERT_EQ(report::WriteReport(folder / "history.sqlite", folder / "page.html", err), 0) << err.str();
-  const std::string page = storage_test::ReadFile(folder / "page.html");
-  EXPECT_NE(page.find("<a href=\"page.csv\">page.csv</a>"), std::string::npos);
-  EXPECT_NE(page.find("--history-csv page.csv"), std::string::npos);
-  EXPECT_NE(page.find("«Все задачи таблицей (CSV)»"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(folder / "page.csv"));
+  const int status = report::WriteReport(folder / "history.sqlite", folder / test_case.page_name, err);
+  if (kept)
+    setenv("XDG_DATA_HOME", kept_value.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  ASSERT_EQ(status, 0) << err.str();
+  const std::string page = storage_test::ReadFile(folder / test_case.page_name);
+  std::string escaped_folder = folder.string();
+  for (size_t at = escaped_folder.find('\''); at != std::string::npos;
+       at = escaped_folder.find('\'', at + 9))
+    escaped_folder.replace(at, 1, "&#39;\\&#39;&#39;");
+  for (std::string fragment : test_case.page_has) {
+    for (size_t at = fragment.find('@'); at != std::string::npos;
+         at = fragment.find('@', at + escaped_folder.size()))
+      fragment.replace(at, 1, escaped_folder);
+    EXPECT_NE(page.find(fragment), std::string::npos)
+        << fragment << "\nin: " << page.substr(page.find("csv-hint"), 600);
+  }
+  for (const std::string& fragment : test_case.page_lacks)
+    EXPECT_EQ(page.find(fragment), std::string::npos) << fragment;
+  EXPECT_GT(page.find("class=\"csv-hint\""), page.rfind("</section>"));
+  EXPECT_EQ(std::filesystem::exists(csv), test_case.csv_there);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReportCsvTest, testing::ValuesIn(kCsvCases),
+                         [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 TEST(ReportWordsTest, CountsSetThousandsApartWithANarrowNoBreakSpace) {
   const std::pair<int64_t, const char*> kRows[] = {{0, "0"},
@@ -313,6 +415,46 @@ TEST(ReportWordsTest, CountsSetThousandsApartWithANarrowNoBreakSpace) {
                                                    {1234567, "1\u202F234\u202F567"}};
   for (const auto& [count, text] : kRows) EXPECT_EQ(report::Number(count), text) << count;
   EXPECT_EQ(report::Counted(146000, report::kTasks), "146\u202F000 задач");
+}
+
+// The page's own constants in its sentences: "Последние двадцать задач", "за четыре недели".
+TEST(ReportWordsTest, SmallCountsAreWordsThatAgreeWithTheirNoun) {
+  using report::NounGender;
+  const std::tuple<int64_t, report::WordForms, NounGender, const char*> kRows[] = {
+      {1, report::kWeeks, NounGender::kFeminine, "одна неделя"},
+      {2, report::kDays, NounGender::kMasculine, "два дня"},
+      {4, report::kWeeks, NounGender::kFeminine, "четыре недели"},
+      {11, report::kTasks, NounGender::kFeminine, "одиннадцать задач"},
+      {20, report::kTasks, NounGender::kFeminine, "двадцать задач"},
+      {22, report::kWeeks, NounGender::kFeminine, "двадцать две недели"},
+      {99, report::kDays, NounGender::kMasculine, "девяносто девять дней"},
+      {1500, report::kTasks, NounGender::kFeminine, "1\u202F500 задач"}};
+  for (const auto& [count, forms, gender, text] : kRows)
+    EXPECT_EQ(report::CountedInWords(count, forms, gender), text) << count;
+}
+
+// A digit where the right sum has none is one too many, not another digit.
+TEST(ReportWordsTest, ADigitBeyondTheSumIsOneTooMany) {
+  const std::pair<report::MistakeExample, const char*> kRows[] = {
+      {{12, 13, "__925", 2, MistakeKind::kWrongDigit}, "12 + 13: написано 925 — лишняя цифра в сотнях"},
+      {{570, 480, "21050", 4, MistakeKind::kWrongDigit},
+       "570 + 480: написано 21050 — лишняя цифра в десятках тысяч"},
+      {{570, 480, "_2050", 3, MistakeKind::kWrongDigit},
+       "570 + 480: написано 2050 — другая цифра в тысячах"},
+      {{47, 38, "___95", 1, MistakeKind::kWrongDigit},
+       "47 + 38: написано 95 — другая цифра в десятках"}};
+  for (const auto& [example, text] : kRows) EXPECT_EQ(report::ExampleText(example), text);
+}
+
+TEST(ReportSetAsideTest, TheNameTellsWhenTheHistoryWasSetAside) {
+  const int64_t june_12_nine = history::DayFromCivil({2026, 6, 12}) * 86400000 + 9 * 3600000 + 30000;
+  const std::pair<const char*, std::optional<int64_t>> kRows[] = {
+      {"history.sqlite.damaged-20260612T090030Z", june_12_nine},
+      {"history.sqlite.damaged-20260612T090030Z-2", june_12_nine},
+      {"history.sqlite.damaged-2026061T090030Z", std::nullopt},
+      {"history.sqlite.damaged-20261312T090030Z", std::nullopt},
+      {"other.sqlite.damaged-20260612T090030Z", std::nullopt}};
+  for (const auto& [name, at] : kRows) EXPECT_EQ(report::SetAsideTime(name), at) << name;
 }
 
 TEST(ReportFiguresTest, MinutesAreRoundedToTheNearest) {
