@@ -1,5 +1,4 @@
-// Following the links at the history's name as the kernel's protected_symlinks would, and checking
-// the names of its companions.
+// Following the links at the history's name as the kernel's protected_symlinks would.
 #include "history/HistoryPath.h"
 
 #include <sys/stat.h>
@@ -84,18 +83,6 @@ std::string RealHistoryFile(const std::string& path) {
   std::string file = std::string(folder) + "/" + std::filesystem::path(last).filename().string();
   std::free(folder);
   return file;
-}
-
-void RefuseLinkedCompanions(const std::string& file, const std::string& shown_name) {
-  for (const char* suffix : kCompanionSuffixes) {
-    struct stat status {};
-    if (lstat((file + suffix).c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-      throw HistoryUnavailable(Unavailability::kPlantedLink,
-                               shown_name + suffix +
-                                   " is a link; the history's own files are never "
-                                   "links, so it is not followed");
-    }
-  }
 }
 
 }  // namespace history

@@ -82,10 +82,11 @@ PageInput CollectPage(const std::string& history_path, const std::string& score_
   PageInput input;
   input.made_at = now_ms;
   try {
-    const history::OwnedDatabase database = history::OpenForReading(history_path);
-    if (database) {
-      history::HistoryReader reader(*database);
-      ReadPupils(reader, *database, score_folder, history::LocalDay(now_ms), input);
+    const history::OpenedForReading opened = history::OpenForReading(history_path);
+    input.history_notice = opened.companions_ignored;
+    if (opened.database) {
+      history::HistoryReader reader(*opened.database);
+      ReadPupils(reader, *opened.database, score_folder, history::LocalDay(now_ms), input);
       input.state = HistoryState::kRead;
     }
   } catch (const history::HistoryUnavailable& error) {
@@ -111,6 +112,7 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
     // The table of every task is ten years of history at most, fifty megabytes: it is written on its
     // own request (--history-csv), and the page says how.
     PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs());
+    if (!input.history_notice.empty()) err << kProgram << input.history_notice << "\n";
     if (input.state == HistoryState::kRead && !input.pupils.empty()) {
       input.csv_name = NameOf(CsvPathBeside(page_path));
     }

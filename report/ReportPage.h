@@ -25,6 +25,7 @@ struct PageInput {
   std::vector<std::string> pupils_without_tasks;
   std::string csv_name;  // the CSV's name beside the page, which it says how to write; empty: none
   int64_t made_at = 0;
+  std::string history_notice;  // a line for standard error on what was left unread, or empty
 };
 
 std::string ReportPage(const PageInput& input);
