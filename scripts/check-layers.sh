@@ -4,6 +4,7 @@
 #    window gets what it needs handed in;
 #  - a layer under the lesson (toolkit/, storage/, history/) includes it, its pupils
 #    (lesson/Pupils.h), the page or the program;
+#  - storage/ includes history/, which stands on it (for the rule on links);
 #  - a source outside history/ includes sqlite3.h, itself or through a chain of our own headers:
 #    SQLite stays behind history/'s headers. The tests and benchmarks of the history are exempt, as
 #    they make and break database files on purpose.
@@ -20,6 +21,12 @@ fi
 # The layers under the lesson know nothing of it, nor of its pupils (lesson/Pupils.h).
 if grep -rnE --include='*.h' --include='*.cpp' '^#include "(app|report|lesson)/' toolkit storage history; then
   echo "toolkit/, storage/ or history/ includes the lesson, the page or the program (above)" >&2
+  failed=1
+fi
+
+# The history follows the score files' rule for links; the score files know nothing of the history.
+if grep -rnE --include='*.h' --include='*.cpp' '^#include "history/' storage; then
+  echo "storage/ includes history/ (above: the history stands on storage, not the other way)" >&2
   failed=1
 fi
 

@@ -108,13 +108,14 @@ TEST_P(ForeignCompanionTest, ARunMovesItAsideWholeAndRecordsTheChildsOwn) {
   EXPECT_EQ(kept, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Companions, ForeignCompanionTest,
-    testing::Values(CompanionCase{"AnotherUsersLogOpenToAll", "-wal", true, 0666},
-                    CompanionCase{"AnotherUsersLog", "-wal", true, 0644},
-                    CompanionCase{"OurLogThatAnyoneMayWrite", "-wal", false, 0666},
-                    CompanionCase{"AnotherUsersIndex", "-shm", true, 0666},
-                    CompanionCase{"AnotherUsersJournal", "-journal", true, 0644}),
-    [](const testing::TestParamInfo<CompanionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Companions, ForeignCompanionTest,
+                         testing::Values(CompanionCase{"AnotherUsersLogOpenToAll", "-wal", true, 0666},
+                                         CompanionCase{"AnotherUsersLog", "-wal", true, 0644},
+                                         CompanionCase{"OurLogThatAnyoneMayWrite", "-wal", false, 0666},
+                                         CompanionCase{"AnotherUsersIndex", "-shm", true, 0666},
+                                         CompanionCase{"AnotherUsersJournal", "-journal", true, 0644}),
+                         [](const testing::TestParamInfo<CompanionCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
