@@ -3,10 +3,10 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 
 #include "app/Pictures.h"
 #include "lesson/USum.h"
+#include "storage/PathNames.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontLibrary.h"
 #include "toolkit/Form.h"
@@ -16,20 +16,14 @@ namespace {
 
 constexpr const char* kTitle = "Успехи учеников";
 
-std::string AbsolutePath(const std::string& path) {
-  std::error_code failed;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
-  return failed ? path : absolute.lexically_normal().string();
-}
-
 }  // namespace
 
 tk::MessageBox PageNotOpenedBox(const std::string& page_path, const std::string& why) {
-  return tk::MessageBox(kTitle,
-                        "Страница с успехами учеников записана в файл\n" + AbsolutePath(page_path) +
-                            ",\nно открыть её в браузере не удалось:\n" + why +
-                            ".\nОткройте этот файл в браузере сами.",
-                        tk::BoxIcon::kWarning, {{"OK", tk::ModalResult::kOk}}, 0, tk::ModalResult::kOk);
+  return tk::MessageBox(
+      kTitle,
+      "Страница с успехами учеников записана в файл\n" + storage::AbsolutePath(page_path) +
+          ",\nно открыть её в браузере не удалось:\n" + why + ".\nОткройте этот файл в браузере сами.",
+      tk::BoxIcon::kWarning, {{"OK", tk::ModalResult::kOk}}, 0, tk::ModalResult::kOk);
 }
 
 void ShowPageNotOpened(const std::string& page_path, const std::string& why) {

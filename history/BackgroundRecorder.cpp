@@ -120,6 +120,7 @@ BackgroundRecorder::Attempt BackgroundRecorder::Open() {
     OpenedForRecording opened = OpenForRecording(path_);
     database_ = std::move(opened.database);
     writer_ = std::make_unique<HistoryWriter>(*database_);
+    if (!opened.companions_set_aside.empty()) complain_(opened.companions_set_aside);
     if (!opened.set_aside.empty()) {
       complain_(path_ + " was damaged: it is kept as " + opened.set_aside +
                 " and a new history is started");

@@ -6,27 +6,38 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
+
+#include "history/HistoryCompanions.h"
 
 namespace history {
 namespace {
 
+bool MayKeepOpen(const char* path, const struct stat& status, int& refusal) {
+  if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) && !S_ISCHR(status.st_mode)) {
+    refusal = ENXIO;
+    return false;
+  }
+  if (OpensForeignCompanion(path, status)) {
+    refusal = EACCES;
+    return false;
+  }
+  return true;
+}
+
 // SQLite opens the log, index and journal by names of its own beside the database and would follow
 // a link planted at one of them, or block on a FIFO there. Every open of its Unix files goes through
 // here instead: a link at the last step is refused (ELOOP), nothing waits, and only a regular file,
-// a folder (to flush it) or a character device (its source of randomness) is kept open.
+// a folder (to flush it) or a character device (its source of randomness) is kept open. A companion
+// judged by its name before the open could have been replaced since: the file opened is judged.
 int OpenWithoutLinks(const char* path, int flags, mode_t mode) {
   const int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK, mode);
   if (fd < 0) return fd;
   struct stat status {};
-  if (fstat(fd, &status) == 0 &&
-      (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) || S_ISCHR(status.st_mode))) {
-    return fd;
-  }
+  int refusal = 0;
+  if (fstat(fd, &status) == 0 && MayKeepOpen(path, status, refusal)) return fd;
   close(fd);
-  errno = ENXIO;
+  errno = refusal != 0 ? refusal : ENXIO;
   return -1;
 }
 
@@ -98,13 +109,7 @@ Database::Database(const std::string& path, int flags) {
   sqlite3_extended_result_codes(db_, 1);
 }
 
-Database::~Database() {
-  sqlite3_close_v2(db_);
-  if (!private_folder_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(private_folder_, ignored);
-  }
-}
+Database::~Database() { sqlite3_close_v2(db_); }
 
 void CloseDatabase::operator()(Database* database) const noexcept { delete database; }
 

@@ -52,7 +52,8 @@ class Database {
  public:
   // Opens `path` with SQLite's open flags; throws DatabaseError. Every file SQLite opens for it (the
   // database, its log, index and journal) is opened without following a link at its own name and
-  // without waiting (a FIFO there is refused rather than blocking).
+  // without waiting (a FIFO there is refused rather than blocking), and a companion that is not the
+  // history's own (IsOwnCompanion) is refused as if it could not be opened.
   Database(const std::string& path, int flags);
   ~Database();
   Database(const Database&) = delete;
@@ -65,13 +66,9 @@ class Database {
   std::string QueryText(const char* sql);
   int64_t LastInsertId() { return sqlite3_last_insert_rowid(db_); }
   [[noreturn]] void Fail();
-  // The folder (of a private copy read instead of the file) removed, with all it holds, once the
-  // connection is closed.
-  void RemoveFolderWhenClosed(std::string folder) { private_folder_ = std::move(folder); }
 
  private:
   sqlite3* db_ = nullptr;
-  std::string private_folder_;
 };
 
 // Opens `path` as the Database constructor does, held by code that does not see SQLite.

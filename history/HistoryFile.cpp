@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,16 +12,25 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "history/Database.h"
+#include "history/HistoryCompanions.h"
 #include "history/HistoryPath.h"
 #include "history/Schema.h"
 
 namespace history {
 namespace {
+
+// "history.sqlite-wal is not the history's own (...)", the words of every line on such companions.
+std::string NotTheHistorysOwn(const std::string& shown, const std::vector<const char*>& suffixes) {
+  const bool one = suffixes.size() == 1;
+  return CompanionNames(shown, suffixes) +
+         (one ? " is not the history's own (another user made it, or anyone may write it)"
+              : " are not the history's own (another user made them, or anyone may write them)");
+}
 
 // The name a user knows the history by, for the lines that name it.
 HistoryUnavailable Unusable(const std::string& shown, const DatabaseError& error) {
@@ -155,20 +163,56 @@ bool SameFileAt(const std::string& path, const struct stat& judged) {
   return lstat(path.c_str(), &now) == 0 && now.st_dev == judged.st_dev && now.st_ino == judged.st_ino;
 }
 
-std::string SetFileAside(const std::string& file, const std::string& shown) {
-  const std::string base = file + ".damaged-" + UtcStamp();
+// Moves `file` to `file` + `tag` + the UTC time, or that with a number where such a file is there
+// already; returns the new name, empty when nothing was at `file` any more or when the rename failed
+// otherwise (its errno in `error`).
+std::string MoveAside(const std::string& file, const char* tag, int& error) {
+  const std::string base = file + tag + UtcStamp();
   for (int attempt = 1; attempt < 100; ++attempt) {
     const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (MoveToFreeName(file, aside)) {
-      // The log belongs to the damaged file: left at the old name it would be replayed into the new one.
-      for (const char* suffix : {"-wal", "-shm"}) MoveToFreeName(file + suffix, aside + suffix);
-      return aside;
-    }
-    if (errno == ENOENT) return {};  // another copy of the program moved it first
+    if (MoveToFreeName(file, aside)) return aside;
+    if (errno == ENOENT) return {};
     if (errno != EEXIST) break;
   }
-  throw HistoryUnavailable(UnavailabilityOfErrno(errno),
-                           shown + " is damaged and could not be renamed: " + std::strerror(errno));
+  error = errno;
+  return {};
+}
+
+std::string SetFileAside(const std::string& file, const std::string& shown) {
+  int error = 0;
+  const std::string aside = MoveAside(file, ".damaged-", error);
+  if (error != 0) {
+    throw HistoryUnavailable(UnavailabilityOfErrno(error),
+                             shown + " is damaged and could not be renamed: " + std::strerror(error));
+  }
+  // The log belongs to the damaged file: left at the old name it would be replayed into the new one.
+  if (!aside.empty()) {
+    for (const char* suffix : {"-wal", "-shm"}) MoveToFreeName(file + suffix, aside + suffix);
+  }
+  return aside;  // empty: another copy of the program moved it first
+}
+
+// A companion of another user's making is kept as it is, under a name of its own, so that nothing
+// anyone wrote is lost; a history that cannot be kept without it is not recorded. Returns the line
+// that says so, or "" when all were the history's own.
+std::string SetForeignCompanionsAside(const std::string& file, const std::string& shown,
+                                      const struct stat& history) {
+  const std::vector<const char*> foreign = ForeignCompanions(file, history);
+  if (foreign.empty()) return {};
+  std::vector<std::string> kept;
+  for (const char* suffix : foreign) {
+    int error = 0;
+    const std::string aside = MoveAside(file + suffix, ".foreign-", error);
+    if (error != 0) {
+      throw HistoryUnavailable(
+          Unavailability::kPlantedLink,
+          NotTheHistorysOwn(shown, {suffix}) + " and could not be moved aside: " + std::strerror(error));
+    }
+    if (!aside.empty()) kept.push_back(shown + aside.substr(file.size()));
+  }
+  std::string line = NotTheHistorysOwn(shown, foreign) + ": kept as ";
+  for (size_t i = 0; i < kept.size(); ++i) line += (i > 0 ? ", " : "") + kept[i];
+  return line + ", and not used";
 }
 
 off_t SizeOrMinusOne(const std::string& path) {
@@ -176,8 +220,8 @@ off_t SizeOrMinusOne(const std::string& path) {
   return lstat(path.c_str(), &status) == 0 ? status.st_size : -1;
 }
 
-// SQLite's URI for `file` opened as a file nobody changes: no lock taken, no log nor index made.
-std::string ImmutableUri(const std::string& file) {
+// SQLite's URI for `file` with the parameters `query`.
+std::string FileUri(const std::string& file, const char* query) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";
   for (const char c : file) {
@@ -190,45 +234,54 @@ std::string ImmutableUri(const std::string& file) {
       uri += kHex[byte & 15];
     }
   }
-  return uri + "?immutable=1";
+  return uri + "?" + query;
 }
 
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
 
-// The file and the log a stopped run left behind, copied to a folder of this process's own, where
-// SQLite may make the index it needs to read the log; the folder goes with the connection.
-OwnedDatabase OpenPrivateCopy(const std::string& file) {
-  std::string folder =
-      (std::filesystem::temp_directory_path() / "column-addition-history-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
-    throw HistoryUnavailable(UnavailabilityOfErrno(errno),
-                             folder + ": no private copy can be made: " + std::strerror(errno));
-  }
-  try {
-    const std::string copy = folder + "/history.sqlite";
-    std::filesystem::copy_file(file, copy);
-    std::filesystem::copy_file(file + "-wal", copy + "-wal");
-    auto database =
-        OpenOwnedDatabase(copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX);
-    database->RemoveFolderWhenClosed(folder);
-    return database;
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    throw;
-  }
+// The file as it stands, as a file nobody changes: no lock taken, no companion opened or made.
+OwnedDatabase OpenAsItStands(const std::string& file) {
+  return OpenOwnedDatabase(FileUri(file, "immutable=1"), kReadFlags | SQLITE_OPEN_URI);
 }
 
-// A read must leave nothing that changes what a later run can do, yet show what the log holds. A
-// history without a log (or with an empty one) is read as it stands: a run that starts meanwhile
-// writes only its own log. The log and index of a run still recording are read as that run keeps
-// them; a log without an index, left by a run that was stopped, is read from a copy.
-OwnedDatabase OpenUnchanged(const std::string& file) {
-  if (SizeOrMinusOne(file + "-wal") <= 0) {
-    return OpenOwnedDatabase(ImmutableUri(file), kReadFlags | SQLITE_OPEN_URI);
+// The last connection to close would write the log into the history and remove it: a read leaves
+// both as they were.
+void KeepTheLogOnClose(Database& database) {
+  sqlite3_db_config(database.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// SQLite reads a log without its shared index when the connection holds the history in exclusive
+// locking mode from its first read: the index is then built in this process's memory alone. That
+// lock needs a connection that could write: one that is told to write nothing (query_only, no
+// checkpoint on close) holds the history while it reads, and a run that starts meanwhile waits for
+// it as for any lock. A journal beside would be rolled back into the history by such a connection,
+// and a file this user may not write gives none: those are read without any lock instead, where
+// nothing can be written at all (the file's owner recording meanwhile could then make the read fail,
+// and it can be tried again).
+OwnedDatabase OpenLogWithIndexInMemory(const std::string& file) {
+  if (SizeOrMinusOne(file + "-journal") < 0) {
+    OwnedDatabase locked =
+        OpenOwnedDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX);
+    KeepTheLogOnClose(*locked);
+    if (sqlite3_db_readonly(locked->Handle(), "main") == 0) {
+      locked->Execute("PRAGMA locking_mode = EXCLUSIVE");
+      return locked;
+    }
   }
+  OwnedDatabase unlocked =
+      OpenOwnedDatabase(FileUri(file, "vfs=unix-none"), kReadFlags | SQLITE_OPEN_URI);
+  unlocked->Execute("PRAGMA locking_mode = EXCLUSIVE");
+  return unlocked;
+}
+
+// A history without a log (or with an empty one) is read as it stands: a run that starts meanwhile
+// writes only its own log. The log and index of a run still recording are read as that run keeps
+// them; a log without an index (a run that was stopped, a folder copied by hand) is read with an
+// index in memory. An empty file is never read with its log: SQLite would remove the log.
+OwnedDatabase OpenUnchanged(const std::string& file, const struct stat& status) {
+  if (status.st_size == 0 || SizeOrMinusOne(file + "-wal") <= 0) return OpenAsItStands(file);
   if (SizeOrMinusOne(file + "-shm") >= 0) return OpenOwnedDatabase(file, kReadFlags);
-  return OpenPrivateCopy(file);
+  return OpenLogWithIndexInMemory(file);
 }
 
 }  // namespace
@@ -241,6 +294,8 @@ OpenedForRecording OpenForRecording(const std::string& path) {
   struct stat judged {};
   const bool existed = RegularFileAt(file, path, judged);
   OpenedForRecording opened;
+  opened.companions_set_aside =
+      SetForeignCompanionsAside(file, path, existed ? judged : NewHistoryStatus());
   try {
     opened.database = OpenAndPrepareWhenFree(file, path);
     return opened;
@@ -257,24 +312,34 @@ OpenedForRecording OpenForRecording(const std::string& path) {
   return opened;
 }
 
-OwnedDatabase OpenForReading(const std::string& path) {
+OpenedForReading OpenForReading(const std::string& path) {
   const std::string file = RealHistoryFile(path);
   struct stat status {};
-  if (!RegularFileAt(file, path, status)) return nullptr;
+  OpenedForReading opened;
+  if (!RegularFileAt(file, path, status)) return opened;
+  opened.file_found = true;
   RefuseLinkedCompanions(file, path);
+  // Moving them would change the folder, which a read never does.
+  const std::vector<const char*> foreign = ForeignCompanions(file, status);
+  if (!foreign.empty()) {
+    opened.companions_ignored = NotTheHistorysOwn(path, foreign) +
+                                ": the history is read as its file stands, without " +
+                                (foreign.size() == 1 ? "it" : "them");
+  }
   try {
-    OwnedDatabase database = OpenUnchanged(file);
+    OwnedDatabase database = foreign.empty() ? OpenUnchanged(file, status) : OpenAsItStands(file);
     Configure(*database);
+    KeepTheLogOnClose(*database);
     database->Execute("PRAGMA query_only = ON");
+    // Sorts too large for the cache would spill into temporary files outside the folder.
+    database->Execute("PRAGMA temp_store = MEMORY");
     int64_t version = 0;
     const Contents contents = Inspect(*database, version);
     RejectUnusable(contents, version, path);
-    if (contents == Contents::kEmpty) return nullptr;
-    return database;
+    if (contents != Contents::kEmpty) opened.database = std::move(database);
+    return opened;
   } catch (const DatabaseError& error) {
     throw Unusable(path, error);
-  } catch (const std::filesystem::filesystem_error& error) {
-    throw HistoryUnavailable(UnavailabilityOfErrno(error.code().value()), path + ": " + error.what());
   }
 }
 

@@ -48,11 +48,12 @@ std::vector<std::string> HistoryReader::Pupils() {
   return pupils;
 }
 
-// One pass over the pupil's part of the index on (pupil, shown_at, outcome), which holds all it needs.
+// One pass over the pupil's part of the index on (pupil, shown_at, outcome), which holds all it
+// needs of the tasks, with one look into the checks' index per task.
 PupilSummary HistoryReader::Summary(const std::string& pupil) {
   Statement statement(database_,
-                      "SELECT shown_at, outcome FROM tasks INDEXED BY tasks_by_pupil WHERE pupil = ?1 "
-                      "ORDER BY shown_at");
+                      "SELECT shown_at, outcome, EXISTS (SELECT 1 FROM checks c WHERE c.task_id = t.id) "
+                      "FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil = ?1 ORDER BY shown_at");
   statement.Bind(1, pupil);
   PupilSummary summary;
   summary.pupil = pupil;
@@ -60,6 +61,7 @@ PupilSummary HistoryReader::Summary(const std::string& pupil) {
   while (statement.Step()) {
     shown.push_back(statement.Int(0));
     if (OutcomeFromRow(statement, 1) == Outcome::kFirstTry) ++summary.first_try;
+    summary.checked += statement.Int(2);
   }
   summary.tasks = static_cast<int64_t>(shown.size());
   summary.days = LocalDays(shown);

@@ -17,6 +17,7 @@ class Database;
 struct PupilSummary {
   std::string pupil;
   int64_t tasks = 0;
+  int64_t checked = 0;  // the tasks checked at least once: those that had a first check
   int64_t first_try = 0;
   int64_t days = 0;  // calendar days (local time) with at least one task
   int64_t first_shown_at = 0;

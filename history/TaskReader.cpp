@@ -1,5 +1,5 @@
 // The task statements. A pupil's part of the history: the tasks joined with their checks in the order
-// of the pupil's index, so that SQLite need not sort them, and the part's help read beforehand. The
+// of the pupil's index (a range read in it without a sort), and the part's help read beforehand. The
 // whole history: three ordered scans walked side by side, so ten years stream through without a join,
 // a sort or being held in memory.
 #include "history/TaskReader.h"
@@ -24,8 +24,9 @@ std::string Query(std::string_view select, std::string_view filter_and_order) {
 }
 
 // A range's tasks come as tasks_by_pupil holds them, by (shown_at, outcome, id), and each task's
-// checks as checks_by_task does: an order SQLite reads without sorting. Tasks shown in the same
-// millisecond are put back in the order recorded as they are handed over.
+// checks as checks_by_task does: an order SQLite reads without sorting. The latest tasks are found
+// by that index too, but fetched by id, so SQLite sorts their few rows into the same order. Tasks
+// shown in the same millisecond are put back in the order recorded as they are handed over.
 constexpr std::string_view kPupilRange = "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 ";
 constexpr std::string_view kPupilLatest =
     "WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2) ";

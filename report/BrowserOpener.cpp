@@ -10,8 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <thread>
+
+#include "storage/PathNames.h"
 
 extern char** environ;
 
@@ -26,13 +27,6 @@ constexpr auto kPoll = std::chrono::milliseconds(20);
 bool Set(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && value[0] != '\0';
-}
-
-// Without resolving links: the page's link to its CSV is relative to the name the parent gave it.
-std::string Absolute(const std::string& path) {
-  std::error_code failed;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
-  return failed ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace
@@ -57,8 +51,9 @@ NotOpened XdgOpenFailure(int status) {
 }
 
 std::optional<NotOpened> OpenInBrowser(const std::string& path) {
-  // An absolute path cannot be taken for an option or a web address.
-  const std::string target = Absolute(path);
+  // An absolute path cannot be taken for an option or a web address. Its links stay unresolved: the
+  // page's link to its CSV is relative to the name the parent gave it.
+  const std::string target = storage::AbsolutePath(path);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

@@ -15,16 +15,25 @@ namespace {
 
 constexpr const char* kProgram = "column-addition: ";
 
+void SayWhatWasNotRead(const history::OpenedForReading& opened, std::ostream& err) {
+  if (!opened.companions_ignored.empty()) err << kProgram << opened.companions_ignored << "\n";
+}
+
 }  // namespace
 
 int PrintHistory(const std::string& history_path, std::ostream& out, std::ostream& err) {
   try {
-    const history::OwnedDatabase database = history::OpenForReading(history_path);
-    if (!database) {
-      out << "No history yet: " << history_path << " is not there.\n";
+    const history::OpenedForReading opened = history::OpenForReading(history_path);
+    SayWhatWasNotRead(opened, err);
+    if (!opened.database) {
+      if (opened.file_found) {
+        out << "No tasks yet: " << history_path << " is empty.\n";
+      } else {
+        out << "No history yet: " << history_path << " is not there.\n";
+      }
       return 0;
     }
-    history::HistoryReader reader(*database);
+    history::HistoryReader reader(*opened.database);
     WriteHistoryText(reader, out);
     return 0;
   } catch (const std::exception& error) {
@@ -36,12 +45,13 @@ int PrintHistory(const std::string& history_path, std::ostream& out, std::ostrea
 int ExportHistoryCsv(const std::string& history_path, const std::string& csv_path, std::ostream& err) {
   try {
     const std::string target = OutputTarget(csv_path, NameOwner::kParent, history_path);
-    const history::OwnedDatabase database = history::OpenForReading(history_path);
+    const history::OpenedForReading opened = history::OpenForReading(history_path);
+    SayWhatWasNotRead(opened, err);
     // Made whole beside the old export before it takes its place: a history found damaged half-way
     // leaves the old export as it was.
     OutputFile csv(target);
-    if (database) {
-      history::HistoryReader reader(*database);
+    if (opened.database) {
+      history::HistoryReader reader(*opened.database);
       WriteHistoryCsv(reader, csv.Stream());
     } else {
       WriteHistoryCsvHeader(csv.Stream());

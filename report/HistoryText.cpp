@@ -68,8 +68,8 @@ void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
     const history::PupilSummary summary = reader.Summary(pupil);
     out << PupilTitle(pupil) << ": " << summary.tasks << (summary.tasks == 1 ? " task" : " tasks")
         << " on " << summary.days << (summary.days == 1 ? " day" : " days")
-        << ", right at the first check " << summary.first_try << " of " << summary.tasks << " ("
-        << Percent(summary.first_try, summary.tasks) << ")\n";
+        << ", right at the first check " << summary.first_try << " of " << summary.checked
+        << " checked (" << Percent(summary.first_try, summary.checked) << ")\n";
     WriteDiagnosisText(Diagnose(DiagnosisTasks(reader, pupil, now_ms), now_ms), out);
     out << "  last tasks:\n";
     reader.Tasks().Last(pupil, kLastTasksShown,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "report/OutputFile.h"
 #include "report/PupilHistory.h"
 #include "report/RussianWords.h"
+#include "storage/PathNames.h"
 
 namespace report {
 namespace {
@@ -34,15 +36,7 @@ void ShowUnavailable(history::Unavailability reason, PageInput& input) {
   input.problem = HistoryProblem(reason);
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename(); }
 
 // In any case, for a file system that does not tell Page.CSV from page.csv.
 bool NamesACsv(const std::string& path) {
@@ -62,10 +56,10 @@ void RefuseAPageAtItsCsv(const std::string& page_path, const std::string& page_t
 }
 
 void ReadPupils(history::HistoryReader& reader, history::Database& database,
-                const std::string& score_folder, int64_t today, PageInput& input) {
+                const std::filesystem::path& score_folder, int64_t today, PageInput& input) {
   for (const std::string& pupil : reader.Pupils()) {
     PupilHistory pupil_history = QueryPupil(reader, database, pupil, today);
-    pupil_history.score = ReadScoreOnFile(score_folder + pupils::ScoreFileOf(pupil));
+    pupil_history.score = ReadScoreOnFile((score_folder / pupils::ScoreFileOf(pupil)).string());
     input.pupils.push_back(MakeFigures(pupil_history, today));
   }
 }
@@ -73,20 +67,19 @@ void ReadPupils(history::HistoryReader& reader, history::Database& database,
 }  // namespace
 
 std::string CsvPathBeside(const std::string& page_path) {
-  const std::string name = NameOf(page_path);
-  const size_t dot = name.rfind('.');
-  const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-  return FolderOf(page_path) + stem + ".csv";
+  return std::filesystem::path(page_path).replace_extension(".csv").string();
 }
 
-PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms) {
+PageInput CollectPage(const std::string& history_path, const std::filesystem::path& score_folder,
+                      int64_t now_ms) {
   PageInput input;
   input.made_at = now_ms;
   try {
-    const history::OwnedDatabase database = history::OpenForReading(history_path);
-    if (database) {
-      history::HistoryReader reader(*database);
-      ReadPupils(reader, *database, score_folder, history::LocalDay(now_ms), input);
+    const history::OpenedForReading opened = history::OpenForReading(history_path);
+    input.history_notice = opened.companions_ignored;
+    if (opened.database) {
+      history::HistoryReader reader(*opened.database);
+      ReadPupils(reader, *opened.database, score_folder, history::LocalDay(now_ms), input);
       input.state = HistoryState::kRead;
       input.set_aside = SetAsideHistories(history_path);
       for (PupilFigures& pupil : input.pupils) pupil.glance.history_set_aside = !input.set_aside.empty();
@@ -113,7 +106,8 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
     RefuseAPageAtItsCsv(page_path, target);
     // The table of every task is ten years of history at most, fifty megabytes: it is written on its
     // own request (--history-csv), and the page says how.
-    PageInput input = CollectPage(history_path, FolderOf(history_path), history::NowMs());
+    PageInput input = CollectPage(history_path, storage::FolderOf(history_path), history::NowMs());
+    if (!input.history_notice.empty()) err << kProgram << input.history_notice << "\n";
     if (input.state == HistoryState::kRead && !input.pupils.empty()) {
       input.csv = CsvBesideThePage(page_path, history_path);
     }

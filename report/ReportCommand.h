@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -16,7 +17,8 @@ inline constexpr const char* kDefaultPageName = "progress.html";
 
 // Reads the history at `history_path` (read-only, never changed, a damaged file left where it is) and
 // the score files `<pupil>.txt` in `score_folder`; the page's input as of `now_ms`.
-PageInput CollectPage(const std::string& history_path, const std::string& score_folder, int64_t now_ms);
+PageInput CollectPage(const std::string& history_path, const std::filesystem::path& score_folder,
+                      int64_t now_ms);
 
 // The CSV's path beside the page: "progress.html" -> "progress.csv".
 std::string CsvPathBeside(const std::string& page_path);

@@ -28,6 +28,7 @@ struct PageInput {
   std::vector<SetAsideHistory> set_aside;  // damaged histories moved aside, oldest first
   CsvBeside csv;  // the table of every task beside the page; no name: the page says nothing of it
   int64_t made_at = 0;
+  std::string history_notice;  // a line for standard error on what was left unread, or empty
 };
 
 std::string ReportPage(const PageInput& input);

@@ -7,6 +7,7 @@
 #  - a file of the program outside toolkit/'s .cpp files includes SDL, SDL_ttf, fontconfig, libjpeg,
 #    pixman or X11: the platform stays behind the toolkit's own headers, which include none of them.
 #    The picture generators (tools/), the benchmarks and the tests are programs of their own;
+#  - storage/ includes history/, which stands on it (for the rule on links);
 #  - a source outside history/ includes sqlite3.h, itself or through a chain of our own headers:
 #    SQLite stays behind history/'s headers. The tests and benchmarks of the history are exempt, as
 #    they make and break database files on purpose.
@@ -49,6 +50,12 @@ fi
 platform_header="$include_line[<\"](SDL[^>\"]*|fontconfig/[^>\"]*|jpeglib\.h|jerror\.h|turbojpeg\.h|pixman[^>\"]*|X11/[^>\"]*)[>\"]"
 if found "$platform_header" app lesson storage history report toolkit/*.h; then
   echo "a file outside toolkit/'s .cpp files includes SDL, SDL_ttf, fontconfig, libjpeg, pixman or X11 (above)" >&2
+  failed=1
+fi
+
+# The history follows the score files' rule for links; the score files know nothing of the history.
+if found '^#include "history/' storage; then
+  echo "storage/ includes history/ (above: the history stands on storage, not the other way)" >&2
   failed=1
 fi
 

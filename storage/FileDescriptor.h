@@ -4,15 +4,13 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
-namespace storage {
+#include "storage/PathNames.h"  // FolderOf, for the files that open a file's folder
 
-// The folder that holds `file`: its parent, or the working folder for a bare name.
-std::filesystem::path FolderOf(const std::filesystem::path& file);
+namespace storage {
 
 // How long a lock waits while another process holds it: a save in the same folder takes a moment.
 // One that is held up for longer (stopped, or on a hung network disk) must not hold this process up

@@ -47,6 +47,9 @@ unmount_all() {
   for point in $(mounted_under_root); do umount "$point" || umount -l "$point"; done
 }
 trap unmount_all EXIT
+# What runs for the new root gets only what it needs: the caller's TMPDIR, HOME or LD_* name places
+# and libraries of this machine, which the root does not have.
+clean() { env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
 step() { echo "fresh system: $*"; }
 fail() { echo "fresh system: FAIL: $*" >&2; exit 1; }
@@ -67,7 +70,7 @@ unmount_all
 [ -z "$(mounted_under_root)" ] || fail "cannot unmount $(mounted_under_root)"
 rm -rf "$root"
 mkdir -p "$work/debootstrap-cache"
-debootstrap --variant=minbase --cache-dir="$work/debootstrap-cache" bookworm "$root" "$mirror" \
+clean debootstrap --variant=minbase --cache-dir="$work/debootstrap-cache" bookworm "$root" "$mirror" \
   >"$work/debootstrap.log" 2>&1 || { tail -20 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
 mount -t proc proc "$root/proc"
 # The X server runs outside the root; its socket folder is shared with the desktop user inside. On a
@@ -88,7 +91,7 @@ in_root apt-get install -y -qq "/tmp/$(basename "$deb")" >"$work/apt-install.log
 in_root dpkg-query -L column-addition >"$work/package-files"
 
 step "starting the menu entry's command and playing one task"
-FRESH_ROOT=$root FRESH_ROOT_USER=$user "$player" || fail "the task was not played to the end"
+clean FRESH_ROOT="$root" FRESH_ROOT_USER="$user" "$player" || fail "the task was not played to the end"
 score=$root/home/$user/.local/share/column-addition/AS.txt
 [ "$(cat "$score" 2>/dev/null)" = 1 ] || fail "the girl's score in $score is '$(cat "$score" 2>/dev/null)', not 1"
 

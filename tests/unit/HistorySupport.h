@@ -9,6 +9,7 @@
 #include "history/BackgroundRecorder.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "history/HistoryWriter.h"
 
 namespace history_test {
 
@@ -32,12 +33,27 @@ inline void PlayThreeTasksAndLeaveOne(history::Recorder& recorder) {
 // Every task in the history at `path`; none when there is no history.
 inline std::vector<history::TaskRecord> RecordedTasks(const std::string& path) {
   std::vector<history::TaskRecord> tasks;
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   if (!database) return tasks;
   history::HistoryReader reader(*database);
   reader.Tasks().Every(history::AppendTo(tasks));
   return tasks;
 }
+
+// A run recording into `path` that has written one more task (the boy's, solved) to its log and is
+// still open.
+struct RunStillRecording {
+  explicit RunStillRecording(const std::string& path)
+      : opened(history::OpenForRecording(path)), writer(*opened.database) {
+    writer.Write(history::RunStarted{1000, "test"});
+    writer.Write(history::PupilChosen{1001, "ES", true});
+    writer.Write(history::TaskShown{1002, 23, 14, 5});
+    writer.Write(history::Checked{1003, "___37", true});
+    writer.Write(history::TaskSolved{1004, true});
+  }
+  history::OpenedForRecording opened;
+  history::HistoryWriter writer;
+};
 
 // A recorder at `path` whose complaints are kept, as the program prints them.
 struct RecorderWithComplaints {

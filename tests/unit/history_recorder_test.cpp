@@ -46,7 +46,7 @@ TEST(HistoryRecorderTest, EachTaskComesBackWithItsOutcomeChecksAndHelp) {
   EXPECT_EQ(tasks[1].addend1, 57);
   EXPECT_EQ(tasks[1].score, 12);
 
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   const std::vector<history::RunRecord> runs = reader.Runs("AS");
   ASSERT_EQ(runs.size(), 1u);
@@ -76,7 +76,7 @@ TEST(HistoryRecorderTest, TwoCopiesInOneFolderBothRecord) {
   EXPECT_TRUE(girl.complaints.empty()) << girl.complaints.front();
   EXPECT_TRUE(boy.complaints.empty()) << boy.complaints.front();
 
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   EXPECT_EQ(reader.Summary("AS").tasks, 20);
   EXPECT_EQ(reader.Summary("ES").tasks, 20);

@@ -101,7 +101,7 @@ TEST(TaskReaderTest, EachFilterHandsItsTasksWithTheirChecksAndHelpInItsOrder) {
   storage_test::ScratchFolder folder;
   const std::string path = folder / "history.sqlite";
   MakeHistory(path);
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   // Twice through the table on one reader: a statement asked again starts afresh.
   for (int round = 0; round < 2; ++round) {
@@ -116,7 +116,7 @@ TEST(TaskReaderTest, ACheckAndItsHelpArriveWithTheirTimesAndJudgedColumns) {
   storage_test::ScratchFolder folder;
   const std::string path = folder / "history.sqlite";
   MakeHistory(path);
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   std::vector<history::TaskRecord> tasks;
   reader.Tasks().Last("AS", 2, history::AppendTo(tasks));

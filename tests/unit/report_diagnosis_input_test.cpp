@@ -48,7 +48,7 @@ TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
     PlayDay(writer, before, row.old_days_ago, row.old_tasks);
     PlayDay(writer, now, 0, row.new_tasks);
   }
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   const int64_t now_ms = report_test::FixtureNowMs();
   std::vector<history::TaskRecord> all;

@@ -28,7 +28,7 @@ TEST(HistoryCsvTest, OneRowPerCheckAndOneForATaskWithout) {
   history_test::PlayThreeTasksAndLeaveOne(*run.recorder);
   run.Finish();
 
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   std::ostringstream csv;
   report::WriteHistoryCsv(reader, csv);

@@ -51,7 +51,7 @@ TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
             std::string::npos);
   EXPECT_NE(page.find(".practice-sheet {"), std::string::npos) << "the sheet's style is on the page";
 
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   std::ostringstream text;
   report::WriteHistoryText(reader, text);
