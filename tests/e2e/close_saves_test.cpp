@@ -73,7 +73,7 @@ void PrintTo(const UnsavedClose& row, std::ostream* out) { *out << row.name; }
 class CloseUnsavedTest : public ProgramTest, public testing::WithParamInterface<UnsavedClose> {};
 
 std::vector<history::UnsavedScoreRecord> RecordedUnsavedScores(const std::filesystem::path& folder) {
-  const auto database = history::OpenForReading(folder / history::kHistoryFileName);
+  const auto database = history::OpenForReading(folder / history::kHistoryFileName).database;
   if (!database) return {};
   history::HistoryReader reader(*database);
   return reader.UnsavedScores("AS");

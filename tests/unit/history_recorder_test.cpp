@@ -94,7 +94,7 @@ void MakeVersionOneHistory(const std::string& path) {
 }
 
 std::vector<history::UnsavedScoreRecord> UnsavedScores(const std::string& path, const char* pupil) {
-  const auto database = history::OpenForReading(path);
+  const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   return reader.UnsavedScores(pupil);
 }
