@@ -94,7 +94,7 @@ struct PupilFigures {
   std::vector<history::TaskRecord> last_tasks;
   std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
   Diagnosis diagnosis;                     // the recent weeks up to the end of today
-  std::vector<PracticeTask> practice;      // the practice sheet; a new one each day
+  PracticeSheet practice;                  // a new one for each pupil each day
 };
 
 PupilFigures MakeFigures(const PupilHistory& history, int64_t today);

@@ -8,7 +8,7 @@
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisWords.h"
 #include "report/Markup.h"
-#include "report/PracticeSheet.h"
+#include "report/PracticeSheetHtml.h"
 #include "report/PupilPicture.h"
 #include "report/RussianWords.h"
 #include "report/SvgCharts.h"
