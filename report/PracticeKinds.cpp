@@ -10,7 +10,7 @@ namespace {
 
 bool HasCarry(int32_t first, int32_t second) { return CarryCount(first, second) > 0; }
 bool HasNoCarry(int32_t first, int32_t second) { return CarryCount(first, second) == 0; }
-bool HasCarries(int32_t first, int32_t second) { return CarryCount(first, second) > 1; }
+bool HasSeveralCarries(int32_t first, int32_t second) { return CarryCount(first, second) > 1; }
 bool HasOneCarry(int32_t first, int32_t second) { return CarryCount(first, second) == 1; }
 
 // An empty box is most often the new leftmost digit that the last carry makes.
@@ -68,7 +68,7 @@ std::vector<TaskTest> PracticeForMistake(std::optional<history::MistakeKind> mos
       break;
   }
   // The figures do not say which column sums go wrong, so every kind of the rung gets its turn.
-  return {HasNoCarry, HasOneCarry, HasCarries};
+  return {HasNoCarry, HasOneCarry, HasSeveralCarries};
 }
 
 }  // namespace report

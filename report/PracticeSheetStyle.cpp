@@ -16,7 +16,7 @@ constinit const Literal kPracticeSheetStyle = R"css(
 .example-column p { margin: 0 0 2px; font-weight: bold; }
 .example-steps { margin: 2px 0; padding-left: 18px; max-width: 34em; }
 .practice-how { margin: 0 0 10px; }
-.practice-tasks { display: grid; grid-template-columns: repeat(auto-fill, minmax(9.5em, 1fr));
+.practice-tasks { display: grid; grid-template-columns: repeat(auto-fill, minmax(12em, 1fr));
   gap: 14px 18px; list-style: none; margin: 0; padding: 0; }
 .practice-tasks li { display: flex; align-items: flex-start; gap: 4px; break-inside: avoid; }
 .task-number { min-width: 1.8em; text-align: right; font-size: 14px; line-height: 1.6; }
