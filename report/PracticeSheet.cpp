@@ -1,124 +1,47 @@
-// Choosing the practice tasks by the ladder's own draw, and the printed sheet.
+// The choice of a sheet's tasks: what to practise comes from the findings or the mistakes' figures,
+// the tasks themselves from the ladder's draw.
 #include "report/PracticeSheet.h"
 
 #include <algorithm>
-#include <functional>
-#include <random>
 
-#include "history/MistakeKind.h"
-#include "lesson/LadderDraw.h"
-#include "report/Markup.h"
+#include "report/PracticeDraw.h"
+#include "report/PracticeKinds.h"
 
 namespace report {
-namespace {
 
-// Draws per kind of task at one score before another score is tried.
-constexpr int kDrawsPerScore = 400;
-// A score of each rung of the ladder, for a finding the present rung seldom shows.
-constexpr int32_t kRungScores[] = {0, 6, 10, 12};
-// The addends stand in the worksheet's right three columns, the sum in its five boxes.
-constexpr int kSheetColumns = history::kSumBoxes;
-
-using Fits = std::function<bool(int32_t, int32_t)>;
-
-bool HasFact(int32_t first, int32_t second, const FactFinding& fact) {
-  const int shorter = std::min(DigitCount(first), DigitCount(second));
-  for (int place = 0; place < shorter; ++place) {
-    const int a = DigitAt(first, place);
-    const int b = DigitAt(second, place);
-    if (std::min(a, b) == fact.smaller && std::max(a, b) == fact.larger) return true;
-  }
-  return false;
+uint32_t PracticeSeed(std::string_view pupil, int64_t day) {
+  // FNV-1a: the same on every machine and build, which a library's hash is not.
+  uint32_t hash = 2166136261u;
+  const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 16777619u; };
+  for (const char letter : pupil) mix(static_cast<uint8_t>(letter));
+  for (int shift = 0; shift < 64; shift += 8)
+    mix(static_cast<uint8_t>(static_cast<uint64_t>(day) >> shift));
+  return hash;
 }
 
-std::vector<Fits> KindsOfTask(const Diagnosis& diagnosis) {
-  std::vector<Fits> kinds;
-  for (const ProcedureFinding& finding : diagnosis.procedures) {
-    const Procedure procedure = finding.procedure;
-    kinds.push_back([procedure](int32_t first, int32_t second) {
-      return Written(procedure, first, second) != first + second;
-    });
-  }
-  for (const FactFinding& fact : diagnosis.facts) {
-    kinds.push_back([fact](int32_t first, int32_t second) { return HasFact(first, second, fact); });
-  }
-  if (kinds.empty()) kinds.push_back([](int32_t, int32_t) { return true; });
-  return kinds;
-}
-
-class SheetDraw {
- public:
-  explicit SheetDraw(uint32_t seed) : random_(seed) {}
-  int operator()(int count) { return static_cast<int>(random_() % static_cast<uint32_t>(count)); }
-
- private:
-  std::mt19937 random_;
-};
-
-// A new task of `fits` at `score`, else at the other rungs, else any new task at `score`.
-PracticeTask DrawFitting(const Fits& fits, int32_t score, const std::vector<PracticeTask>& taken,
-                         SheetDraw& draw) {
-  const auto is_new = [&taken](const std::pair<int32_t, int32_t>& task) {
-    return std::none_of(taken.begin(), taken.end(), [&task](const PracticeTask& other) {
-      return other.first == task.first && other.second == task.second;
-    });
-  };
-  std::vector<int32_t> scores = {score};
-  scores.insert(scores.end(), std::begin(kRungScores), std::end(kRungScores));
-  for (const int32_t at : scores) {
-    for (int attempt = 0; attempt < kDrawsPerScore; ++attempt) {
-      const auto task = ladder::DrawTask(at, draw);
-      if (fits(task.first, task.second) && is_new(task)) return {task.first, task.second};
-    }
-  }
-  const auto task = ladder::DrawTask(score, draw);
-  return {task.first, task.second};
-}
-
-Markup DigitRow(Literal sign, int32_t number) {
-  Markup row = Markup("<tr><td class=\"sign\">") + sign + "</td>";
-  for (int place = kSheetColumns - 1; place >= 0; --place) {
-    row += place < DigitCount(number) ? "<td>" + Markup::Integer(DigitAt(number, place)) + "</td>"
-                                      : Markup("<td></td>");
-  }
-  return row + "</tr>";
-}
-
-Markup TaskHtml(const PracticeTask& task) {
-  Markup boxes("<tr class=\"boxes\"><td class=\"sign\"></td>");
-  for (int box = 0; box < kSheetColumns; ++box) boxes += "<td class=\"box\"></td>";
-  return "<li><table class=\"practice-task\" aria-label=\"" +
-         Html(std::to_string(task.first) + " + " + std::to_string(task.second)) + "\">" +
-         DigitRow("", task.first) + DigitRow("+", task.second) + boxes + "</tr></table></li>";
-}
-
-}  // namespace
-
-std::vector<PracticeTask> ChoosePracticeTasks(const Diagnosis& diagnosis, int32_t score, uint32_t seed) {
-  const std::vector<Fits> kinds = KindsOfTask(diagnosis);
-  SheetDraw draw(seed);
-  std::vector<PracticeTask> tasks;
+PracticeSheet ChoosePracticeSheet(const Diagnosis& diagnosis,
+                                  std::optional<history::MistakeKind> most_counted, int32_t score,
+                                  uint32_t seed) {
+  std::vector<TaskTest> tests = PracticeForFindings(diagnosis);
+  if (tests.empty()) tests = PracticeForMistake(most_counted);
+  PracticeDraw draw(score, seed);
+  PracticeSheet sheet;
+  // The example shows how a carry is written, so it has one, and practises what the sheet does.
+  const auto example = draw.Fitting([&tests](int32_t first, int32_t second) {
+    return CarryCount(first, second) > 0 &&
+           std::any_of(tests.begin(), tests.end(),
+                       [&](const TaskTest& test) { return test(first, second); });
+  });
+  sheet.example = example ? *example : draw.Any();
+  // A test that found no new task once never will: the rest of its turns go to any new task.
+  std::vector<bool> used_up(tests.size(), false);
   for (int index = 0; index < kPracticeTasks; ++index) {
-    tasks.push_back(DrawFitting(kinds[index % kinds.size()], score, tasks, draw));
+    const size_t turn = index % tests.size();
+    const auto task = used_up[turn] ? std::nullopt : draw.Fitting(tests[turn]);
+    used_up[turn] = !task;
+    sheet.tasks.push_back(task ? *task : draw.Any());
   }
-  return tasks;
-}
-
-Markup PracticeSheetHtml(const std::vector<PracticeTask>& tasks, const std::string& id) {
-  Markup html = "<section class=\"practice-sheet\" aria-labelledby=\"" + Html(id) + "\"><h3 id=\"" +
-                Html(id) + "\">" + Html("Листок для занятий") + "</h3><p class=\"practice-note\">" +
-                Html(
-                    "Решите столбиком, как в программе: с единиц, справа налево, перенос — "
-                    "маленькой единицей над следующим разрядом. Ответы внизу, вверх ногами.") +
-                "</p><ol class=\"practice-tasks\">";
-  for (const PracticeTask& task : tasks) html += TaskHtml(task);
-  html += "</ol><p class=\"practice-answers\">" + Html("Ответы:");
-  for (size_t index = 0; index < tasks.size(); ++index) {
-    html += " " + Markup::Integer(static_cast<int64_t>(index + 1)) + ") " +
-            Markup::Integer(tasks[index].first + tasks[index].second) +
-            (index + 1 < tasks.size() ? Markup(";") : Markup());
-  }
-  return html + "</p></section>";
+  return sheet;
 }
 
 }  // namespace report

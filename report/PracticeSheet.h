@@ -1,29 +1,33 @@
-// A sheet of twelve column additions to print for one pupil, chosen for the diagnosis's findings.
+// The practice sheet of one pupil: a worked example and twelve tasks that practise what the child
+// gets wrong, a new set for each pupil each day.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "history/MistakeKind.h"
 #include "report/Diagnosis.h"
-#include "report/Markup.h"
+#include "report/PracticeTask.h"
 
 namespace report {
 
 inline constexpr int kPracticeTasks = 12;
 
-struct PracticeTask {
-  int32_t first = 0;
-  int32_t second = 0;
+struct PracticeSheet {
+  PracticeTask example;  // solved on the sheet, its carries marked as the window marks them
+  std::vector<PracticeTask> tasks;
 };
 
-// Tasks where each named procedure would go wrong and whose columns hold each fact not yet known,
-// taken in turn; for slips or no findings, tasks of the pupil's present `score`. The same `seed`
-// gives the same sheet.
-std::vector<PracticeTask> ChoosePracticeTasks(const Diagnosis& diagnosis, int32_t score, uint32_t seed);
+// The same pupil and day give the same seed; another pupil or another day, another one.
+uint32_t PracticeSeed(std::string_view pupil, int64_t day);
 
-// The sheet laid out like the worksheet, empty answer boxes, the answers upside down at its foot;
-// `id` names its heading. It prints on an A4 page of its own.
-Markup PracticeSheetHtml(const std::vector<PracticeTask>& tasks, const std::string& id);
+// Tasks for the diagnosis's findings, taken in turn; with none named, for `most_counted`, the kind of
+// mistake the recent weeks counted most (see PracticeForMistake). All of the pupil's `score` where
+// it holds such tasks, none twice, the example among them. The same inputs give the same sheet.
+PracticeSheet ChoosePracticeSheet(const Diagnosis& diagnosis,
+                                  std::optional<history::MistakeKind> most_counted, int32_t score,
+                                  uint32_t seed);
 
 }  // namespace report

@@ -169,7 +169,11 @@ PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
   figures.unsaved_scores = history.unsaved_scores;
   figures.diagnosis = Diagnose(history.diagnosis_tasks, history::LocalMidnightMs(today + 1));
   const int32_t score = history.last_tasks.empty() ? 0 : history.last_tasks.back().score;
-  figures.practice = ChoosePracticeTasks(figures.diagnosis, score, static_cast<uint32_t>(today));
+  const auto most_counted = figures.mistakes.empty() || figures.mistakes.front().recent == 0
+                                ? std::nullopt
+                                : std::optional(figures.mistakes.front().kind);
+  figures.practice =
+      ChoosePracticeSheet(figures.diagnosis, most_counted, score, PracticeSeed(history.pupil, today));
   return figures;
 }
 

@@ -98,7 +98,7 @@ struct PupilFigures {
   std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
   std::vector<history::UnsavedScoreRecord> unsaved_scores;  // runs that ended with the score unsaved
   Diagnosis diagnosis;                                      // the recent weeks up to the end of today
-  std::vector<PracticeTask> practice;                       // the practice sheet; a new one each day
+  PracticeSheet practice;                                   // a new one for each pupil each day
 };
 
 PupilFigures MakeFigures(const PupilHistory& history, int64_t today);

@@ -10,7 +10,7 @@
 #include "lesson/Pupils.h"
 #include "report/DiagnosisHtml.h"
 #include "report/Markup.h"
-#include "report/PracticeSheet.h"
+#include "report/PracticeSheetHtml.h"
 #include "report/PupilPicture.h"
 #include "report/RussianWords.h"
 #include "report/SectionWords.h"

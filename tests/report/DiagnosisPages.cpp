@@ -6,7 +6,8 @@
 
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisStyle.h"
-#include "report/PracticeSheet.h"
+#include "report/PracticeSheetHtml.h"
+#include "report/PracticeSheetStyle.h"
 #include "report/ReportStyle.h"
 #include "tests/support/SimulatedPupil.h"
 
@@ -35,10 +36,10 @@ std::string Page(const Pupil& pupil) {
   const report::Diagnosis diagnosis =
       report::Diagnose(child.PlayRelevant(pupil.score, 20, kNowMs - 86400000), kNowMs);
   return (report::Markup("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><style>") +
-          report::kReportStyle + report::kDiagnosisStyle +
+          report::kReportStyle + report::kDiagnosisStyle + report::kPracticeSheetStyle +
           "</style></head><body><main><section class=\"pupil\"><h3>Что пока получается не всегда</h3>" +
           report::FindingsHtml(diagnosis) + "<p>Перед листом.</p>" +
-          report::PracticeSheetHtml(report::ChoosePracticeTasks(diagnosis, pupil.score, 5),
+          report::PracticeSheetHtml(report::ChoosePracticeSheet(diagnosis, std::nullopt, pupil.score, 5),
                                     "practice-1") +
           "<p>После листа.</p></section></main></body></html>")
       .Text();

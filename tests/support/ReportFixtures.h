@@ -126,6 +126,20 @@ inline void TwoPupilsOverAYear(const std::string& path) {
   }
 }
 
+// Ten years up to today, a task a day for the girl, right at once but on every fifth day, when the
+// carry into the tens is forgotten first: a long history whose recent weeks hold a forgotten carry.
+inline void TenYears(const std::string& path) {
+  FixtureWriter writer(path);
+  for (int64_t back = 10 * 365 - 1; back >= 0; --back) {
+    writer.StartRun(FixtureToday() - back, 17, "AS");
+    if (back % 5 == 0) {
+      writer.Task(47, 38, {"___75", "___85"});
+    } else {
+      writer.Task(56, 27, {"___83"});
+    }
+  }
+}
+
 // Rows labelled by an older rule: an empty answer stored as a forgotten carry into the hundreds, one
 // too many in the units stored as a carry where none came. The page judges the boxes afresh.
 inline void OldLabels(const std::string& path) {

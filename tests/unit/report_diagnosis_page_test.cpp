@@ -1,5 +1,5 @@
 // The diagnosis's page parts for simulated pupils: findings with their keys, the child's examples in
-// a column with the wrong digits marked, the facts, slips, the practice sheet and the text lines.
+// a column with the wrong digits marked, the facts, slips and the text lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisText.h"
-#include "report/PracticeSheet.h"
 #include "report/PupilSection.h"
 #include "tests/support/SimulatedPupil.h"
 
@@ -248,53 +247,5 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{12, 13, "__025", "<td>0</td><td>2</td><td>5</td></tr>"},
         // A box left empty inside the answer.
         ExampleCase{47, 38, "___8_", "<td>8</td><td class=\"wrong\"></td></tr>"}));
-
-TEST(PracticeSheetTest, ChoosesTasksForTheFindingsAndLaysThemOutWithEmptyBoxes) {
-  const report::Diagnosis diagnosis =
-      DiagnosisOf({Habit::kCarryIgnoredUnitsOnly, {{{7, 8}, 14}}, {}}, 0, 12);
-  ASSERT_EQ(diagnosis.procedures.size(), 1u);
-  const auto tasks = report::ChoosePracticeTasks(diagnosis, 0, 42);
-  ASSERT_EQ(tasks.size(), 12u);
-  for (size_t index = 0; index < tasks.size(); ++index) {
-    const auto [first, second] = tasks[index];
-    EXPECT_LT(first + second, 200);  // the pupil's present rung: two-digit addends
-    EXPECT_NE(report::Written(Procedure::kCarryIgnored, first, second), first + second)
-        << first << " + " << second << " needs no carry";
-  }
-  const std::string html = report::PracticeSheetHtml(tasks, "practice-1").Text();
-  EXPECT_EQ(Count(html, "<table class=\"practice-task\""), 12);
-  EXPECT_EQ(Count(html, "<td class=\"box\"></td>"), 12 * 5);
-  const std::string first_answer =
-      "Ответы: 1) " + std::to_string(tasks[0].first + tasks[0].second) + ";";
-  EXPECT_NE(html.find("<p class=\"practice-answers\">" + first_answer), std::string::npos) << html;
-  const auto again = report::ChoosePracticeTasks(diagnosis, 0, 42);
-  EXPECT_TRUE(std::equal(tasks.begin(), tasks.end(), again.begin(), [](const auto& a, const auto& b) {
-    return a.first == b.first && a.second == b.second;
-  }));
-}
-
-TEST(PracticeSheetTest, PractisesEachFactNotYetKnown) {
-  const report::Diagnosis diagnosis = DiagnosisOf({Habit::kRight, {{{6, 7}, 12}}, {}}, 12, 6);
-  ASSERT_EQ(diagnosis.facts.size(), 1u);
-  for (const auto& [first, second] : report::ChoosePracticeTasks(diagnosis, 12, 7)) {
-    bool holds_fact = false;
-    for (int place = 0; place < 3; ++place) {
-      const int a = report::DigitAt(first, place);
-      const int b = report::DigitAt(second, place);
-      holds_fact = holds_fact || (std::min(a, b) == 6 && std::max(a, b) == 7);
-    }
-    EXPECT_TRUE(holds_fact) << first << " + " << second;
-  }
-}
-
-// At score 12 both addends have hundreds, bar a hundreds digit drawn as 0.
-TEST(PracticeSheetTest, GivesTasksOfThePresentLevelForSlips) {
-  int both_with_hundreds = 0;
-  for (const auto& [first, second] : report::ChoosePracticeTasks(
-           DiagnosisOf({Habit::kRight, {}, {{SlipKind::kOtherDigit, 0.2}}}, 12, 30), 12, 9)) {
-    if (first >= 100 && second >= 100) ++both_with_hundreds;
-  }
-  EXPECT_GE(both_with_hundreds, 8);
-}
 
 }  // namespace

@@ -47,9 +47,9 @@ TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
   EXPECT_NE(page.find("Главная трудность — забывает прибавить единицу переноса: 12 из 12 задач с "
                       "переносом; например, "),
             std::string::npos);
-  EXPECT_NE(page.find("<section class=\"practice-sheet\" aria-labelledby=\"pupil-1-practice\">"),
+  EXPECT_NE(page.find("<section class=\"practice-page\" aria-labelledby=\"pupil-1-practice\">"),
             std::string::npos);
-  EXPECT_NE(page.find(".practice-sheet {"), std::string::npos) << "the sheet's style is on the page";
+  EXPECT_NE(page.find(".practice-page {"), std::string::npos) << "the sheet's style is on the page";
 
   const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);

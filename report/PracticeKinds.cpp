@@ -1,0 +1,74 @@
+// The tests a practice task is drawn against.
+#include "report/PracticeKinds.h"
+
+#include <algorithm>
+
+#include "report/WrongProcedures.h"
+
+namespace report {
+namespace {
+
+bool HasCarry(int32_t first, int32_t second) { return CarryCount(first, second) > 0; }
+bool HasNoCarry(int32_t first, int32_t second) { return CarryCount(first, second) == 0; }
+bool HasSeveralCarries(int32_t first, int32_t second) { return CarryCount(first, second) > 1; }
+bool HasOneCarry(int32_t first, int32_t second) { return CarryCount(first, second) == 1; }
+
+// An empty box is most often the new leftmost digit that the last carry makes.
+bool SumIsLonger(int32_t first, int32_t second) {
+  return DigitCount(first + second) > std::max(DigitCount(first), DigitCount(second));
+}
+
+}  // namespace
+
+int CarryCount(int32_t first, int32_t second) {
+  int carries = 0;
+  int carry = 0;
+  for (; first > 0 || second > 0; first /= 10, second /= 10) {
+    carry = first % 10 + second % 10 + carry > 9 ? 1 : 0;
+    carries += carry;
+  }
+  return carries;
+}
+
+bool HoldsFact(int32_t first, int32_t second, const FactFinding& fact) {
+  const int shorter = std::min(DigitCount(first), DigitCount(second));
+  for (int place = 0; place < shorter; ++place) {
+    const int a = DigitAt(first, place);
+    const int b = DigitAt(second, place);
+    if (std::min(a, b) == fact.smaller && std::max(a, b) == fact.larger) return true;
+  }
+  return false;
+}
+
+std::vector<TaskTest> PracticeForFindings(const Diagnosis& diagnosis) {
+  std::vector<TaskTest> tests;
+  for (const ProcedureFinding& finding : diagnosis.procedures) {
+    tests.push_back([procedure = finding.procedure](int32_t first, int32_t second) {
+      return Written(procedure, first, second) != first + second;
+    });
+  }
+  for (const FactFinding& fact : diagnosis.facts) {
+    tests.push_back([fact](int32_t first, int32_t second) { return HoldsFact(first, second, fact); });
+  }
+  return tests;
+}
+
+std::vector<TaskTest> PracticeForMistake(std::optional<history::MistakeKind> most_counted) {
+  using history::MistakeKind;
+  switch (most_counted.value_or(MistakeKind::kRight)) {
+    case MistakeKind::kCarryForgotten:
+      return {HasCarry};
+    case MistakeKind::kLeftEmpty:
+      return {SumIsLonger};
+    case MistakeKind::kCarryWhereNone:
+      // Whether a carry comes is the very question, so half the tasks have none.
+      return {HasNoCarry, HasCarry};
+    case MistakeKind::kWrongDigit:
+    case MistakeKind::kRight:
+      break;
+  }
+  // The figures do not say which column sums go wrong, so every kind of the rung gets its turn.
+  return {HasNoCarry, HasOneCarry, HasSeveralCarries};
+}
+
+}  // namespace report
