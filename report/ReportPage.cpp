@@ -49,8 +49,8 @@ std::string ReportPage(const PageInput& input) {
       Markup(kSecurityPolicy) +
       "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
       "<title>Успехи учеников — Сложение чисел</title><style>" +
-      kReportStyle + kDiagnosisStyle + kPracticeSheetStyle + "</style></head><body>" + SharedSvgDefinitions() +
-      "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
+      kReportStyle + kDiagnosisStyle + kPracticeSheetStyle + "</style></head><body>" +
+      SharedSvgDefinitions() + "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
       Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".") +
       "</p></header><main>";
   const std::string notice = StateNotice(input);
