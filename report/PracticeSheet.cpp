@@ -5,12 +5,17 @@
 #include <functional>
 #include <random>
 
+#include "diagnosis/Catalogue.h"
+#include "diagnosis/Digits.h"
 #include "history/MistakeKind.h"
 #include "lesson/LadderDraw.h"
 #include "report/Markup.h"
 
 namespace report {
 namespace {
+
+using diagnosis::DigitAt;
+using diagnosis::DigitCount;
 
 // Draws per kind of task at one score before another score is tried.
 constexpr int kDrawsPerScore = 400;
@@ -21,26 +26,17 @@ constexpr int kSheetColumns = history::kSumBoxes;
 
 using Fits = std::function<bool(int32_t, int32_t)>;
 
-bool HasFact(int32_t first, int32_t second, const FactFinding& fact) {
-  const int shorter = std::min(DigitCount(first), DigitCount(second));
-  for (int place = 0; place < shorter; ++place) {
-    const int a = DigitAt(first, place);
-    const int b = DigitAt(second, place);
-    if (std::min(a, b) == fact.smaller && std::max(a, b) == fact.larger) return true;
-  }
-  return false;
-}
-
-std::vector<Fits> KindsOfTask(const Diagnosis& diagnosis) {
+std::vector<Fits> KindsOfTask(const diagnosis::Diagnosis& diagnosis) {
   std::vector<Fits> kinds;
-  for (const ProcedureFinding& finding : diagnosis.procedures) {
-    const Procedure procedure = finding.procedure;
+  if (diagnosis.procedure) {
+    const diagnosis::Procedure* procedure = diagnosis.procedure->procedure;
     kinds.push_back([procedure](int32_t first, int32_t second) {
-      return Written(procedure, first, second) != first + second;
+      return diagnosis::GoesWrong(*procedure, first, second);
     });
   }
-  for (const FactFinding& fact : diagnosis.facts) {
-    kinds.push_back([fact](int32_t first, int32_t second) { return HasFact(first, second, fact); });
+  for (const diagnosis::FactFinding& fact : diagnosis.facts) {
+    const diagnosis::DigitPair pair = fact.pair;
+    kinds.push_back([pair](int32_t first, int32_t second) { return diagnosis::Meets(first, second, pair); });
   }
   if (kinds.empty()) kinds.push_back([](int32_t, int32_t) { return true; });
   return kinds;
@@ -94,7 +90,7 @@ Markup TaskHtml(const PracticeTask& task) {
 
 }  // namespace
 
-std::vector<PracticeTask> ChoosePracticeTasks(const Diagnosis& diagnosis, int32_t score, uint32_t seed) {
+std::vector<PracticeTask> ChoosePracticeTasks(const diagnosis::Diagnosis& diagnosis, int32_t score, uint32_t seed) {
   const std::vector<Fits> kinds = KindsOfTask(diagnosis);
   SheetDraw draw(seed);
   std::vector<PracticeTask> tasks;

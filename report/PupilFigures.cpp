@@ -166,7 +166,7 @@ PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
   for (const history::RunRecord& run : history.runs) {
     if (run.score_file_read == false) figures.unread_score_runs.push_back(run.started_at);
   }
-  figures.diagnosis = Diagnose(history.diagnosis_tasks, history::LocalMidnightMs(today + 1));
+  figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, history::LocalMidnightMs(today + 1));
   const int32_t score = history.last_tasks.empty() ? 0 : history.last_tasks.back().score;
   figures.practice = ChoosePracticeTasks(figures.diagnosis, score, static_cast<uint32_t>(today));
   return figures;

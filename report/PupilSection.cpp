@@ -247,10 +247,10 @@ Markup SummaryHtml(const PupilFigures& figures) {
 
 namespace {
 
-// "; например, 58 + 67 → 15 вместо 125": one of the child's own answers behind a finding.
-std::string FindingExample(const std::vector<AnswerExample>& examples) {
+// "; например, 57 + 67 → 114 вместо 124": one of the child's own answers behind a finding.
+std::string FindingExample(const std::vector<diagnosis::AnswerExample>& examples) {
   if (examples.empty()) return "";
-  const AnswerExample& example = examples.front();
+  const diagnosis::AnswerExample& example = examples.front();
   const std::string entered = EnteredSum(example.boxes);
   return "; например, " + std::to_string(example.first) + " + " + std::to_string(example.second) +
          " → " + (entered.empty() ? "пусто" : entered) + " вместо " +
@@ -262,17 +262,21 @@ std::string FindingExample(const std::vector<AnswerExample>& examples) {
 std::string MainTrouble(const PupilFigures& figures) {
   if (figures.mistakes.empty() || figures.mistakes.front().recent == 0)
     return "За последние четыре недели ошибок нет.";
-  // A cause named by the diagnosis says more than the most frequent kind of mistake.
-  const Diagnosis& diagnosis = figures.diagnosis;
-  if (!diagnosis.procedures.empty()) {
-    const ProcedureFinding& finding = diagnosis.procedures.front();
-    return "Главная трудность — " + Lowercase(FindingSentence(finding)) +
-           FindingExample(finding.examples) + ".";
-  }
-  if (!diagnosis.facts.empty()) {
-    const FactFinding& fact = diagnosis.facts.front();
-    return "Главная трудность — пока не выучено сложение " + FactSentence(fact) +
-           FindingExample(fact.examples) + ".";
+  // A cause named by the diagnosis says more than the most frequent kind of mistake; too early to
+  // name one, the page says so and names nothing in its place.
+  const diagnosis::Diagnosis& diagnosis = figures.diagnosis;
+  switch (diagnosis.verdict) {
+    case diagnosis::Verdict::kProcedure:
+      return "Главная трудность — " + Lowercase(FindingSentence(*diagnosis.procedure)) +
+             FindingExample(diagnosis.procedure->examples) + ".";
+    case diagnosis::Verdict::kFacts:
+      return "Главная трудность — пока не выучено сложение " + FactSentence(diagnosis.facts.front()) +
+             FindingExample(diagnosis.facts.front().examples) + ".";
+    case diagnosis::Verdict::kTooFewAnswers:
+      return TooFewSentence(diagnosis);
+    case diagnosis::Verdict::kSlips:
+    case diagnosis::Verdict::kNoMistakes:
+      break;
   }
   const MistakeFigure& main = figures.mistakes.front();
   std::string text = diagnosis.slips()
