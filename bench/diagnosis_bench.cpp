@@ -12,7 +12,7 @@
 
 namespace {
 
-using report::Procedure;
+using simulated::Habit;
 
 constexpr int kPupilsPerRow = 1000;
 constexpr int64_t kNowMs = 1'800'000'000'000;
@@ -20,7 +20,7 @@ constexpr int64_t kDayMs = 24 * 3600 * 1000;
 
 struct Row {
   const char* key;
-  std::optional<Procedure> procedure;  // none: a fact drawn per pupil, or slips only
+  Habit habit;  // the right method: a fact drawn per pupil, or slips only
   bool fact;
   int32_t score;
   int relevant_tasks;
@@ -33,7 +33,7 @@ struct Counts {
 };
 
 simulated::PupilTraits TraitsFor(const Row& row, double slip_rate, std::mt19937& random) {
-  simulated::PupilTraits traits{row.procedure, {}, slip_rate};
+  simulated::PupilTraits traits{row.habit, {}, {{simulated::SlipKind::kOtherDigit, slip_rate}}};
   if (row.fact) {
     const int a = std::uniform_int_distribution<int>(1, 8)(random);
     const int b = std::uniform_int_distribution<int>(a, 8)(random);
@@ -50,7 +50,7 @@ void Judge(const report::Diagnosis& diagnosis, const simulated::PupilTraits& tra
   }
   for (const auto& fact : diagnosis.facts) named.push_back(report::FactKey(fact.smaller, fact.larger));
   std::string expected;
-  if (traits.procedure) expected = report::ProcedureKey(*traits.procedure);
+  expected = simulated::Key(traits.habit);
   for (const auto& [sum, result] : traits.unknown_facts)
     expected = report::FactKey(sum.first, sum.second);
   if (expected.empty()) {
@@ -70,30 +70,36 @@ void PrintRow(const Row& row, double slip_rate, const Counts& counts) {
 
 void Accuracy() {
   const Row rows[] = {
-      {"carry-ignored", Procedure::kCarryIgnored, false, 0, 12},
-      {"final-carry-dropped", Procedure::kFinalCarryDropped, false, 0, 12},
-      {"final-carry-dropped", Procedure::kFinalCarryDropped, false, 12, 12},
-      {"carry-invented", Procedure::kCarryInvented, false, 0, 12},
-      {"tens-written", Procedure::kTensWritten, false, 0, 12},
-      {"shifted (left)", Procedure::kShiftedLeft, false, 0, 12},
-      {"shifted (right)", Procedure::kShiftedRight, false, 0, 12},
-      {"reversed", Procedure::kReversed, false, 0, 12},
-      {"misaligned", Procedure::kMisaligned, false, 6, 12},
-      {"left-to-right", Procedure::kLeftToRight, false, 0, 12},
-      {"zero", Procedure::kZero, false, 12, 12},
-      {"fact", std::nullopt, true, 0, 12},
-      {"fact", std::nullopt, true, 12, 12},
-      {"slips only", std::nullopt, false, 0, 12},
-      {"slips only", std::nullopt, false, 0, 60},
-      {"slips only", std::nullopt, false, 6, 60},
-      {"slips only", std::nullopt, false, 12, 60},
+      {"column-sums-written", Habit::kColumnSumsWritten, false, 0, 12},
+      {"carry-ignored", Habit::kCarryIgnored, false, 0, 12},
+      {"carry-ignored (units)", Habit::kCarryIgnoredUnitsOnly, false, 0, 12},
+      {"final-carry-dropped", Habit::kFinalCarryDropped, false, 0, 12},
+      {"final-carry-dropped", Habit::kFinalCarryDropped, false, 12, 12},
+      {"tens-written", Habit::kTensWritten, false, 0, 12},
+      {"left-to-right", Habit::kLeftToRight, false, 0, 12},
+      {"left-to-right (units)", Habit::kLeftToRightUnitsOnly, false, 0, 12},
+      {"added-to-every-column", Habit::kAddedToEveryColumn, false, 0, 12},
+      {"all-digits-added", Habit::kAllDigitsAdded, false, 0, 12},
+      {"misaligned", Habit::kMisaligned, false, 6, 12},
+      {"zero", Habit::kZero, false, 12, 12},
+      {"zero-as-one", Habit::kZeroAsOne, false, 12, 12},
+      {"reversed", Habit::kReversed, false, 0, 12},
+      {"carry-invented", Habit::kCarryInvented, false, 0, 12},
+      {"shifted (left)", Habit::kShiftedLeft, false, 0, 12},
+      {"shifted (right)", Habit::kShiftedRight, false, 0, 12},
+      {"fact", Habit::kRight, true, 0, 12},
+      {"fact", Habit::kRight, true, 12, 12},
+      {"slips only", Habit::kRight, false, 0, 12},
+      {"slips only", Habit::kRight, false, 0, 60},
+      {"slips only", Habit::kRight, false, 6, 60},
+      {"slips only", Habit::kRight, false, 12, 60},
   };
   std::printf("%-22s %5s %6s %6s %8s %8s %8s\n", "key", "score", "slips", "tasks", "right", "wrong",
               "nothing");
   std::mt19937 random(2026);
   for (const Row& row : rows) {
     for (const double slip_rate : {0.0, 0.1}) {
-      if (!row.procedure && !row.fact && slip_rate == 0.0) continue;
+      if (row.habit == Habit::kRight && !row.fact && slip_rate == 0.0) continue;
       Counts counts;
       for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
         const simulated::PupilTraits traits = TraitsFor(row, slip_rate, random);
@@ -108,7 +114,8 @@ void Accuracy() {
 
 // Ten years of forty tasks every other day: the recent weeks and the weeks before them are read.
 void TenYearTime() {
-  simulated::SimulatedPupil child({Procedure::kCarryIgnored, {}, 0.1}, 1);
+  simulated::SimulatedPupil child({Habit::kCarryIgnored, {}, {{simulated::SlipKind::kOtherDigit, 0.1}}},
+                                  1);
   std::vector<history::TaskRecord> tasks;
   const int64_t start_ms = kNowMs - 3650 * kDayMs;
   for (int day = 0; day < 3650; day += 2) {

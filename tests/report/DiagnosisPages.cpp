@@ -12,6 +12,9 @@
 
 namespace {
 
+using simulated::Habit;
+using simulated::SlipKind;
+
 constexpr int64_t kNowMs = 1'800'000'000'000;
 
 struct Pupil {
@@ -21,10 +24,10 @@ struct Pupil {
 };
 
 const Pupil kPupils[] = {
-    {"carry-ignored", {report::Procedure::kCarryIgnored, {{{7, 8}, 14}}, 0.05}, 0},
-    {"zero", {report::Procedure::kZero, {}, 0.1}, 12},
-    {"facts", {std::nullopt, {{{6, 7}, 12}, {{5, 8}, 12}, {{4, 9}, 12}}, 0.0}, 12},
-    {"slips", {std::nullopt, {}, 0.2}, 6},
+    {"carry-ignored", {Habit::kCarryIgnored, {{{7, 8}, 14}}, {{SlipKind::kOtherDigit, 0.05}}}, 0},
+    {"zero", {Habit::kZero, {}, {{SlipKind::kOtherDigit, 0.1}}}, 12},
+    {"facts", {Habit::kRight, {{{6, 7}, 12}, {{5, 8}, 12}, {{4, 9}, 12}}, {}}, 12},
+    {"slips", {Habit::kRight, {}, {{SlipKind::kOtherDigit, 0.2}, {SlipKind::kBoxLeftEmpty, 0.05}}}, 6},
 };
 
 std::string Page(const Pupil& pupil) {

@@ -1,8 +1,8 @@
-// The simulated pupil: the right column procedure with the unknown facts put in, or a wrong procedure,
-// then a slip now and then.
+// The simulated pupil: its habit's answer in the five boxes, then each of its slips by its own
+// chance; the ladder's tasks drawn as the lesson draws them.
 #include "tests/support/SimulatedPupil.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "history/MistakeKind.h"
 #include "lesson/LadderDraw.h"
@@ -10,56 +10,46 @@
 namespace simulated {
 namespace {
 
-int ColumnResult(const PupilTraits& traits, int a, int b) {
-  const auto unknown = traits.unknown_facts.find({std::min(a, b), std::max(a, b)});
-  return unknown == traits.unknown_facts.end() ? a + b : unknown->second;
-}
+constexpr int64_t kMinuteMs = 60000;
+constexpr int64_t kCheckAfterMs = 20000;
+// A child plays a few thousand tasks in its years with the program; a habit that never shows in far
+// more than that at one score cannot be shown by playing.
+constexpr size_t kMostTasksPlayed = 20000;
 
-// Right to left; in a column where both addends have a digit the pupil's own result for their sum.
-int32_t WithFacts(const PupilTraits& traits, int32_t first, int32_t second) {
-  const int shorter = std::min(report::DigitCount(first), report::DigitCount(second));
-  const int longer = std::max(report::DigitCount(first), report::DigitCount(second));
-  int32_t written = 0;
-  int32_t power = 1;
-  int carry = 0;
-  for (int place = 0; place < longer; ++place, power *= 10) {
-    const int a = report::DigitAt(first, place);
-    const int b = report::DigitAt(second, place);
-    const int total = (place < shorter ? ColumnResult(traits, a, b) : a + b) + carry;
-    written += total % 10 * power;
-    carry = total / 10;
+void CheckRates(const std::vector<SlipModel>& slips) {
+  for (const SlipModel& slip : slips) {
+    if (!(slip.rate >= 0.0 && slip.rate <= kMaxSlipRate)) {
+      throw std::invalid_argument("a slip rate is a share of answers from 0 to " +
+                                  std::to_string(kMaxSlipRate));
+    }
   }
-  return written + carry * power;
 }
 
 }  // namespace
 
+std::string SteadyAnswer(const PupilTraits& traits, int32_t first, int32_t second) {
+  return Boxes(Written(traits.habit, traits.unknown_facts, first, second));
+}
+
 bool Shows(const PupilTraits& traits, int32_t first, int32_t second) {
-  if (traits.procedure) return report::Written(*traits.procedure, first, second) != first + second;
-  if (!traits.unknown_facts.empty()) return WithFacts(traits, first, second) != first + second;
-  return true;
+  if (traits.habit == Habit::kRight && traits.unknown_facts.empty()) return true;
+  return SteadyAnswer(traits, first, second) != Boxes(first + second);
 }
 
 SimulatedPupil::SimulatedPupil(PupilTraits traits, uint32_t seed)
-    : traits_(std::move(traits)), random_(seed) {}
+    : traits_(std::move(traits)), random_(seed) {
+  CheckRates(traits_.slips);
+}
 
 int SimulatedPupil::Next(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
-int32_t SimulatedPupil::Written(int32_t first, int32_t second) const {
-  if (traits_.procedure) return report::Written(*traits_.procedure, first, second);
-  return WithFacts(traits_, first, second);
-}
-
-// One of the digits written becomes another digit.
-void SimulatedPupil::Slip(std::string& boxes) {
-  const size_t first_digit = boxes.find_first_not_of(history::kBlankBox);
-  const size_t index = first_digit + Next(static_cast<int>(boxes.size() - first_digit));
-  boxes[index] = static_cast<char>('0' + (boxes[index] - '0' + 1 + Next(9)) % 10);
-}
-
 std::string SimulatedPupil::FirstAnswer(int32_t first, int32_t second) {
-  std::string boxes = Boxes(Written(first, second));
-  if (std::uniform_real_distribution<double>(0.0, 1.0)(random_) < traits_.slip_rate) Slip(boxes);
+  std::string boxes = SteadyAnswer(traits_, first, second);
+  for (const SlipModel& slip : traits_.slips) {
+    if (std::uniform_real_distribution<double>(0.0, 1.0)(random_) < slip.rate) {
+      boxes = Slipped(slip.kind, std::move(boxes), random_);
+    }
+  }
   return boxes;
 }
 
@@ -72,8 +62,8 @@ history::TaskRecord SimulatedPupil::Answer(int32_t first, int32_t second, int32_
   const std::string right = Boxes(first + second);
   for (const std::string& boxes : {FirstAnswer(first, second), right}) {
     const bool is_right = boxes == right;
-    task.checks.push_back({at_ms + 20000 * static_cast<int64_t>(task.checks.size() + 1), boxes, is_right,
-                           history::KindsOfColumns(first, second, boxes)});
+    const int64_t checked_at = at_ms + kCheckAfterMs * static_cast<int64_t>(task.checks.size() + 1);
+    task.checks.push_back({checked_at, boxes, is_right, history::KindsOfColumns(first, second, boxes)});
     if (is_right) break;
   }
   task.outcome = task.checks.size() == 1 ? history::Outcome::kFirstTry : history::Outcome::kAfterMistake;
@@ -87,22 +77,30 @@ std::pair<int32_t, int32_t> SimulatedPupil::DrawTask(int32_t score) {
   return ladder::DrawTask(score, next);
 }
 
-std::vector<history::TaskRecord> SimulatedPupil::PlayRelevant(int32_t score, int relevant,
-                                                              int64_t start_ms) {
+std::vector<history::TaskRecord> SimulatedPupil::Play(int32_t score, int count, int64_t start_ms) {
   std::vector<history::TaskRecord> tasks;
-  for (int played = 0; played < relevant;) {
+  while (static_cast<int>(tasks.size()) < count) {
     const auto [first, second] = DrawTask(score);
-    if (Shows(traits_, first, second)) ++played;
-    tasks.push_back(Answer(first, second, score, start_ms + 60000 * static_cast<int64_t>(tasks.size())));
+    tasks.push_back(
+        Answer(first, second, score, start_ms + kMinuteMs * static_cast<int64_t>(tasks.size())));
   }
   return tasks;
 }
 
-std::string Boxes(int32_t number) {
-  const std::string digits = std::to_string(number);
-  return std::string(history::kSumBoxes - std::min<size_t>(digits.size(), history::kSumBoxes),
-                     history::kBlankBox) +
-         digits;
+std::vector<history::TaskRecord> SimulatedPupil::PlayRelevant(int32_t score, int relevant,
+                                                              int64_t start_ms) {
+  std::vector<history::TaskRecord> tasks;
+  for (int shown = 0; shown < relevant;) {
+    if (tasks.size() >= kMostTasksPlayed) {
+      throw std::runtime_error("the ladder at score " + std::to_string(score) +
+                               " gives no task that shows this pupil's habit");
+    }
+    const auto [first, second] = DrawTask(score);
+    if (Shows(traits_, first, second)) ++shown;
+    tasks.push_back(
+        Answer(first, second, score, start_ms + kMinuteMs * static_cast<int64_t>(tasks.size())));
+  }
+  return tasks;
 }
 
 }  // namespace simulated

@@ -43,8 +43,8 @@ TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
   const std::string path = folder / "history.sqlite";
   {
     report_test::FixtureWriter writer(path);
-    simulated::SimulatedPupil before({report::Procedure::kCarryIgnored, {}, 0.0}, 1);
-    simulated::SimulatedPupil now({std::nullopt, {}, 0.0}, 2);
+    simulated::SimulatedPupil before({simulated::Habit::kCarryIgnoredUnitsOnly, {}, {}}, 1);
+    simulated::SimulatedPupil now({simulated::Habit::kRight, {}, {}}, 2);
     PlayDay(writer, before, row.old_days_ago, row.old_tasks);
     PlayDay(writer, now, 0, row.new_tasks);
   }

@@ -21,7 +21,7 @@ namespace {
 void CarryIgnoredYesterday(const std::string& path) {
   report_test::FixtureWriter writer(path);
   writer.StartRun(report_test::FixtureToday() - 1, 9, "AS");
-  simulated::SimulatedPupil child({report::Procedure::kCarryIgnored, {}, 0.0}, 4);
+  simulated::SimulatedPupil child({simulated::Habit::kCarryIgnoredUnitsOnly, {}, {}}, 4);
   for (const history::TaskRecord& task : child.PlayRelevant(0, 12, 0)) {
     std::vector<std::string> checks;
     for (const history::CheckRecord& check : task.checks) checks.push_back(check.boxes);
