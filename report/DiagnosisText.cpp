@@ -11,7 +11,8 @@ void WriteDiagnosisText(const diagnosis::Diagnosis& diagnosis, std::ostream& out
   if (diagnosis.procedure) out << "    " << FindingLine(*diagnosis.procedure) << "\n";
   for (const diagnosis::FactFinding& fact : diagnosis.facts) out << "    " << FactLine(fact) << "\n";
   if (diagnosis.verdict == diagnosis::Verdict::kSlips) out << "    " << SlipsLine(diagnosis) << "\n";
-  if (diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers) out << "    " << TooFewLine(diagnosis) << "\n";
+  if (diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers)
+    out << "    " << TooFewLine(diagnosis) << "\n";
   for (const diagnosis::GoneFinding& gone : diagnosis.gone) out << "    " << GoneLine(gone) << "\n";
 }
 

@@ -36,7 +36,8 @@ std::vector<Fits> KindsOfTask(const diagnosis::Diagnosis& diagnosis) {
   }
   for (const diagnosis::FactFinding& fact : diagnosis.facts) {
     const diagnosis::DigitPair pair = fact.pair;
-    kinds.push_back([pair](int32_t first, int32_t second) { return diagnosis::Meets(first, second, pair); });
+    kinds.push_back(
+        [pair](int32_t first, int32_t second) { return diagnosis::Meets(first, second, pair); });
   }
   if (kinds.empty()) kinds.push_back([](int32_t, int32_t) { return true; });
   return kinds;
@@ -90,7 +91,8 @@ Markup TaskHtml(const PracticeTask& task) {
 
 }  // namespace
 
-std::vector<PracticeTask> ChoosePracticeTasks(const diagnosis::Diagnosis& diagnosis, int32_t score, uint32_t seed) {
+std::vector<PracticeTask> ChoosePracticeTasks(const diagnosis::Diagnosis& diagnosis, int32_t score,
+                                              uint32_t seed) {
   const std::vector<Fits> kinds = KindsOfTask(diagnosis);
   SheetDraw draw(seed);
   std::vector<PracticeTask> tasks;
