@@ -3,12 +3,16 @@
 
 #include <algorithm>
 
+#include "diagnosis/Digits.h"
 #include "history/MistakeKind.h"
 #include "report/DiagnosisWords.h"
 #include "report/Markup.h"
 
 namespace report {
 namespace {
+
+using diagnosis::DigitAt;
+using diagnosis::DigitCount;
 
 // The box at `place` (0 the units) of the five, or the blank box beyond them.
 char BoxAt(const std::string& boxes, int place) {
@@ -38,7 +42,7 @@ Markup NumberRow(Literal sign, int32_t number, int columns) {
   return row + "</tr>";
 }
 
-Markup WrittenRow(const AnswerExample& example, int columns) {
+Markup WrittenRow(const diagnosis::AnswerExample& example, int columns) {
   const int32_t sum = example.first + example.second;
   Markup row("<tr class=\"sum\"><td class=\"sign\"></td>");
   for (int place = columns - 1; place >= 0; --place) {
@@ -50,62 +54,76 @@ Markup WrittenRow(const AnswerExample& example, int columns) {
   return row + "</tr>";
 }
 
-Markup ProcedureHtml(const ProcedureFinding& finding) {
-  Markup html = "<li data-finding=\"" + Html(ProcedureKey(finding.procedure)) +
-                "\"><p class=\"finding-text\">" + Html(FindingSentence(finding)) + "</p>";
+Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding) {
+  Markup html = "<li data-finding=\"" + Html(finding.procedure->key) + "\"><p class=\"finding-text\">" +
+                Html(FindingSentence(finding)) + "</p>";
   if (!finding.examples.empty()) {
     html += "<div class=\"examples\">";
-    for (const AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
+    for (const diagnosis::AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
     html += "</div>";
   }
-  return html + "<p class=\"advice\">" + Html(FindingAdvice(finding.procedure)) + "</p></li>";
+  return html + "<p class=\"advice\">" + Html(FindingAdvice(finding)) + "</p></li>";
 }
 
-Markup FactsHtml(const Diagnosis& diagnosis) {
-  Markup html =
-      "<div class=\"facts\" data-finding=\"" + Html(kFactKey) + "\"><p class=\"finding-text\">" +
-      Html("Примеры на сложение, которые пока не запомнились:") + "</p><ul class=\"fact-list\">";
-  for (const FactFinding& fact : diagnosis.facts) {
-    html += "<li data-fact=\"" + Html(FactKey(fact.smaller, fact.larger)) + "\">" +
-            Html(FactSentence(fact)) + "</li>";
+// Each fact with one of the child's own answers in a column, so the wrong digit shows where it came.
+Markup FactsHtml(const diagnosis::Diagnosis& diagnosis) {
+  Markup html = "<div class=\"facts\" data-finding=\"" + Html(diagnosis::kFactKey) +
+                "\"><p class=\"finding-text\">" +
+                Html("Примеры на сложение, которые пока не запомнились:") +
+                "</p><ul class=\"fact-list\">";
+  for (const diagnosis::FactFinding& fact : diagnosis.facts) {
+    html += "<li data-fact=\"" + Html(diagnosis::FactKey(fact.pair)) + "\">" + Html(FactSentence(fact));
+    if (!fact.examples.empty()) {
+      html += "<div class=\"examples\">" + ColumnExampleHtml(fact.examples.front()) + "</div>";
+    }
+    html += "</li>";
   }
   return html + "</ul><p class=\"advice\">" + Html(FactsAdvice()) + "</p></div>";
 }
 
-Markup GoneHtml(const Diagnosis& diagnosis) {
+Markup GoneHtml(const diagnosis::Diagnosis& diagnosis) {
   Markup html("<ul class=\"gone-list\">");
-  for (const GoneFinding& gone : diagnosis.gone) {
-    const std::string key =
-        gone.procedure ? std::string(ProcedureKey(*gone.procedure)) : FactKey(gone.smaller, gone.larger);
-    html += "<li data-finding-gone=\"" + Html(key) + "\">" + Html(GoneSentence(gone)) + "</li>";
+  for (const diagnosis::GoneFinding& gone : diagnosis.gone) {
+    html +=
+        "<li data-finding-gone=\"" + Html(GoneKey(gone)) + "\">" + Html(GoneSentence(gone)) + "</li>";
   }
   return html + "</ul>";
 }
 
+Markup SentenceHtml(std::string_view key, const std::string& sentence) {
+  return "<p class=\"finding-text\" data-finding=\"" + Html(key) + "\">" + Html(sentence) + "</p>";
+}
+
+Markup VerdictHtml(const diagnosis::Diagnosis& diagnosis) {
+  switch (diagnosis.verdict) {
+    case diagnosis::Verdict::kNoMistakes:
+      return {};
+    case diagnosis::Verdict::kProcedure:
+      return "<ul class=\"finding-list\">" + ProcedureHtml(*diagnosis.procedure) + "</ul>";
+    case diagnosis::Verdict::kFacts:
+      return FactsHtml(diagnosis);
+    case diagnosis::Verdict::kSlips:
+      return SentenceHtml(diagnosis::kSlipsKey, SlipsSentence(diagnosis));
+    case diagnosis::Verdict::kTooFewAnswers:
+      return SentenceHtml(diagnosis::kTooFewKey, TooFewSentence(diagnosis));
+  }
+  return {};
+}
+
 }  // namespace
 
-Markup FindingsHtml(const Diagnosis& diagnosis) {
+Markup FindingsHtml(const diagnosis::Diagnosis& diagnosis) {
   if (diagnosis.wrong_first_checks == 0 && diagnosis.gone.empty()) return {};
-  Markup html("<div class=\"findings\">");
-  if (!diagnosis.procedures.empty()) {
-    html += "<ul class=\"finding-list\">";
-    for (const ProcedureFinding& finding : diagnosis.procedures) html += ProcedureHtml(finding);
-    html += "</ul>";
-  }
-  if (!diagnosis.facts.empty()) html += FactsHtml(diagnosis);
-  if (diagnosis.slips()) {
-    html += "<p class=\"finding-text\" data-finding=\"" + Html(kSlipsKey) + "\">" +
-            Html(SlipsSentence(diagnosis)) + "</p>";
-  }
+  Markup html = "<div class=\"findings\">" + VerdictHtml(diagnosis);
   if (!diagnosis.gone.empty()) html += GoneHtml(diagnosis);
   return html + "</div>";
 }
 
-Markup ColumnExampleHtml(const AnswerExample& example) {
+Markup ColumnExampleHtml(const diagnosis::AnswerExample& example) {
   const int32_t sum = example.first + example.second;
   const int columns = std::max({DigitCount(example.first), DigitCount(example.second), DigitCount(sum),
                                 ShownColumns(example.boxes)});
-  const int32_t written = ShownNumber(example.boxes);
+  const int32_t written = diagnosis::ShownNumber(example.boxes);
   const std::string label =
       std::to_string(example.first) + " + " + std::to_string(example.second) + ": написано " +
       (written < 0 ? std::string("не всё") : std::to_string(written)) + ", верно " + std::to_string(sum);

@@ -10,7 +10,8 @@
 namespace report {
 namespace {
 
-constexpr auto kAtLeast = static_cast<ptrdiff_t>(kRecentTasksAtLeast);
+constexpr auto kAtLeast = static_cast<ptrdiff_t>(diagnosis::kRecentTasksAtLeast);
+using diagnosis::kRecentWindowMs;
 
 std::vector<history::TaskRecord> Latest(history::TaskReader& read, const std::string& pupil,
                                         int64_t count) {

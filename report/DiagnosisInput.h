@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "diagnosis/Answers.h"
 #include "history/HistoryReader.h"
-#include "report/Diagnosis.h"
 
 namespace report {
 
 // How far back from its moment the diagnosis may look: the recent weeks and the weeks before them.
-inline constexpr int64_t kDiagnosisLookBackMs = 2 * kRecentWindowMs;
+inline constexpr int64_t kDiagnosisLookBackMs = 2 * diagnosis::kRecentWindowMs;
 
 // Oldest first; no more than Diagnose() looks at, so a ten-year history costs no more than a year's.
 // `lately` holds the pupil's tasks shown from now_ms - kDiagnosisLookBackMs on, oldest first (older

@@ -1,5 +1,4 @@
-// Findings and the practice sheet on screen and in print: the wrong digits ringed, so they show in
-// grey too, and the sheet alone on its A4 page.
+// Findings on screen and in print: the wrong digits ringed, so they show in grey too.
 #include "report/DiagnosisStyle.h"
 
 namespace report {
@@ -24,34 +23,10 @@ figure.column-example td.wrong { color: #b00020; font-weight: bold; border-radiu
 figure.column-example figcaption { font-weight: normal; font-size: 12px; color: #3c4a3c; margin: 2px 0 0; }
 .fact-list { margin: 4px 0; padding-left: 20px; }
 .gone-list { margin: 6px 0; padding-left: 20px; color: var(--dark, #14532d); }
-.practice-sheet { margin: 18px 0; padding: 14px 18px; border: 2px dashed #9bb89b; border-radius: 10px;
-  background: #fff; }
-.practice-note { margin: 2px 0 10px; }
-.practice-tasks { display: grid; grid-template-columns: repeat(4, 1fr); gap: 14px 18px; margin: 0;
-  padding-left: 1.6em; font-size: 14px; }
-.practice-tasks li { break-inside: avoid; }
-table.practice-task { border-collapse: separate; border-spacing: 3px; margin: 0;
-  font: 22px/1 "DejaVu Sans Mono", "Liberation Mono", monospace; }
-table.practice-task td { border: none; padding: 0; width: 1.15em; height: 1.3em; text-align: center;
-  vertical-align: middle; }
-table.practice-task tr:nth-child(2) td { border-bottom: 2px solid #333; }
-table.practice-task td.box { border: 1.5px solid #333; }
-.practice-answers { transform: rotate(180deg); text-align: center; font-size: 13px; margin: 18px 0 0; }
-@media screen and (max-width: 600px) {
-  .practice-sheet { padding: 10px 8px; }
-  .practice-tasks { grid-template-columns: repeat(2, 1fr); gap: 10px; padding-left: 1.4em; }
-  table.practice-task { font-size: 16px; }
-}
 @media print {
   .finding-list > li, .facts { background: none; border-left-color: #000; }
   figure.column-example table { font-size: 13pt; }
   figure.column-example td.wrong { color: #000; outline-color: #000; }
-  .practice-sheet { break-before: page; break-after: page; break-inside: avoid; border: none;
-    padding: 0; margin: 0; }
-  .practice-sheet h3 { font-size: 15pt; }
-  .practice-tasks { grid-template-columns: repeat(3, 1fr); gap: 15mm 10mm; font-size: 11pt; }
-  table.practice-task { font-size: 23pt; }
-  .practice-answers { margin-top: 12mm; font-size: 10pt; }
 }
 )css";
 

@@ -3,12 +3,12 @@
 
 #include <ostream>
 
-#include "report/Diagnosis.h"
+#include "diagnosis/Diagnosis.h"
 
 namespace report {
 
-// "  findings: carry-ignored: ..." lines, one per finding, fact and finding gone; a line for slips;
-// nothing when recent work holds no mistake.
-void WriteDiagnosisText(const Diagnosis& diagnosis, std::ostream& out);
+// "  findings (...):" and a line for the verdict (a procedure, each fact, slips or too few answers)
+// and for each finding gone; nothing when recent work holds no mistake and nothing has gone.
+void WriteDiagnosisText(const diagnosis::Diagnosis& diagnosis, std::ostream& out);
 
 }  // namespace report

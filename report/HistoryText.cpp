@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "report/Diagnosis.h"
+#include "diagnosis/Diagnosis.h"
 #include "report/DiagnosisInput.h"
 #include "report/DiagnosisText.h"
 #include "report/TaskText.h"
@@ -70,7 +70,7 @@ void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
         << " on " << summary.days << (summary.days == 1 ? " day" : " days")
         << ", right at the first check " << summary.first_try << " of " << summary.checked
         << " checked (" << Percent(summary.first_try, summary.checked) << ")\n";
-    WriteDiagnosisText(Diagnose(DiagnosisTasks(reader, pupil, now_ms), now_ms), out);
+    WriteDiagnosisText(diagnosis::Diagnose(DiagnosisTasks(reader, pupil, now_ms), now_ms), out);
     out << "  last tasks:\n";
     reader.Tasks().Last(pupil, kLastTasksShown,
                         [&out](const history::TaskRecord& task) { WriteTask(task, out); });

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "report/WrongProcedures.h"
+#include "diagnosis/Digits.h"
 
 namespace report {
+
+using diagnosis::DigitAt;
+using diagnosis::DigitCount;
+using diagnosis::PowerOfTen;
 namespace {
 
 int ColumnsOf(const PracticeTask& task) {

@@ -4,9 +4,12 @@
 
 #include <array>
 
-#include "report/WrongProcedures.h"
+#include "diagnosis/Digits.h"
 
 namespace report {
+
+using diagnosis::DigitAt;
+using diagnosis::DigitCount;
 namespace {
 
 // By place from the units up; a sheet's sum has at most four digits.

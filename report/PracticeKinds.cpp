@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
-#include "report/WrongProcedures.h"
+#include "diagnosis/Digits.h"
+#include "diagnosis/Facts.h"
+#include "diagnosis/Procedure.h"
 
 namespace report {
 namespace {
+
+using diagnosis::DigitCount;
 
 bool HasCarry(int32_t first, int32_t second) { return CarryCount(first, second) > 0; }
 bool HasNoCarry(int32_t first, int32_t second) { return CarryCount(first, second) == 0; }
@@ -30,25 +34,17 @@ int CarryCount(int32_t first, int32_t second) {
   return carries;
 }
 
-bool HoldsFact(int32_t first, int32_t second, const FactFinding& fact) {
-  const int shorter = std::min(DigitCount(first), DigitCount(second));
-  for (int place = 0; place < shorter; ++place) {
-    const int a = DigitAt(first, place);
-    const int b = DigitAt(second, place);
-    if (std::min(a, b) == fact.smaller && std::max(a, b) == fact.larger) return true;
-  }
-  return false;
-}
-
-std::vector<TaskTest> PracticeForFindings(const Diagnosis& diagnosis) {
+std::vector<TaskTest> PracticeForFindings(const diagnosis::Diagnosis& diagnosis) {
   std::vector<TaskTest> tests;
-  for (const ProcedureFinding& finding : diagnosis.procedures) {
-    tests.push_back([procedure = finding.procedure](int32_t first, int32_t second) {
-      return Written(procedure, first, second) != first + second;
+  if (diagnosis.procedure) {
+    tests.push_back([procedure = diagnosis.procedure->procedure](int32_t first, int32_t second) {
+      return diagnosis::GoesWrong(*procedure, first, second);
     });
   }
-  for (const FactFinding& fact : diagnosis.facts) {
-    tests.push_back([fact](int32_t first, int32_t second) { return HoldsFact(first, second, fact); });
+  for (const diagnosis::FactFinding& fact : diagnosis.facts) {
+    tests.push_back([pair = fact.pair](int32_t first, int32_t second) {
+      return diagnosis::Meets(first, second, pair);
+    });
   }
   return tests;
 }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "diagnosis/Diagnosis.h"
 #include "history/MistakeKind.h"
-#include "report/Diagnosis.h"
 
 namespace report {
 
@@ -16,12 +16,9 @@ using TaskTest = std::function<bool(int32_t first, int32_t second)>;
 
 // How many columns of first + second pass a carry on (58 + 67: two).
 int CarryCount(int32_t first, int32_t second);
-// Whether some column of the two addends holds both digits of `fact`, in either order.
-bool HoldsFact(int32_t first, int32_t second, const FactFinding& fact);
-
 // One test per finding, in the diagnosis's order: a procedure's tasks are those it gets wrong, a
 // fact's those with a column that holds it. None when nothing is named.
-std::vector<TaskTest> PracticeForFindings(const Diagnosis& diagnosis);
+std::vector<TaskTest> PracticeForFindings(const diagnosis::Diagnosis& diagnosis);
 
 // With nothing named: tasks for the kind of mistake counted most lately (a forgotten carry, a box
 // left empty, a carry where none comes), else an even mix of no, one and more carries.

@@ -19,7 +19,7 @@ uint32_t PracticeSeed(std::string_view pupil, int64_t day) {
   return hash;
 }
 
-PracticeSheet ChoosePracticeSheet(const Diagnosis& diagnosis,
+PracticeSheet ChoosePracticeSheet(const diagnosis::Diagnosis& diagnosis,
                                   std::optional<history::MistakeKind> most_counted, int32_t score,
                                   uint32_t seed) {
   std::vector<TaskTest> tests = PracticeForFindings(diagnosis);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnosis/Diagnosis.h"
 #include "history/MistakeKind.h"
-#include "report/Diagnosis.h"
 #include "report/PracticeTask.h"
 
 namespace report {
@@ -26,7 +26,7 @@ uint32_t PracticeSeed(std::string_view pupil, int64_t day);
 // Tasks for the diagnosis's findings, taken in turn; with none named, for `most_counted`, the kind of
 // mistake the recent weeks counted most (see PracticeForMistake). All of the pupil's `score` where
 // it holds such tasks, none twice, the example among them. The same inputs give the same sheet.
-PracticeSheet ChoosePracticeSheet(const Diagnosis& diagnosis,
+PracticeSheet ChoosePracticeSheet(const diagnosis::Diagnosis& diagnosis,
                                   std::optional<history::MistakeKind> most_counted, int32_t score,
                                   uint32_t seed);
 

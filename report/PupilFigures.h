@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "diagnosis/Diagnosis.h"
 #include "history/HistoryReader.h"
 #include "history/MistakeKind.h"
-#include "report/Diagnosis.h"
 #include "report/PracticeSheet.h"
 #include "report/PupilHistory.h"
 
@@ -97,7 +97,7 @@ struct PupilFigures {
   std::vector<history::TaskRecord> last_tasks;
   std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
   std::vector<history::UnsavedScoreRecord> unsaved_scores;  // runs that ended with the score unsaved
-  Diagnosis diagnosis;                                      // the recent weeks up to the end of today
+  diagnosis::Diagnosis diagnosis;                           // the recent weeks up to the end of today
   PracticeSheet practice;                                   // a new one for each pupil each day
 };
 

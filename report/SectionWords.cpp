@@ -61,9 +61,9 @@ std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier, b
 }
 
 // "; например, 58 + 67 → 15 вместо 125": one of the child's own answers behind a finding.
-std::string FindingExample(const std::vector<AnswerExample>& examples) {
+std::string FindingExample(const std::vector<diagnosis::AnswerExample>& examples) {
   if (examples.empty()) return "";
-  const AnswerExample& example = examples.front();
+  const diagnosis::AnswerExample& example = examples.front();
   const std::string entered = EnteredSum(example.boxes);
   return "; например, " + std::to_string(example.first) + " + " + std::to_string(example.second) +
          " → " + (entered.empty() ? kEmptyAnswer : entered) + " вместо " +
@@ -205,17 +205,21 @@ std::string MainTrouble(const PupilFigures& figures) {
   using section_words::Weeks;
   if (figures.mistakes.empty() || figures.mistakes.front().recent == 0)
     return "За последние " + Weeks(section_words::kMistakeWeeks) + " ошибок нет.";
-  // A cause named by the diagnosis says more than the most frequent kind of mistake.
-  const Diagnosis& diagnosis = figures.diagnosis;
-  if (!diagnosis.procedures.empty()) {
-    const ProcedureFinding& finding = diagnosis.procedures.front();
-    return "Главная трудность — " + Lowercase(FindingSentence(finding)) +
-           section_words::FindingExample(finding.examples) + ".";
-  }
-  if (!diagnosis.facts.empty()) {
-    const FactFinding& fact = diagnosis.facts.front();
-    return "Главная трудность — пока не выучено сложение " + FactSentence(fact) +
-           section_words::FindingExample(fact.examples) + ".";
+  // A cause named by the diagnosis says more than the most frequent kind of mistake; too early to
+  // name one, the page says so and names nothing in its place.
+  const diagnosis::Diagnosis& diagnosis = figures.diagnosis;
+  switch (diagnosis.verdict) {
+    case diagnosis::Verdict::kProcedure:
+      return "Главная трудность — " + Lowercase(FindingSentence(*diagnosis.procedure)) +
+             section_words::FindingExample(diagnosis.procedure->examples) + ".";
+    case diagnosis::Verdict::kFacts:
+      return "Главная трудность — пока не выучено сложение " + FactSentence(diagnosis.facts.front()) +
+             section_words::FindingExample(diagnosis.facts.front().examples) + ".";
+    case diagnosis::Verdict::kTooFewAnswers:
+      return TooFewSentence(diagnosis);
+    case diagnosis::Verdict::kSlips:
+    case diagnosis::Verdict::kNoMistakes:
+      break;
   }
   const MistakeFigure& main = figures.mistakes.front();
   const std::string counted =

@@ -8,6 +8,9 @@
 #    pixman or X11: the platform stays behind the toolkit's own headers, which include none of them.
 #    The picture generators (tools/), the benchmarks and the tests are programs of their own;
 #  - storage/ includes history/, which stands on it (for the rule on links);
+#  - the diagnosis (diagnosis/) includes the page, the program, the window or the toolkit: it is pure,
+#    standing only on the history's plain records and rules and the lesson's pure headers (the ladder,
+#    the pupils' table);
 #  - a source outside history/ includes sqlite3.h, itself or through a chain of our own headers:
 #    SQLite stays behind history/'s headers. The tests and benchmarks of the history are exempt, as
 #    they make and break database files on purpose.
@@ -48,8 +51,35 @@ if found '^#include "(app|report|lesson)/' toolkit storage history; then
 fi
 
 platform_header="$include_line[<\"](SDL[^>\"]*|fontconfig/[^>\"]*|jpeglib\.h|jerror\.h|turbojpeg\.h|pixman[^>\"]*|X11/[^>\"]*)[>\"]"
-if found "$platform_header" app lesson storage history report toolkit/*.h; then
+if found "$platform_header" app lesson storage history diagnosis report toolkit/*.h; then
   echo "a file outside toolkit/'s .cpp files includes SDL, SDL_ttf, fontconfig, libjpeg, pixman or X11 (above)" >&2
+  failed=1
+fi
+
+# The diagnosis stands on pure rules only: of history/ its plain records and rules, of lesson/ the
+# ladder and the pupils' table; never the page, the program, the toolkit or a library's window.
+if found '^#include "(app|report|toolkit|storage)/' diagnosis; then
+  echo "diagnosis/ includes the page, the program, the toolkit or the score files (above)" >&2
+  failed=1
+fi
+if found '^#include "lesson/' diagnosis |
+   grep -vE '"lesson/(Ladder|LadderDraw|Pupils)\.h"'; then
+  echo "diagnosis/ includes more of the lesson than its pure rules (above)" >&2
+  failed=1
+fi
+if found '^#include "history/' diagnosis |
+   grep -vE '"history/(TaskRecord|MistakeKind|Outcome|LocalCalendar)\.h"'; then
+  echo "diagnosis/ includes more of the history than its plain records and rules (above)" >&2
+  failed=1
+fi
+if found '^#include <(SDL|sqlite3|pixman|fontconfig|X11)' diagnosis; then
+  echo "diagnosis/ includes a library of the window or of SQLite (above)" >&2
+  failed=1
+fi
+
+# The layers under the diagnosis know nothing of it.
+if found '^#include "diagnosis/' toolkit storage history lesson; then
+  echo "toolkit/, storage/, history/ or lesson/ includes the diagnosis (above)" >&2
   failed=1
 fi
 

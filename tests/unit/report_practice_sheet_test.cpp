@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnosis/Catalogue.h"
 #include "history/LocalCalendar.h"
 #include "report/PracticeDraw.h"
 #include "report/PracticeExampleWords.h"
@@ -18,26 +19,27 @@
 
 namespace {
 
+using diagnosis::Diagnosis;
 using history::MistakeKind;
-using report::Diagnosis;
 using report::PracticeSheet;
 using report::PracticeTask;
-using report::Procedure;
 
 constexpr int64_t kToday = 20'000;
 
-Diagnosis Named(std::optional<Procedure> procedure, std::optional<std::pair<int, int>> fact = {}) {
+// A diagnosis that names the procedure of `key` (none when empty) and the sum `fact` not yet known.
+Diagnosis Named(std::string_view key, std::optional<std::pair<int, int>> fact = {}) {
   Diagnosis diagnosis;
-  if (procedure) {
-    report::ProcedureFinding finding;
-    finding.procedure = *procedure;
-    diagnosis.procedures.push_back(finding);
+  if (!key.empty()) {
+    diagnosis::ProcedureFinding finding;
+    finding.procedure = diagnosis::FindProcedure(key);
+    diagnosis.procedure = finding;
+    diagnosis.verdict = diagnosis::Verdict::kProcedure;
   }
   if (fact) {
-    report::FactFinding finding;
-    finding.smaller = fact->first;
-    finding.larger = fact->second;
+    diagnosis::FactFinding finding;
+    finding.pair = {fact->first, fact->second};
     diagnosis.facts.push_back(finding);
+    if (key.empty()) diagnosis.verdict = diagnosis::Verdict::kFacts;
   }
   return diagnosis;
 }
@@ -105,25 +107,24 @@ TEST_P(PracticeForFindingTest, EveryTaskPractisesItsFindingOnceAtThePupilsRung) 
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PracticeForFindingTest,
-    testing::Values(FindingCase{"carry ignored, rung 1", Named(Procedure::kCarryIgnored), 0, true},
-                    FindingCase{"final carry dropped, rung 2", Named(Procedure::kFinalCarryDropped), 7,
-                                true},
-                    FindingCase{"zero, rung 4", Named(Procedure::kZero), 12, true},
-                    FindingCase{"tens written, rung 3", Named(Procedure::kTensWritten), 10, true},
-                    FindingCase{"misaligned, rung 1", Named(Procedure::kMisaligned), 0, true},
-                    FindingCase{"a fact, rung 4", Named(std::nullopt, std::pair{6, 7}), 12, true},
+    testing::Values(FindingCase{"carry ignored, rung 1", Named("carry-ignored"), 0, true},
+                    FindingCase{"final carry dropped, rung 2", Named("final-carry-dropped"), 7, true},
+                    FindingCase{"zero, rung 4", Named("zero"), 12, true},
+                    FindingCase{"tens written, rung 3", Named("tens-written"), 10, true},
+                    FindingCase{"misaligned, rung 1", Named("misaligned"), 0, true},
+                    FindingCase{"a fact, rung 4", Named("", std::pair{6, 7}), 12, true},
                     FindingCase{"a procedure and a fact in turn",
-                                Named(Procedure::kCarryInvented, std::pair{5, 8}), 6, true},
+                                Named("carry-invented", std::pair{5, 8}), 6, true},
                     // The first rung draws no units 0, and a tens 0 leaves a one-digit addend: a 0
                     // stands in a column only on a higher rung.
-                    FindingCase{"zero, rung 1", Named(Procedure::kZero), 0, false}));
+                    FindingCase{"zero, rung 1", Named("zero"), 0, false}));
 
 // The ladder never draws a 9, so no task holds this fact; the sheet is filled all the same, and with
 // no task twice.
 TEST(PracticeForFindingTest, FillsTheSheetWithNewTasksWhenNoTaskPractisesTheFinding) {
   for (uint32_t seed = 0; seed < 5; ++seed) {
     const auto all =
-        AllOf(report::ChoosePracticeSheet(Named(std::nullopt, std::pair{9, 9}), std::nullopt, 0, seed));
+        AllOf(report::ChoosePracticeSheet(Named("", std::pair{9, 9}), std::nullopt, 0, seed));
     ASSERT_EQ(all.size(), 13u);
     for (const PracticeTask& task : all) {
       EXPECT_TRUE(DrawableAt(0, task)) << task.first << " + " << task.second;
