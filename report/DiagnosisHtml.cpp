@@ -7,6 +7,7 @@
 #include "history/MistakeKind.h"
 #include "report/DiagnosisWords.h"
 #include "report/Markup.h"
+#include "report/NextStepsHtml.h"
 
 namespace report {
 namespace {
@@ -54,9 +55,9 @@ Markup WrittenRow(const diagnosis::AnswerExample& example, int columns) {
   return row + "</tr>";
 }
 
-Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding) {
+Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding, const diagnosis::Split& split) {
   Markup html = "<li data-finding=\"" + Html(finding.procedure->key) + "\"><p class=\"finding-text\">" +
-                Html(FindingSentence(finding)) + "</p>";
+                Html(FindingSentence(finding)) + "</p>" + ProcedureSplitHtml(split);
   if (!finding.examples.empty()) {
     html += "<div class=\"examples\">";
     for (const diagnosis::AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
@@ -97,13 +98,18 @@ Markup VerdictHtml(const diagnosis::Diagnosis& diagnosis) {
     case diagnosis::Verdict::kNoMistakes:
       return {};
     case diagnosis::Verdict::kProcedure:
-      return "<ul class=\"finding-list\">" + ProcedureHtml(*diagnosis.procedure) + "</ul>";
+      return "<ul class=\"finding-list\">" + ProcedureHtml(*diagnosis.procedure, diagnosis.procedure_split) +
+             "</ul>";
     case diagnosis::Verdict::kFacts:
       return FactsHtml(diagnosis);
     case diagnosis::Verdict::kSlips:
       return SentenceHtml(diagnosis::kSlipsKey, SlipsSentence(diagnosis));
     case diagnosis::Verdict::kTooFewAnswers:
-      return SentenceHtml(diagnosis::kTooFewKey, TooFewSentence(diagnosis));
+      // Mistakes that gather beyond chance are no longer a question of slips or not: the page says
+      // where they gather in place of the too-early sentence.
+      return (diagnosis.where ? WhereHtml(*diagnosis.where)
+                              : SentenceHtml(diagnosis::kTooFewKey, TooFewSentence(diagnosis))) +
+             TellingHtml(diagnosis.telling);
   }
   return {};
 }

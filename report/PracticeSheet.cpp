@@ -5,8 +5,8 @@
 #include <functional>
 #include <random>
 
-#include "diagnosis/Catalogue.h"
 #include "diagnosis/Digits.h"
+#include "diagnosis/PracticeChoice.h"
 #include "history/MistakeKind.h"
 #include "lesson/LadderDraw.h"
 #include "report/Markup.h"
@@ -27,17 +27,7 @@ constexpr int kSheetColumns = history::kSumBoxes;
 using Fits = std::function<bool(int32_t, int32_t)>;
 
 std::vector<Fits> KindsOfTask(const diagnosis::Diagnosis& diagnosis) {
-  std::vector<Fits> kinds;
-  if (diagnosis.procedure) {
-    const diagnosis::Procedure* procedure = diagnosis.procedure->procedure;
-    kinds.push_back([procedure](int32_t first, int32_t second) {
-      return diagnosis::GoesWrong(*procedure, first, second);
-    });
-  }
-  for (const diagnosis::FactFinding& fact : diagnosis.facts) {
-    const diagnosis::DigitPair pair = fact.pair;
-    kinds.push_back([pair](int32_t first, int32_t second) { return diagnosis::Meets(first, second, pair); });
-  }
+  std::vector<Fits> kinds = diagnosis::PracticeForFindings(diagnosis);
   if (kinds.empty()) kinds.push_back([](int32_t, int32_t) { return true; });
   return kinds;
 }

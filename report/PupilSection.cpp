@@ -7,6 +7,7 @@
 #include "lesson/Pupils.h"
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisWords.h"
+#include "report/NextStepsWords.h"
 #include "report/Markup.h"
 #include "report/PracticeSheet.h"
 #include "report/PupilPicture.h"
@@ -273,7 +274,7 @@ std::string MainTrouble(const PupilFigures& figures) {
       return "Главная трудность — пока не выучено сложение " + FactSentence(diagnosis.facts.front()) +
              FindingExample(diagnosis.facts.front().examples) + ".";
     case diagnosis::Verdict::kTooFewAnswers:
-      return TooFewSentence(diagnosis);
+      return diagnosis.where ? WhereSummary(*diagnosis.where) : TooFewSentence(diagnosis);
     case diagnosis::Verdict::kSlips:
     case diagnosis::Verdict::kNoMistakes:
       break;
