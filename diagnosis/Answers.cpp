@@ -31,8 +31,10 @@ std::vector<Answer> FirstAnswers(const std::vector<history::TaskRecord>& tasks,
   for (size_t index = range.first; index < range.second; ++index) {
     const history::TaskRecord& task = tasks[index];
     if (task.checks.empty() || HelpedBefore(task, task.checks.front().at)) continue;
-    answers.push_back({&task, task.addend1, task.addend2, ShownNumber(task.checks.front().boxes),
-                       AsBoxesShow(forms::RightSum(task.addend1, task.addend2))});
+    const std::string& boxes = task.checks.front().boxes;
+    answers.push_back({&task, task.addend1, task.addend2, WrittenNumber(boxes),
+                       AsBoxesShow(forms::RightSum(task.addend1, task.addend2)),
+                       ShownNumber(boxes) >= 0});
   }
   return answers;
 }

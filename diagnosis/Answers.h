@@ -21,8 +21,9 @@ struct Answer {
   const history::TaskRecord* task = nullptr;
   int32_t first = 0;
   int32_t second = 0;
-  int32_t shown = -1;  // ShownNumber of the boxes: -1 when they show no number
-  int32_t right = 0;   // the right sum as the boxes show it
+  int32_t shown = -1;   // WrittenNumber of the boxes: -1 when they show no number
+  int32_t right = 0;    // the right sum as the boxes show it
+  bool gapless = true;  // no blank box right of the first digit: every place was written
   bool wrong() const { return shown != right; }
 };
 

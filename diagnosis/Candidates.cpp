@@ -47,7 +47,8 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers) {
   FactTable facts = FitFacts(answers);
   const auto fitted = facts.Entries().size();
   if (fitted > 0) {
-    candidates.push_back({Cause::kFacts, nullptr, 0, facts, -FactPenalty() * static_cast<double>(fitted), 0});
+    candidates.push_back(
+        {Cause::kFacts, nullptr, 0, facts, -FactPenalty() * static_cast<double>(fitted), 0});
   }
   for (Candidate& candidate : candidates) Score(candidate, answers, rate);
   return candidates;

@@ -26,7 +26,7 @@ constexpr std::array<Form, 2> kZero = {ZeroCarryKept, ZeroCarryLost};
 constexpr std::array<Form, 1> kZeroAsOne = {ZeroAsOne};
 constexpr std::array<Form, 1> kCarryInvented = {CarryInvented};
 constexpr std::array<Form, 2> kShifted = {ShiftedLeft, ShiftedRight};
-constexpr std::array<Form, 1> kReversed = {Reversed};
+constexpr std::array<Form, 2> kReversed = {Reversed, ColumnTotalsReversed};
 
 constexpr Procedure kProcedures[] = {
     {"final-carry-dropped",
@@ -87,9 +87,8 @@ constexpr Procedure kProcedures[] = {
     {"all-digits-added",
      Family::kOneDigitAddend,
      kAllDigitsAdded,
-     {"Складывает все цифры обоих чисел вместе (52 + 3 → 10)",
-      "складывать все цифры обоих чисел вместе", "с однозначным слагаемым",
-      "adds every digit of both numbers together", "with a one-digit addend"},
+     {"Складывает все цифры обоих чисел вместе (52 + 3 → 10)", "складывать все цифры обоих чисел вместе",
+      "с однозначным слагаемым", "adds every digit of both numbers together", "with a one-digit addend"},
      "Дома на счётных палочках: 52 — это 5 десятков и 2 единицы; 3 прибавляем только к единицам."},
     {"misaligned",
      Family::kPlaceValue,
@@ -122,8 +121,8 @@ constexpr Procedure kProcedures[] = {
     {"reversed",
      Family::kPlaceValue,
      kReversed,
-     {"Пишет цифры ответа в обратном порядке (85 → 58)", "писать цифры ответа в обратном порядке",
-      "", "writes the answer's digits in reverse order", ""},
+     {"Пишет цифры ответа в обратном порядке (85 → 58)", "писать цифры ответа в обратном порядке", "",
+      "writes the answer's digits in reverse order", ""},
      "Дома на бумаге: ответ записывать с единиц, справа налево, каждую цифру под своим разрядом."},
 };
 

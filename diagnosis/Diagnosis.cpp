@@ -68,8 +68,8 @@ int UnexplainedWrong(const std::vector<Answer>& answers) {
 }
 
 // Slips also need most answers right: a slip is unstable, the same child gets such tasks right another
-// time. And the right method with slips is far likelier than every other cause that writes any of the wrong
-// answers. One that writes none of them calls them slips as well, whether or not the tasks so far
+// time. And the right method with slips is far likelier than every other cause that writes any of the
+// wrong answers. One that writes none of them calls them slips as well, whether or not the tasks so far
 // let it show (a one-digit addend may not have come yet).
 bool SlipsShown(const std::vector<Candidate>& candidates, const std::vector<Answer>& answers,
                 int wrong) {
@@ -102,10 +102,10 @@ int MoreTasks(const Ranking& ranking, const std::vector<Answer>& answers, int ev
   }
   const double margin = ranking.best->log_likelihood - ranking.runner_up->log_likelihood;
   const double nats_missing = std::log(kOddsAtLeast) - margin;
-  const int for_odds =
-      nats_missing <= 0 ? 0
-                        : static_cast<int>(std::ceil(nats_missing * count /
-                                                     (kNatsPerTellingTask * std::max(telling, 1))));
+  const int for_odds = nats_missing <= 0
+                           ? 0
+                           : static_cast<int>(std::ceil(nats_missing * count /
+                                                        (kNatsPerTellingTask * std::max(telling, 1))));
   const int more = std::max(for_odds, TasksFor(evidence_missing, evidence_seen, count));
   return std::clamp(more, 1, kMostMoreTasks);
 }
@@ -121,10 +121,8 @@ void TooFew(Diagnosis& diagnosis, const Ranking& ranking, const std::vector<Answ
 Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
   Diagnosis diagnosis;
   diagnosis.recent_tasks = static_cast<int>(answers.size());
-  diagnosis.wrong_first_checks =
-      static_cast<int>(std::count_if(answers.begin(), answers.end(), [](const Answer& answer) {
-        return answer.wrong();
-      }));
+  diagnosis.wrong_first_checks = static_cast<int>(std::count_if(
+      answers.begin(), answers.end(), [](const Answer& answer) { return answer.wrong(); }));
   if (diagnosis.wrong_first_checks == 0) return diagnosis;
   diagnosis.unexplained_wrong = UnexplainedWrong(answers);
 
@@ -134,7 +132,8 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
       ranking.best->log_likelihood - ranking.runner_up->log_likelihood >= std::log(kOddsAtLeast);
   switch (ranking.best->cause) {
     case Cause::kProcedure: {
-      ProcedureFinding finding = ProcedureEvidence(*ranking.best->procedure, ranking.best->form, answers);
+      ProcedureFinding finding =
+          ProcedureEvidence(*ranking.best->procedure, ranking.best->form, answers);
       if (!far_likelier || finding.explained < kExplainedAtLeast) {
         TooFew(diagnosis, ranking, answers, kExplainedAtLeast - finding.explained, finding.explained);
         break;

@@ -50,4 +50,16 @@ constexpr int32_t ShownNumber(std::string_view boxes) {
   return number;
 }
 
+// The number the child wrote: as ShownNumber, but boxes left blank right of the digits stand for the
+// places the digits were moved from, so "__85_" is 850 (the digits one box too far left).
+constexpr int32_t WrittenNumber(std::string_view boxes) {
+  const size_t last_digit = boxes.find_last_not_of(history::kBlankBox);
+  if (last_digit == std::string_view::npos) return -1;
+  const int32_t digits = ShownNumber(boxes.substr(0, last_digit + 1));
+  return digits < 0
+             ? -1
+             : digits *
+                   static_cast<int32_t>(PowerOfTen(static_cast<int>(boxes.size() - 1 - last_digit)));
+}
+
 }  // namespace diagnosis

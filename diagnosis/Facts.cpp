@@ -19,7 +19,9 @@ constexpr int kSameResultAtLeast = 2;
 
 DigitPair PairOf(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
 
-int SharedColumns(int32_t first, int32_t second) { return std::min(DigitCount(first), DigitCount(second)); }
+int SharedColumns(int32_t first, int32_t second) {
+  return std::min(DigitCount(first), DigitCount(second));
+}
 
 // The carry coming into `place` under `facts`.
 int CarryInto(const FactTable& facts, int32_t first, int32_t second, int place) {
@@ -104,7 +106,8 @@ std::vector<std::pair<DigitPair, int>> FactTable::Entries() const {
   std::vector<std::pair<DigitPair, int>> entries;
   for (int smaller = 0; smaller < 10; ++smaller) {
     for (int larger = smaller; larger < 10; ++larger) {
-      if (results_[smaller][larger] >= 0) entries.push_back({{smaller, larger}, results_[smaller][larger]});
+      if (results_[smaller][larger] >= 0)
+        entries.push_back({{smaller, larger}, results_[smaller][larger]});
     }
   }
   return entries;
@@ -144,8 +147,8 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
   std::map<int, std::vector<size_t>> meeting;  // pair index -> answers that meet it
   for (size_t index = 0; index < answers.size(); ++index) {
     for (int place = 0; place < SharedColumns(answers[index].first, answers[index].second); ++place) {
-      std::vector<size_t>& list =
-          meeting[PairIndex(PairOf(DigitAt(answers[index].first, place), DigitAt(answers[index].second, place)))];
+      std::vector<size_t>& list = meeting[PairIndex(
+          PairOf(DigitAt(answers[index].first, place), DigitAt(answers[index].second, place)))];
       if (list.empty() || list.back() != index) list.push_back(index);
     }
   }
@@ -159,7 +162,8 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
     for (size_t index = 0; index < answers.size(); ++index) {
       if (answers[index].shown == intended[index]) continue;
       ++slips;
-      if (answers[index].shown >= 0) AddCandidates(facts, answers[index], candidates);
+      // A box left blank says nothing of the column's result.
+      if (answers[index].gapless) AddCandidates(facts, answers[index], candidates);
     }
     const double slip_rate = rate.Estimate(slips);
     std::pair<DigitPair, int> best{};
@@ -167,8 +171,8 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
     for (const auto& [candidate, wrong] : candidates) {
       if (wrong < kSameResultAtLeast) continue;
       const DigitPair pair = PairAt(candidate.first);
-      const Trial trial = TryFact(answers, meeting[candidate.first], facts, intended, pair,
-                                  candidate.second, slip_rate);
+      const Trial trial =
+          TryFact(answers, meeting[candidate.first], facts, intended, pair, candidate.second, slip_rate);
       if (trial.same_result < kSameResultAtLeast || 2 * trial.same_result <= trial.met) continue;
       if (trial.gain > best_gain) {
         best_gain = trial.gain;

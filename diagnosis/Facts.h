@@ -20,7 +20,9 @@ struct DigitPair {
 // The results the child gives; a pair not in it is added right.
 class FactTable {
  public:
-  void Set(DigitPair pair, int result) { results_[pair.smaller][pair.larger] = static_cast<int8_t>(result); }
+  void Set(DigitPair pair, int result) {
+    results_[pair.smaller][pair.larger] = static_cast<int8_t>(result);
+  }
   int ResultOf(int a, int b) const;
   bool Holds(DigitPair pair) const { return results_[pair.smaller][pair.larger] >= 0; }
   std::vector<std::pair<DigitPair, int>> Entries() const;

@@ -109,7 +109,8 @@ int64_t ColumnSumsWritten(int32_t first, int32_t second) {
 }
 
 int64_t CarryIgnoredLeftmostWhole(int32_t first, int32_t second) {
-  return WithoutCarries(first, second, [](int total, bool leftmost) { return leftmost ? total : total % 10; });
+  return WithoutCarries(first, second,
+                        [](int total, bool leftmost) { return leftmost ? total : total % 10; });
 }
 
 int64_t CarryIgnored(int32_t first, int32_t second) {
@@ -211,6 +212,16 @@ int64_t Reversed(int32_t first, int32_t second) {
   std::string digits = std::to_string(RightSum(first, second));
   std::reverse(digits.begin(), digits.end());
   return std::stoll(digits);
+}
+
+// The units' total under the tens and the tens' under the units: each column's total, nothing
+// carried, put down in the mirrored order.
+int64_t ColumnTotalsReversed(int32_t first, int32_t second) {
+  Writing writing;
+  for (int place = ColumnCount(first, second) - 1; place >= 0; --place) {
+    writing.PutLeft(DigitAt(first, place) + DigitAt(second, place));
+  }
+  return writing.Number();
 }
 
 }  // namespace diagnosis::forms

@@ -21,8 +21,8 @@ enum class Family : uint8_t {
 
 // Russian sentences without their end, and short English lines for the text output.
 struct ProcedureWords {
-  std::string_view does;        // what the child does: "Складывает каждый разряд ..."
-  std::string_view did;         // the same after "Раньше случалось"
+  std::string_view does;  // what the child does: "Складывает каждый разряд ..."
+  std::string_view did;   // the same after "Раньше случалось"
   std::string_view such_tasks;  // the tasks where it goes wrong, after "из N задач"
   std::string_view english;     // what the child does
   std::string_view english_of;  // the tasks where it goes wrong, after "of N tasks"

@@ -12,7 +12,8 @@ void ProcedureGone(const ProcedureFinding& old, const Diagnosis& recent,
                    const std::vector<Answer>& answers, std::vector<GoneFinding>& gone) {
   if (recent.procedure && recent.procedure->procedure == old.procedure) return;
   const ProcedureFinding now = ProcedureEvidence(*old.procedure, old.form, answers);
-  if (now.applicable >= kChancesAtLeast) gone.push_back({old.procedure, {}, now.applicable, now.explained});
+  if (now.applicable >= kChancesAtLeast)
+    gone.push_back({old.procedure, {}, now.applicable, now.explained});
 }
 
 bool StillNamed(const Diagnosis& recent, DigitPair pair) {
@@ -28,7 +29,8 @@ void FactGone(const FactFinding& old, const Diagnosis& recent, const std::vector
   FactTable alone;
   alone.Set(old.pair, old.result);
   const std::vector<FactFinding> now = FactEvidence(alone, answers);
-  if (now.front().met >= kChancesAtLeast) gone.push_back({nullptr, old.pair, now.front().met, now.front().wrong});
+  if (now.front().met >= kChancesAtLeast)
+    gone.push_back({nullptr, old.pair, now.front().met, now.front().wrong});
 }
 
 }  // namespace

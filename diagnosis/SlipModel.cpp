@@ -83,7 +83,8 @@ double ShapeChance(int32_t shown, int32_t intended) {
 
 double LogSlipShape(int32_t shown, int32_t intended) { return std::log(ShapeChance(shown, intended)); }
 
-SlipRate::SlipRate(int answers) : answers_(answers), log_factorial_(answers + kPriorSlips + kPriorRight + 1) {
+SlipRate::SlipRate(int answers)
+    : answers_(answers), log_factorial_(answers + kPriorSlips + kPriorRight + 1) {
   for (size_t n = 1; n < log_factorial_.size(); ++n) {
     log_factorial_[n] = log_factorial_[n - 1] + std::log(static_cast<double>(n));
   }

@@ -68,9 +68,10 @@ Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding, const diagnosis
 
 // Each fact with one of the child's own answers in a column, so the wrong digit shows where it came.
 Markup FactsHtml(const diagnosis::Diagnosis& diagnosis) {
-  Markup html =
-      "<div class=\"facts\" data-finding=\"" + Html(diagnosis::kFactKey) + "\"><p class=\"finding-text\">" +
-      Html("Примеры на сложение, которые пока не запомнились:") + "</p><ul class=\"fact-list\">";
+  Markup html = "<div class=\"facts\" data-finding=\"" + Html(diagnosis::kFactKey) +
+                "\"><p class=\"finding-text\">" +
+                Html("Примеры на сложение, которые пока не запомнились:") +
+                "</p><ul class=\"fact-list\">";
   for (const diagnosis::FactFinding& fact : diagnosis.facts) {
     html += "<li data-fact=\"" + Html(diagnosis::FactKey(fact.pair)) + "\">" + Html(FactSentence(fact));
     if (!fact.examples.empty()) {
@@ -84,7 +85,8 @@ Markup FactsHtml(const diagnosis::Diagnosis& diagnosis) {
 Markup GoneHtml(const diagnosis::Diagnosis& diagnosis) {
   Markup html("<ul class=\"gone-list\">");
   for (const diagnosis::GoneFinding& gone : diagnosis.gone) {
-    html += "<li data-finding-gone=\"" + Html(GoneKey(gone)) + "\">" + Html(GoneSentence(gone)) + "</li>";
+    html +=
+        "<li data-finding-gone=\"" + Html(GoneKey(gone)) + "\">" + Html(GoneSentence(gone)) + "</li>";
   }
   return html + "</ul>";
 }

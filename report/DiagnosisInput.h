@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "history/HistoryReader.h"
 #include "diagnosis/Answers.h"
+#include "history/HistoryReader.h"
 
 namespace report {
 

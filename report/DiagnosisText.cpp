@@ -12,9 +12,11 @@ void WriteDiagnosisText(const diagnosis::Diagnosis& diagnosis, std::ostream& out
   if (diagnosis.procedure) out << "    " << FindingLine(*diagnosis.procedure) << "\n";
   for (const diagnosis::FactFinding& fact : diagnosis.facts) out << "    " << FactLine(fact) << "\n";
   if (diagnosis.verdict == diagnosis::Verdict::kSlips) out << "    " << SlipsLine(diagnosis) << "\n";
-  if (diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers) out << "    " << TooFewLine(diagnosis) << "\n";
+  if (diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers)
+    out << "    " << TooFewLine(diagnosis) << "\n";
   if (diagnosis.where) out << "    " << WhereLine(*diagnosis.where) << "\n";
-  for (const diagnosis::TellingTask& task : diagnosis.telling) out << "    " << TellingLine(task) << "\n";
+  for (const diagnosis::TellingTask& task : diagnosis.telling)
+    out << "    " << TellingLine(task) << "\n";
   for (const diagnosis::GoneFinding& gone : diagnosis.gone) out << "    " << GoneLine(gone) << "\n";
 }
 

@@ -19,7 +19,7 @@ std::string Number(int number) { return std::to_string(number); }
 // "5 из 6 задач с переносом", "1 из 1 задачи"; without its kind of tasks, "where the rule goes wrong".
 std::string OutOf(int part, int whole, std::string_view such) {
   std::string text = Number(part) + " из " + Number(whole) + (EndsInOne(whole) ? " задачи" : " задач");
-  return text + " " + (such.empty() ? std::string("где это правило даёт ошибку") : std::string(such));
+  return text + (such.empty() ? std::string(", где это правило даёт ошибку") : " " + std::string(such));
 }
 
 std::string OutOfTasks(int part, int whole) {
@@ -40,7 +40,8 @@ std::string EnglishOutOf(int part, int whole, std::string_view such) {
 std::string Sum(int32_t first, int32_t second) { return Number(first) + " + " + Number(second); }
 
 std::string Written(const diagnosis::AnswerExample& example) {
-  return Number(diagnosis::ShownNumber(example.boxes));
+  const int32_t written = diagnosis::WrittenNumber(example.boxes);
+  return written < 0 ? "(not all boxes)" : Number(written);
 }
 
 const diagnosis::ProcedureWords& WordsOf(const diagnosis::ProcedureFinding& finding) {
@@ -59,8 +60,8 @@ std::string FindingAdvice(const diagnosis::ProcedureFinding& finding) {
 }
 
 std::string FactSentence(const diagnosis::FactFinding& fact) {
-  return Number(fact.pair.smaller) + " + " + Number(fact.pair.larger) + ": пишет " + Number(fact.result) +
-         " (" + Counted(fact.wrong, kTimes) + " из " + Number(fact.met) + ")";
+  return Number(fact.pair.smaller) + " + " + Number(fact.pair.larger) + ": пишет " +
+         Number(fact.result) + " (" + Counted(fact.wrong, kTimes) + " из " + Number(fact.met) + ")";
 }
 
 const char* FactsAdvice() {
@@ -85,20 +86,23 @@ std::string TooFewSentence(const diagnosis::Diagnosis& diagnosis) {
 }
 
 std::string GoneSentence(const diagnosis::GoneFinding& gone) {
-  const std::string what = gone.procedure ? std::string(gone.procedure->words.did)
-                                          : "ошибаться в " + Number(gone.pair.smaller) + " + " +
-                                                Number(gone.pair.larger);
-  const std::string now = gone.repeated == 0 ? "Теперь прошло: ни разу " + InTheLast(gone.chances)
-                                             : "Теперь редко: " + OutOfTasks(gone.repeated, gone.chances);
+  const std::string what =
+      gone.procedure ? std::string(gone.procedure->words.did)
+                     : "ошибаться в " + Number(gone.pair.smaller) + " + " + Number(gone.pair.larger);
+  const std::string now = gone.repeated == 0
+                              ? "Теперь прошло: ни разу " + InTheLast(gone.chances)
+                              : "Теперь редко: " + OutOfTasks(gone.repeated, gone.chances);
   return "Раньше случалось " + what + ". " + now + ", где это могло случиться.";
 }
 
 std::string FindingLine(const diagnosis::ProcedureFinding& finding) {
   std::string line = std::string(finding.procedure->key) + ": " + std::string(WordsOf(finding).english) +
-                     ", " + EnglishOutOf(finding.explained, finding.applicable, WordsOf(finding).english_of);
+                     ", " +
+                     EnglishOutOf(finding.explained, finding.applicable, WordsOf(finding).english_of);
   for (size_t index = 0; index < finding.examples.size(); ++index) {
     const diagnosis::AnswerExample& example = finding.examples[index];
-    line += (index == 0 ? "; e.g. " : ", ") + Sum(example.first, example.second) + " -> " + Written(example);
+    line +=
+        (index == 0 ? "; e.g. " : ", ") + Sum(example.first, example.second) + " -> " + Written(example);
   }
   return line;
 }
@@ -110,7 +114,8 @@ std::string FactLine(const diagnosis::FactFinding& fact) {
 
 std::string SlipsLine(const diagnosis::Diagnosis& diagnosis) {
   return std::string(diagnosis::kSlipsKey) + ": " + Number(diagnosis.wrong_first_checks) + " of " +
-         Number(diagnosis.recent_tasks) + " tasks wrong at the first check, none written by a wrong procedure";
+         Number(diagnosis.recent_tasks) +
+         " tasks wrong at the first check, none written by a wrong procedure";
 }
 
 std::string TooFewLine(const diagnosis::Diagnosis& diagnosis) {
@@ -126,7 +131,8 @@ std::string GoneKey(const diagnosis::GoneFinding& gone) {
 std::string GoneLine(const diagnosis::GoneFinding& gone) {
   const std::string what =
       gone.procedure ? std::string(gone.procedure->key) : "fact " + diagnosis::FactKey(gone.pair);
-  return what + " gone: " + Number(gone.repeated) + " in the last " + Number(gone.chances) + " such tasks";
+  return what + " gone: " + Number(gone.repeated) + " in the last " + Number(gone.chances) +
+         " such tasks";
 }
 
 }  // namespace report

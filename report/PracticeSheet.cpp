@@ -80,7 +80,8 @@ Markup TaskHtml(const PracticeTask& task) {
 
 }  // namespace
 
-std::vector<PracticeTask> ChoosePracticeTasks(const diagnosis::Diagnosis& diagnosis, int32_t score, uint32_t seed) {
+std::vector<PracticeTask> ChoosePracticeTasks(const diagnosis::Diagnosis& diagnosis, int32_t score,
+                                              uint32_t seed) {
   const std::vector<Fits> kinds = KindsOfTask(diagnosis);
   SheetDraw draw(seed);
   std::vector<PracticeTask> tasks;

@@ -20,7 +20,8 @@ struct PracticeTask {
 // Tasks where each named procedure would go wrong and whose columns hold each fact not yet known,
 // taken in turn; for slips or no findings, tasks of the pupil's present `score`. The same `seed`
 // gives the same sheet.
-std::vector<PracticeTask> ChoosePracticeTasks(const diagnosis::Diagnosis& diagnosis, int32_t score, uint32_t seed);
+std::vector<PracticeTask> ChoosePracticeTasks(const diagnosis::Diagnosis& diagnosis, int32_t score,
+                                              uint32_t seed);
 
 // The sheet laid out like the worksheet, empty answer boxes, the answers upside down at its foot;
 // `id` names its heading. It prints on an A4 page of its own.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "diagnosis/Diagnosis.h"
 #include "history/HistoryReader.h"
 #include "history/MistakeKind.h"
-#include "diagnosis/Diagnosis.h"
 #include "report/PracticeSheet.h"
 #include "report/PupilHistory.h"
 
@@ -93,7 +93,7 @@ struct PupilFigures {
   EarlierPeriod earlier_mistakes = EarlierPeriod::kNoPracticeAtAll;  // the four weeks before
   std::vector<history::TaskRecord> last_tasks;
   std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
-  diagnosis::Diagnosis diagnosis;                   // the recent weeks up to the end of today
+  diagnosis::Diagnosis diagnosis;          // the recent weeks up to the end of today
   std::vector<PracticeTask> practice;      // the practice sheet; a new one each day
 };
 

@@ -4,6 +4,9 @@
 #    window gets what it needs handed in;
 #  - a layer under the lesson (toolkit/, storage/, history/) includes it, its pupils
 #    (lesson/Pupils.h), the page or the program;
+#  - the diagnosis (diagnosis/) includes the page, the program, the window or the toolkit: it is pure,
+#    standing only on the history's plain records and rules and the lesson's pure headers (the ladder,
+#    the pupils' table);
 #  - a source outside history/ includes sqlite3.h, itself or through a chain of our own headers:
 #    SQLite stays behind history/'s headers. The tests and benchmarks of the history are exempt, as
 #    they make and break database files on purpose.
@@ -20,6 +23,33 @@ fi
 # The layers under the lesson know nothing of it, nor of its pupils (lesson/Pupils.h).
 if grep -rnE --include='*.h' --include='*.cpp' '^#include "(app|report|lesson)/' toolkit storage history; then
   echo "toolkit/, storage/ or history/ includes the lesson, the page or the program (above)" >&2
+  failed=1
+fi
+
+# The diagnosis stands on pure rules only: of history/ its plain records and rules, of lesson/ the
+# ladder and the pupils' table; never the page, the program, the toolkit or a library's window.
+if grep -rnE --include='*.h' --include='*.cpp' '^#include "(app|report|toolkit|storage)/' diagnosis; then
+  echo "diagnosis/ includes the page, the program, the toolkit or the score files (above)" >&2
+  failed=1
+fi
+if grep -rnE --include='*.h' --include='*.cpp' '^#include "lesson/' diagnosis |
+   grep -vE '"lesson/(Ladder|LadderDraw|Pupils)\.h"'; then
+  echo "diagnosis/ includes more of the lesson than its pure rules (above)" >&2
+  failed=1
+fi
+if grep -rnE --include='*.h' --include='*.cpp' '^#include "history/' diagnosis |
+   grep -vE '"history/(TaskRecord|MistakeKind|Outcome|LocalCalendar)\.h"'; then
+  echo "diagnosis/ includes more of the history than its plain records and rules (above)" >&2
+  failed=1
+fi
+if grep -rnE --include='*.h' --include='*.cpp' '^#include <(SDL|sqlite3|pixman|fontconfig|X11)' diagnosis; then
+  echo "diagnosis/ includes a library of the window or of SQLite (above)" >&2
+  failed=1
+fi
+
+# The layers under the diagnosis know nothing of it.
+if grep -rnE --include='*.h' --include='*.cpp' '^#include "diagnosis/' toolkit storage history lesson; then
+  echo "toolkit/, storage/, history/ or lesson/ includes the diagnosis (above)" >&2
   failed=1
 fi
 

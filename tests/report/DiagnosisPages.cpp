@@ -32,8 +32,8 @@ const Pupil kPupils[] = {
 
 std::string Page(const Pupil& pupil) {
   simulated::SimulatedPupil child(pupil.traits, 11);
-  const report::Diagnosis diagnosis =
-      report::Diagnose(child.PlayRelevant(pupil.score, 20, kNowMs - 86400000), kNowMs);
+  const diagnosis::Diagnosis diagnosis =
+      diagnosis::Diagnose(child.PlayRelevant(pupil.score, 20, kNowMs - 86400000), kNowMs);
   return (report::Markup("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><style>") +
           report::kReportStyle + report::kDiagnosisStyle +
           "</style></head><body><main><section class=\"pupil\"><h3>Что пока получается не всегда</h3>" +

@@ -30,52 +30,36 @@ TEST_P(FormTest, WritesWhatAChildFollowingItWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormTest,
-    testing::Values(FormCase{"column-sums-written", 0, 47, 38, 715},
-                    FormCase{"column-sums-written", 0, 74, 56, 1210},
-                    FormCase{"column-sums-written", 0, 23, 37, 510},
-                    FormCase{"column-sums-written", 0, 347, 285, 51212},
-                    // 16|16|16 has six digits: the boxes show the last five.
-                    FormCase{"column-sums-written", 0, 888, 888, 61616},
-                    FormCase{"column-sums-written", 0, 347, 5, 3412},
-                    FormCase{"carry-ignored", 0, 57, 67, 114},
-                    FormCase{"carry-ignored", 0, 347, 285, 522},
-                    FormCase{"carry-ignored", 0, 456, 378, 724},
-                    FormCase{"carry-ignored", 1, 57, 67, 14},
-                    FormCase{"final-carry-dropped", 0, 57, 67, 24},
-                    FormCase{"final-carry-dropped", 0, 570, 480, 50},
-                    FormCase{"tens-written", 0, 47, 38, 121},
-                    // 7 + 5 = 12: writes 1, carries 2; 4 + 8 + 2 = 14: writes 1, carries 4; 3 + 2 + 4.
-                    FormCase{"tens-written", 0, 347, 285, 911},
-                    FormCase{"tens-written", 0, 23, 14, 37},
-                    FormCase{"left-to-right", 0, 58, 67, 116},
-                    FormCase{"left-to-right", 1, 58, 67, 16},
-                    FormCase{"left-to-right", 0, 347, 285, 5213},
-                    FormCase{"left-to-right", 0, 57, 61, 19},
-                    FormCase{"added-to-every-column", 0, 52, 3, 85},
-                    FormCase{"added-to-every-column", 0, 43, 5, 98},
-                    FormCase{"added-to-every-column", 0, 5, 47, 102},
-                    FormCase{"added-to-every-column", 1, 47, 5, 912},
-                    FormCase{"added-to-every-column", 0, 52, 31, 83},
-                    FormCase{"all-digits-added", 0, 52, 3, 10},
-                    FormCase{"all-digits-added", 0, 3, 846, 21},
-                    FormCase{"all-digits-added", 0, 52, 31, 83},
-                    FormCase{"misaligned", 0, 425, 36, 785},
-                    FormCase{"misaligned", 0, 47, 5, 97},
-                    FormCase{"misaligned", 0, 25, 347, 597},
-                    FormCase{"zero", 0, 40, 25, 60},
-                    FormCase{"zero", 0, 4, 5, 9},
-                    FormCase{"zero", 0, 308, 47, 315},
-                    FormCase{"zero", 1, 308, 47, 305},
-                    FormCase{"zero-as-one", 0, 40, 25, 66},
-                    FormCase{"zero-as-one", 0, 105, 203, 318},
-                    FormCase{"carry-invented", 0, 22, 61, 93},
-                    FormCase{"carry-invented", 0, 23, 14, 47},
-                    FormCase{"carry-invented", 0, 58, 67, 125},
-                    FormCase{"shifted", 0, 40, 45, 850},
-                    FormCase{"shifted", 1, 40, 45, 8},
-                    FormCase{"shifted", 1, 3, 4, 7},
-                    FormCase{"reversed", 0, 40, 45, 58},
-                    FormCase{"reversed", 0, 70, 50, 21}));
+    testing::Values(
+        FormCase{"column-sums-written", 0, 47, 38, 715},
+        FormCase{"column-sums-written", 0, 74, 56, 1210},
+        FormCase{"column-sums-written", 0, 23, 37, 510},
+        FormCase{"column-sums-written", 0, 347, 285, 51212},
+        // 16|16|16 has six digits: the boxes show the last five.
+        FormCase{"column-sums-written", 0, 888, 888, 61616},
+        FormCase{"column-sums-written", 0, 347, 5, 3412}, FormCase{"carry-ignored", 0, 57, 67, 114},
+        FormCase{"carry-ignored", 0, 347, 285, 522}, FormCase{"carry-ignored", 0, 456, 378, 724},
+        FormCase{"carry-ignored", 1, 57, 67, 14}, FormCase{"final-carry-dropped", 0, 57, 67, 24},
+        FormCase{"final-carry-dropped", 0, 570, 480, 50}, FormCase{"tens-written", 0, 47, 38, 121},
+        // 7 + 5 = 12: writes 1, carries 2; 4 + 8 + 2 = 14: writes 1, carries 4; 3 + 2 + 4.
+        FormCase{"tens-written", 0, 347, 285, 911}, FormCase{"tens-written", 0, 23, 14, 37},
+        FormCase{"left-to-right", 0, 58, 67, 116}, FormCase{"left-to-right", 1, 58, 67, 16},
+        FormCase{"left-to-right", 0, 347, 285, 5213}, FormCase{"left-to-right", 0, 57, 61, 19},
+        FormCase{"added-to-every-column", 0, 52, 3, 85}, FormCase{"added-to-every-column", 0, 43, 5, 98},
+        FormCase{"added-to-every-column", 0, 5, 47, 102},
+        FormCase{"added-to-every-column", 1, 47, 5, 912},
+        FormCase{"added-to-every-column", 0, 52, 31, 83}, FormCase{"all-digits-added", 0, 52, 3, 10},
+        FormCase{"all-digits-added", 0, 3, 846, 21}, FormCase{"all-digits-added", 0, 52, 31, 83},
+        FormCase{"misaligned", 0, 425, 36, 785}, FormCase{"misaligned", 0, 47, 5, 97},
+        FormCase{"misaligned", 0, 25, 347, 597}, FormCase{"zero", 0, 40, 25, 60},
+        FormCase{"zero", 0, 4, 5, 9}, FormCase{"zero", 0, 308, 47, 315},
+        FormCase{"zero", 1, 308, 47, 305}, FormCase{"zero-as-one", 0, 40, 25, 66},
+        FormCase{"zero-as-one", 0, 105, 203, 318}, FormCase{"carry-invented", 0, 22, 61, 93},
+        FormCase{"carry-invented", 0, 23, 14, 47}, FormCase{"carry-invented", 0, 58, 67, 125},
+        FormCase{"shifted", 0, 40, 45, 850}, FormCase{"shifted", 1, 40, 45, 8},
+        FormCase{"shifted", 1, 3, 4, 7}, FormCase{"reversed", 0, 40, 45, 58},
+        FormCase{"reversed", 0, 70, 50, 21}, FormCase{"reversed", 1, 23, 14, 73},
+        FormCase{"reversed", 1, 58, 67, 1511}, FormCase{"reversed", 1, 347, 285, 12125}));
 
 TEST(CatalogueTest, EveryRowHasAKeyOfItsOwnFormsAndWords) {
   for (const diagnosis::Procedure& procedure : diagnosis::Catalogue()) {
@@ -91,6 +75,17 @@ struct BoxesCase {
   const char* boxes;
   int shown;
 };
+
+class WrittenNumberTest : public testing::TestWithParam<BoxesCase> {};
+
+TEST_P(WrittenNumberTest, ReadsBlanksRightOfTheDigitsAsPlacesMovedFrom) {
+  EXPECT_EQ(diagnosis::WrittenNumber(GetParam().boxes), GetParam().shown) << GetParam().boxes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WrittenNumberTest,
+                         testing::Values(BoxesCase{"__85_", 850}, BoxesCase{"__125", 125},
+                                         BoxesCase{"_____", -1}, BoxesCase{"1_5__", -1},
+                                         BoxesCase{"8____", 80000}));
 
 class ShownNumberTest : public testing::TestWithParam<BoxesCase> {};
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "diagnosis/Diagnosis.h"
 #include "history/HistoryFile.h"
-#include "report/Diagnosis.h"
 #include "report/DiagnosisInput.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
@@ -60,10 +60,10 @@ TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
   ASSERT_EQ(taken.size(), fetched.size()) << row.what;
   for (size_t index = 0; index < taken.size(); ++index) EXPECT_EQ(taken[index].id, fetched[index].id);
 
-  const report::Diagnosis whole = report::Diagnose(all, now_ms);
-  const report::Diagnosis part = report::Diagnose(fetched, now_ms);
+  const diagnosis::Diagnosis whole = diagnosis::Diagnose(all, now_ms);
+  const diagnosis::Diagnosis part = diagnosis::Diagnose(fetched, now_ms);
   EXPECT_EQ(part.recent_tasks, whole.recent_tasks) << row.what;
-  EXPECT_EQ(part.procedures.size(), whole.procedures.size()) << row.what;
+  EXPECT_EQ(diagnosis::FindingKey(part), diagnosis::FindingKey(whole)) << row.what;
   ASSERT_EQ(part.gone.size(), whole.gone.size()) << row.what;
   for (size_t index = 0; index < part.gone.size(); ++index) {
     EXPECT_EQ(part.gone[index].procedure, whole.gone[index].procedure) << row.what;

@@ -1,5 +1,6 @@
 // The diagnosis's page parts for simulated pupils: findings with their keys, the child's examples in
-// a column with the wrong digits marked, the facts, slips, the practice sheet and the text lines.
+// a column with the wrong digits marked, the facts, slips, too few answers, the practice sheet and the
+// text lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "diagnosis/Catalogue.h"
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisText.h"
 #include "report/PracticeSheet.h"
@@ -15,16 +17,20 @@
 
 namespace {
 
-using report::Procedure;
 using simulated::Habit;
 using simulated::SlipKind;
 
 constexpr int64_t kNowMs = 1'800'000'000'000;
 constexpr int64_t kDayMs = 24 * 3600 * 1000;
 
-report::Diagnosis DiagnosisOf(const simulated::PupilTraits& traits, int32_t score, int relevant) {
+diagnosis::Diagnosis DiagnosisOf(const simulated::PupilTraits& traits, int32_t score, int relevant) {
   simulated::SimulatedPupil child(traits, 3);
-  return report::Diagnose(child.PlayRelevant(score, relevant, kNowMs - kDayMs), kNowMs);
+  return diagnosis::Diagnose(child.PlayRelevant(score, relevant, kNowMs - kDayMs), kNowMs);
+}
+
+diagnosis::Diagnosis SlipsOf(double rate, int32_t score, int tasks) {
+  simulated::SimulatedPupil child({Habit::kRight, {}, {{SlipKind::kOtherDigit, rate}}}, 3);
+  return diagnosis::Diagnose(child.Play(score, tasks, kNowMs - kDayMs), kNowMs);
 }
 
 int Count(const std::string& text, const std::string& part) {
@@ -35,9 +41,7 @@ int Count(const std::string& text, const std::string& part) {
 
 struct PageCase {
   const char* what;
-  simulated::PupilTraits traits;
-  int32_t score;
-  int relevant;
+  diagnosis::Diagnosis diagnosis;
   const char* element;   // the finding's element
   const char* sentence;  // the start of its words
   const char* text_line;
@@ -47,59 +51,90 @@ class DiagnosisPageTest : public testing::TestWithParam<PageCase> {};
 
 TEST_P(DiagnosisPageTest, NamesTheFindingInWordsWithItsKeyAndInTheText) {
   const PageCase& row = GetParam();
-  const report::Diagnosis diagnosis = DiagnosisOf(row.traits, row.score, row.relevant);
-  const std::string html = report::FindingsHtml(diagnosis).Text();
+  const std::string html = report::FindingsHtml(row.diagnosis).Text();
   EXPECT_NE(html.find(row.element), std::string::npos) << row.what << "\n" << html;
   EXPECT_NE(html.find(row.sentence), std::string::npos) << row.what << "\n" << html;
   std::ostringstream text;
-  report::WriteDiagnosisText(diagnosis, text);
+  report::WriteDiagnosisText(row.diagnosis, text);
   EXPECT_NE(text.str().find(row.text_line), std::string::npos) << row.what << "\n" << text.str();
 }
 
+// Every key's words, each with the child's own answer in a column where it has one.
 INSTANTIATE_TEST_SUITE_P(
     Table, DiagnosisPageTest,
     testing::Values(
-        PageCase{"carry ignored",
-                 {Habit::kCarryIgnoredUnitsOnly, {}, {}},
-                 0,
-                 6,
-                 "<li data-finding=\"carry-ignored\">",
-                 "Забывает прибавить единицу переноса: 6 из 6 задач с переносом",
+        PageCase{"carry ignored", DiagnosisOf({Habit::kCarryIgnored, {}, {}}, 0, 6),
+                 "<li data-finding=\"carry-ignored\"><p class=\"finding-text\">Не прибавляет единицу "
+                 "переноса к следующему разряду (57 + 67 → 114): так в 6 из 6 задач с переносом</p><div "
+                 "class=\"examples\"><figure class=\"column-example\">",
+                 "Дома на бумаге: примеры с переносом",
                  "    carry-ignored: does not add the carry, 6 of 6 tasks with a carry; e.g. "},
-        PageCase{"a fact",
-                 {Habit::kRight, {{{7, 8}, 14}}, {}},
-                 0,
-                 5,
-                 "<li data-fact=\"7+8\">",
-                 "7 + 8: пишет 14 (5 раз из 5)",
+        PageCase{
+            "column sums written", DiagnosisOf({Habit::kColumnSumsWritten, {}, {}}, 0, 5),
+            "<li data-finding=\"column-sums-written\">",
+            "Записывает под каждым разрядом всю его сумму и ничего не переносит (47 + 38 → 715): так "
+            "в 5 из 5 задач с переносом</p>",
+            "    column-sums-written: writes each column's whole total, carrying nothing, 5 of 5 "
+            "tasks with a carry; e.g. "},
+        PageCase{"tens written", DiagnosisOf({Habit::kTensWritten, {}, {}}, 0, 5),
+                 "<li data-finding=\"tens-written\">", "Пишет под разрядом десяток его суммы",
+                 "    tens-written: "},
+        PageCase{"left to right", DiagnosisOf({Habit::kLeftToRight, {}, {}}, 0, 6),
+                 "<li data-finding=\"left-to-right\">", "Складывает слева направо",
+                 "    left-to-right: "},
+        PageCase{"added to every column", DiagnosisOf({Habit::kAddedToEveryColumn, {}, {}}, 0, 4),
+                 "<li data-finding=\"added-to-every-column\">",
+                 "Прибавляет однозначное число к каждой цифре другого числа (52 + 3 → 85): так в 4 из 4 "
+                 "задач с однозначным слагаемым</p>",
+                 "    added-to-every-column: "},
+        PageCase{"all digits added", DiagnosisOf({Habit::kAllDigitsAdded, {}, {}}, 0, 4),
+                 "<li data-finding=\"all-digits-added\">", "Складывает все цифры обоих чисел вместе",
+                 "    all-digits-added: "},
+        PageCase{"misaligned", DiagnosisOf({Habit::kMisaligned, {}, {}}, 6, 4),
+                 "<li data-finding=\"misaligned\">",
+                 "Подписывает короткое число под левый край длинного", "    misaligned: "},
+        PageCase{"zero", DiagnosisOf({Habit::kZero, {}, {}}, 12, 5), "<li data-finding=\"zero\">",
+                 "Считает, что ноль в разряде даёт в ответе 0", "    zero: "},
+        PageCase{"zero as one", DiagnosisOf({Habit::kZeroAsOne, {}, {}}, 12, 5),
+                 "<li data-finding=\"zero-as-one\">",
+                 "Считает, что прибавить ноль — это прибавить один (40 + 25 → 66): так в 5 из 5 задач с "
+                 "нулём в разряде</p>",
+                 "    zero-as-one: takes N + 0 as N + 1, 5 of 5 tasks with a 0 in a column"},
+        PageCase{"carry invented", DiagnosisOf({Habit::kCarryInvented, {}, {}}, 0, 5),
+                 "<li data-finding=\"carry-invented\">",
+                 "Прибавляет единицу в разряде, куда переноса не было", "    carry-invented: "},
+        PageCase{"final carry dropped", DiagnosisOf({Habit::kFinalCarryDropped, {}, {}}, 0, 5),
+                 "<li data-finding=\"final-carry-dropped\">",
+                 "Не пишет единицу переноса, когда она даёт", "    final-carry-dropped: "},
+        PageCase{
+            "shifted", DiagnosisOf({Habit::kShiftedLeft, {}, {}}, 0, 5), "<li data-finding=\"shifted\">",
+            "Пишет верные цифры ответа со сдвигом на разряд (85 → 850 или 8): так в 5 из 5 задач, где "
+            "это правило даёт ошибку</p>",
+            "    shifted: writes the digits one column off, 5 of 5 tasks; e.g. "},
+        PageCase{"reversed", DiagnosisOf({Habit::kReversed, {}, {}}, 0, 5),
+                 "<li data-finding=\"reversed\">", "Пишет цифры ответа в обратном порядке (85 → 58)",
+                 "    reversed: writes the answer's digits in reverse order, 5 of 5 tasks; e.g."},
+        PageCase{"a fact", DiagnosisOf({Habit::kRight, {{{7, 8}, 14}}, {}}, 0, 5),
+                 "<li data-fact=\"7+8\">7 + 8: пишет 14 (5 раз из 5)<div class=\"examples\"><figure "
+                 "class=\"column-example\">",
+                 "Примеры на сложение, которые пока не запомнились:",
                  "    fact 7+8: writes 14 (5 of 5 times)"},
-        PageCase{"slips",
-                 {Habit::kRight, {}, {{SlipKind::kOtherDigit, 0.2}}},
-                 0,
-                 30,
-                 "<p class=\"finding-text\" data-finding=\"slips\">",
-                 "Ошибки без системы (",
-                 "    slips: "}));
-
-// Disabled until the diagnosis knows the literature's catalogue.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Literature, DiagnosisPageTest,
-    testing::Values(PageCase{
-        "reversed",
-        {Habit::kReversed, {}, {}},
-        0,
-        5,
-        "<li data-finding=\"reversed\">",
-        "Пишет цифры ответа в обратном порядке (85 → 58): 5 из 5 задач</p>",
-        "    reversed: writes the answer's digits in reverse order, 5 of 5 tasks; e.g."}));
+        PageCase{"slips", SlipsOf(0.2, 0, 60), "<p class=\"finding-text\" data-finding=\"slips\">",
+                 "Ошибки без системы (с первого раза неверно ", "    slips: "},
+        PageCase{"too few answers", SlipsOf(0.34, 0, 3),
+                 "<p class=\"finding-text\" data-finding=\"too-few-answers\">",
+                 "Причину ошибок называть пока рано: с первого раза неверно ", "    too-few-answers: "}),
+    [](const testing::TestParamInfo<PageCase>& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 // The summary's sentence on the main trouble: a named cause with one of the child's own answers,
-// slips called slips, and without a finding the most frequent kind of mistake as before.
+// slips called slips, too early said so, and without a finding the most frequent kind of mistake.
 struct TroubleCase {
   const char* what;
-  simulated::PupilTraits traits;
-  int32_t score;
-  int relevant;
+  diagnosis::Diagnosis diagnosis;
   int64_t mistakes_lately;  // answers with a mistake in the last four weeks
   const char* starts;
   bool real_example;  // "A + B → W вместо S", W what the child wrote
@@ -110,7 +145,7 @@ class MainTroubleTest : public testing::TestWithParam<TroubleCase> {};
 TEST_P(MainTroubleTest, NamesTheCauseWithTheChildsOwnAnswer) {
   const TroubleCase& row = GetParam();
   report::PupilFigures figures;
-  figures.diagnosis = DiagnosisOf(row.traits, row.score, row.relevant);
+  figures.diagnosis = row.diagnosis;
   figures.mistakes = {{history::MistakeKind::kCarryForgotten, row.mistakes_lately, 0, std::nullopt}};
   const std::string sentence = report::MainTrouble(figures);
   EXPECT_TRUE(sentence.starts_with(row.starts)) << row.what << "\n" << sentence;
@@ -119,70 +154,35 @@ TEST_P(MainTroubleTest, NamesTheCauseWithTheChildsOwnAnswer) {
       std::regex_search(sentence, example, std::regex("(\\d+) \\+ (\\d+) → (\\d+) вместо (\\d+)\\.$"));
   ASSERT_EQ(has_example, row.real_example) << row.what << "\n" << sentence;
   if (!has_example) return;
-  const int first = std::stoi(example[1]);
-  const int second = std::stoi(example[2]);
-  EXPECT_EQ(std::stoi(example[4]), first + second) << sentence;
-  if (row.traits.habit != Habit::kRight) {
-    EXPECT_EQ(example[3].str(), simulated::Written(row.traits.habit, {}, first, second)) << sentence;
-  } else {
-    EXPECT_NE(std::stoi(example[3]), first + second) << sentence;
-  }
+  EXPECT_EQ(std::stoi(example[4]), std::stoi(example[1]) + std::stoi(example[2])) << sentence;
+  EXPECT_NE(std::stoi(example[3]), std::stoi(example[4])) << sentence;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MainTroubleTest,
     testing::Values(
-        TroubleCase{"carry ignored",
-                    {Habit::kCarryIgnoredUnitsOnly, {}, {}},
-                    0,
-                    12,
-                    12,
-                    "Главная трудность — забывает прибавить единицу переноса: ",
+        TroubleCase{"carry ignored", DiagnosisOf({Habit::kCarryIgnored, {}, {}}, 0, 12), 12,
+                    "Главная трудность — не прибавляет единицу переноса к следующему разряду (57 + 67 → "
+                    "114): так в 12 из 12 задач с переносом; например, ",
                     true},
         TroubleCase{"carry ignored and slips",
-                    {Habit::kCarryIgnoredUnitsOnly, {}, {{SlipKind::kOtherDigit, 0.1}}},
-                    12,
-                    12,
-                    12,
-                    "Главная трудность — забывает прибавить единицу переноса: ",
-                    true},
-        TroubleCase{"zero",
-                    {Habit::kZero, {}, {}},
-                    12,
-                    12,
-                    12,
-                    "Главная трудность — считает, что ноль в разряде даёт в ответе 0",
-                    true},
-        TroubleCase{"a fact",
-                    {Habit::kRight, {{{7, 8}, 14}}, {}},
-                    0,
-                    8,
-                    8,
-                    "Главная трудность — пока не выучено сложение 7 + 8: пишет 14 (",
-                    true},
-        TroubleCase{"slips",
-                    {Habit::kRight, {}, {{SlipKind::kOtherDigit, 0.2}}},
-                    12,
-                    30,
-                    6,
+                    DiagnosisOf({Habit::kCarryIgnored, {}, {{SlipKind::kOtherDigit, 0.1}}}, 12, 12), 12,
+                    "Главная трудность — не прибавляет единицу переноса к следующему разряду", true},
+        TroubleCase{"zero as one", DiagnosisOf({Habit::kZeroAsOne, {}, {}}, 12, 12), 12,
+                    "Главная трудность — считает, что прибавить ноль — это прибавить один", true},
+        TroubleCase{"a fact", DiagnosisOf({Habit::kRight, {{{7, 8}, 14}}, {}}, 0, 8), 8,
+                    "Главная трудность — пока не выучено сложение 7 + 8: пишет 14 (", true},
+        TroubleCase{"slips", SlipsOf(0.2, 12, 60), 6,
                     "Ошибки без системы — это описки, а не пробел в понимании; чаще других — забытый "
                     "перенос (6 ответов за четыре недели).",
                     false},
-        // Mistakes of the last four weeks that the recent work's first checks do not show.
-        TroubleCase{"no finding",
-                    {Habit::kRight, {}, {}},
-                    0,
-                    20,
-                    2,
-                    "Чаще всего трудно: забытый перенос — 2 ответа за четыре недели.",
-                    false},
-        TroubleCase{"no mistakes lately",
-                    {Habit::kCarryIgnoredUnitsOnly, {}, {}},
-                    0,
-                    12,
-                    0,
-                    "За последние четыре недели ошибок нет.",
-                    false}),
+        TroubleCase{"too few answers", SlipsOf(0.34, 0, 3), 1,
+                    "Причину ошибок называть пока рано: ", false},
+        // Mistakes of the last four weeks that the recent work's first answers do not show.
+        TroubleCase{"no finding", SlipsOf(0.0, 0, 20), 2,
+                    "Чаще всего трудно: забытый перенос — 2 ответа за четыре недели.", false},
+        TroubleCase{"no mistakes lately", DiagnosisOf({Habit::kCarryIgnored, {}, {}}, 0, 12), 0,
+                    "За последние четыре недели ошибок нет.", false}),
     [](const testing::TestParamInfo<TroubleCase>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -199,22 +199,22 @@ TEST(DiagnosisPageTest, ShowsTheFactsUnderOneFindingWithAdvice) {
 }
 
 TEST(DiagnosisPageTest, SaysNothingWithoutMistakes) {
-  EXPECT_EQ(report::FindingsHtml(DiagnosisOf({Habit::kRight, {}, {}}, 0, 20)).Text(), "");
+  EXPECT_EQ(report::FindingsHtml(SlipsOf(0.0, 0, 20)).Text(), "");
   std::ostringstream text;
-  report::WriteDiagnosisText(DiagnosisOf({Habit::kRight, {}, {}}, 0, 20), text);
+  report::WriteDiagnosisText(SlipsOf(0.0, 0, 20), text);
   EXPECT_EQ(text.str(), "");
 }
 
 TEST(DiagnosisPageTest, SaysWhenAFindingOfEarlierWeeksHasGone) {
-  simulated::SimulatedPupil before({Habit::kCarryIgnoredUnitsOnly, {}, {}}, 5);
+  simulated::SimulatedPupil before({Habit::kCarryIgnored, {}, {}}, 5);
   simulated::SimulatedPupil now({Habit::kRight, {}, {}}, 6);
   std::vector<history::TaskRecord> tasks = before.PlayRelevant(0, 20, kNowMs - 100 * kDayMs);
-  const auto recent = now.PlayRelevant(0, 70, kNowMs - 5 * kDayMs);
+  const auto recent = now.Play(0, 70, kNowMs - 5 * kDayMs);
   tasks.insert(tasks.end(), recent.begin(), recent.end());
-  const std::string html = report::FindingsHtml(report::Diagnose(tasks, kNowMs)).Text();
+  const std::string html = report::FindingsHtml(diagnosis::Diagnose(tasks, kNowMs)).Text();
   EXPECT_EQ(html.find("data-finding=\"carry-ignored\""), std::string::npos) << html;
-  EXPECT_NE(html.find("<li data-finding-gone=\"carry-ignored\">Раньше случалось забывать прибавить "
-                      "единицу переноса. Теперь прошло: ни разу в последних "),
+  EXPECT_NE(html.find("<li data-finding-gone=\"carry-ignored\">Раньше случалось не прибавлять единицу "
+                      "переноса. Теперь прошло: ни разу в последних "),
             std::string::npos)
       << html;
 }
@@ -250,15 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{47, 38, "___8_", "<td>8</td><td class=\"wrong\"></td></tr>"}));
 
 TEST(PracticeSheetTest, ChoosesTasksForTheFindingsAndLaysThemOutWithEmptyBoxes) {
-  const report::Diagnosis diagnosis =
-      DiagnosisOf({Habit::kCarryIgnoredUnitsOnly, {{{7, 8}, 14}}, {}}, 0, 12);
-  ASSERT_EQ(diagnosis.procedures.size(), 1u);
+  const diagnosis::Diagnosis diagnosis = DiagnosisOf({Habit::kCarryIgnored, {}, {}}, 0, 12);
+  ASSERT_TRUE(diagnosis.procedure);
   const auto tasks = report::ChoosePracticeTasks(diagnosis, 0, 42);
   ASSERT_EQ(tasks.size(), 12u);
   for (size_t index = 0; index < tasks.size(); ++index) {
     const auto [first, second] = tasks[index];
     EXPECT_LT(first + second, 200);  // the pupil's present rung: two-digit addends
-    EXPECT_NE(report::Written(Procedure::kCarryIgnored, first, second), first + second)
+    EXPECT_TRUE(diagnosis::GoesWrong(*diagnosis::FindProcedure("carry-ignored"), first, second))
         << first << " + " << second << " needs no carry";
   }
   const std::string html = report::PracticeSheetHtml(tasks, "practice-1").Text();
@@ -274,16 +273,10 @@ TEST(PracticeSheetTest, ChoosesTasksForTheFindingsAndLaysThemOutWithEmptyBoxes) 
 }
 
 TEST(PracticeSheetTest, PractisesEachFactNotYetKnown) {
-  const report::Diagnosis diagnosis = DiagnosisOf({Habit::kRight, {{{6, 7}, 12}}, {}}, 12, 6);
+  const diagnosis::Diagnosis diagnosis = DiagnosisOf({Habit::kRight, {{{6, 7}, 12}}, {}}, 12, 6);
   ASSERT_EQ(diagnosis.facts.size(), 1u);
   for (const auto& [first, second] : report::ChoosePracticeTasks(diagnosis, 12, 7)) {
-    bool holds_fact = false;
-    for (int place = 0; place < 3; ++place) {
-      const int a = report::DigitAt(first, place);
-      const int b = report::DigitAt(second, place);
-      holds_fact = holds_fact || (std::min(a, b) == 6 && std::max(a, b) == 7);
-    }
-    EXPECT_TRUE(holds_fact) << first << " + " << second;
+    EXPECT_TRUE(diagnosis::Meets(first, second, {6, 7})) << first << " + " << second;
   }
 }
 

@@ -77,11 +77,12 @@ const PageCase kCases[] = {
       "<td>68 + 14: написано 72 — забыт перенос в десятки</td>",
       "<td>12 + 13 = 25</td><td>25 ✓ (подсказка)</td><td>решено с подсказкой</td>",
       "<td>15 июн</td><td class=\"n\">6</td><td class=\"n\">2</td><td class=\"n\">33%</td>",
-      // The first week has nothing before it to be compared with; three wrong answers that no
-      // procedure explains are slips, the most frequent kind named with its example.
-      "На этой неделе 6 задач за 1 день, верно с первого раза 33% (раньше занятий не было). Ошибки "
-      "без системы — это описки, а не пробел в понимании; чаще других — забытый перенос (2 ответа "
-      "за четыре недели), например «68 + 14: написано 72 — забыт перенос в десятки».",
+      // The first week has nothing before it to be compared with. Of five first answers before any
+      // help, two are what a child who ignores the carry writes and one left a box empty: too few to
+      // tell that procedure from slips, and the page names neither.
+      "На этой неделе 6 задач за 1 день, верно с первого раза 33% (раньше занятий не было). Причину "
+      "ошибок называть пока рано: с первого раза неверно 3 из 5 задач, и по этим ответам ещё нельзя "
+      "отличить неверный способ от случайных описок. Станет ясно примерно через 10 задач.",
       "С понедельника 6 задач; раньше занятий не было.",
       "2 ответа за четыре недели (раньше занятий не было)"},
      {"раньше было 0", "Больше, чем", "неделей раньше"}},

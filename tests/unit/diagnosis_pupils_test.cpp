@@ -1,0 +1,130 @@
+// The diagnosis held against simulated pupils written from the research, not from its own catalogue:
+// each key named for the pupil who has it under every kind of slip, never another cause, and slips
+// called slips only when the answers show them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "diagnosis/Diagnosis.h"
+#include "tests/support/SimulatedPupil.h"
+
+namespace {
+
+using simulated::Habit;
+using simulated::SlipKind;
+
+constexpr int64_t kNowMs = 1'800'000'000'000;
+constexpr int64_t kDayMs = 24 * 3600 * 1000;
+constexpr uint32_t kSeeds = 5;
+
+struct HabitCase {
+  Habit habit;
+  int32_t score;  // where the ladder's tasks let it show
+};
+
+const HabitCase kHabitCases[] = {
+    {Habit::kColumnSumsWritten, 2},
+    {Habit::kCarryIgnored, 2},
+    {Habit::kCarryIgnoredUnitsOnly, 2},
+    {Habit::kFinalCarryDropped, 2},
+    {Habit::kFinalCarryDropped, 12},
+    {Habit::kTensWritten, 2},
+    {Habit::kLeftToRight, 2},
+    {Habit::kLeftToRightUnitsOnly, 2},
+    {Habit::kAddedToEveryColumn, 2},
+    {Habit::kAllDigitsAdded, 2},
+    {Habit::kMisaligned, 6},
+    {Habit::kZero, 12},
+    {Habit::kZeroAsOne, 10},
+    {Habit::kReversed, 2},
+    {Habit::kCarryInvented, 2},
+    {Habit::kShiftedLeft, 2},
+    {Habit::kShiftedRight, 6},
+};
+
+std::string Named(const diagnosis::Diagnosis& diagnosis) {
+  return std::string(diagnosis::FindingKey(diagnosis));
+}
+
+class HabitDiagnosisTest : public testing::TestWithParam<std::tuple<HabitCase, SlipKind>> {};
+
+// Twelve tasks that show the habit: named at a tenth of the answers slipping; at the most slips a
+// child makes, named or too early, never another cause.
+TEST_P(HabitDiagnosisTest, NamesTheHabitAndNoOtherCause) {
+  const auto& [pupil, slip] = GetParam();
+  const std::string key(simulated::Key(pupil.habit));
+  for (const double rate : {0.0, 0.1, simulated::kMaxSlipRate}) {
+    for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+      simulated::SimulatedPupil child({pupil.habit, {}, {{slip, rate}}}, seed);
+      const diagnosis::Diagnosis diagnosis =
+          diagnosis::Diagnose(child.PlayRelevant(pupil.score, 12, kNowMs - kDayMs), kNowMs);
+      const std::string named = Named(diagnosis);
+      SCOPED_TRACE(key + " at score " + std::to_string(pupil.score) + ", slips " + std::to_string(rate) +
+                   ", seed " + std::to_string(seed));
+      if (rate <= 0.1) {
+        EXPECT_EQ(named, key);
+      } else {
+        EXPECT_TRUE(named == key || named == diagnosis::kTooFewKey) << named;
+      }
+      if (diagnosis.procedure) {
+        EXPECT_LE(diagnosis.procedure->explained, diagnosis.procedure->applicable);
+        EXPECT_GE(diagnosis.procedure->explained, diagnosis::kExplainedAtLeast);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HabitDiagnosisTest,
+                         testing::Combine(testing::ValuesIn(kHabitCases),
+                                          testing::Values(SlipKind::kOffByOne, SlipKind::kOtherDigit,
+                                                          SlipKind::kNeighboursSwapped,
+                                                          SlipKind::kBoxLeftEmpty)));
+
+class SlipsOnlyTest : public testing::TestWithParam<std::tuple<SlipKind, double, int32_t>> {};
+
+// Sixty tasks of a child who only slips: slips or too early, nothing else, whatever the slip.
+TEST_P(SlipsOnlyTest, NamesNothingButSlips) {
+  const auto& [slip, rate, score] = GetParam();
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    simulated::SimulatedPupil child({Habit::kRight, {}, {{slip, rate}}}, seed);
+    const diagnosis::Diagnosis diagnosis =
+        diagnosis::Diagnose(child.Play(score, 60, kNowMs - kDayMs), kNowMs);
+    const std::string named = Named(diagnosis);
+    EXPECT_TRUE(named.empty() || named == diagnosis::kSlipsKey || named == diagnosis::kTooFewKey)
+        << named << ": rate " << rate << ", score " << score << ", seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlipsOnlyTest,
+                         testing::Combine(testing::Values(SlipKind::kOffByOne, SlipKind::kOtherDigit,
+                                                          SlipKind::kNeighboursSwapped,
+                                                          SlipKind::kBoxLeftEmpty),
+                                          testing::Values(0.1, simulated::kMaxSlipRate),
+                                          testing::Values(2, 12)));
+
+// A child who does not know 7 + 8 and 6 + 8, named by the time each came three times, and no
+// procedure for it.
+TEST(FactPupilTest, NamesTheSumsNotYetKnownByTheirThirdMeeting) {
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    simulated::SimulatedPupil child({Habit::kRight, {{{7, 8}, 14}, {{6, 8}, 13}}, {}}, seed);
+    std::vector<history::TaskRecord> tasks;
+    int meetings_78 = 0;
+    int meetings_68 = 0;
+    while (meetings_78 < 3 || meetings_68 < 3) {
+      const auto [first, second] = child.DrawTask(2);
+      meetings_78 += diagnosis::Meets(first, second, {7, 8}) ? 1 : 0;
+      meetings_68 += diagnosis::Meets(first, second, {6, 8}) ? 1 : 0;
+      tasks.push_back(child.Answer(first, second, 2, kNowMs - kDayMs + 60000 * std::ssize(tasks)));
+    }
+    const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
+    ASSERT_EQ(Named(diagnosis), diagnosis::kFactKey) << "seed " << seed;
+    std::vector<std::string> facts;
+    for (const auto& fact : diagnosis.facts)
+      facts.push_back(diagnosis::FactKey(fact.pair) + "=" + std::to_string(fact.result));
+    std::sort(facts.begin(), facts.end());
+    EXPECT_EQ(facts, (std::vector<std::string>{"6+8=13", "7+8=14"})) << "seed " << seed;
+  }
+}
+
+}  // namespace
