@@ -78,7 +78,7 @@ struct Diagnosis {
   // Where the wrong answers gather when no procedure writes them (with kTooFewAnswers: a child whose
   // mistakes gather is not one who only slips).
   std::optional<WhereFinding> where;
-  Split procedure_split;            // for kProcedure: the tasks where it goes wrong against the rest
+  Split procedure_split;             // for kProcedure: the tasks where it goes wrong against the rest
   std::vector<TellingTask> telling;  // for kTooFewAnswers: tasks whose one answer would tell
 
   bool slips() const { return verdict == Verdict::kSlips; }

@@ -100,8 +100,8 @@ Markup VerdictHtml(const diagnosis::Diagnosis& diagnosis) {
     case diagnosis::Verdict::kNoMistakes:
       return {};
     case diagnosis::Verdict::kProcedure:
-      return "<ul class=\"finding-list\">" + ProcedureHtml(*diagnosis.procedure, diagnosis.procedure_split) +
-             "</ul>";
+      return "<ul class=\"finding-list\">" +
+             ProcedureHtml(*diagnosis.procedure, diagnosis.procedure_split) + "</ul>";
     case diagnosis::Verdict::kFacts:
       return FactsHtml(diagnosis);
     case diagnosis::Verdict::kSlips:

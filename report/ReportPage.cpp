@@ -4,8 +4,8 @@
 #include "history/HistoryFile.h"
 #include "report/CsvHint.h"
 #include "report/DiagnosisStyle.h"
-#include "report/NextStepsStyle.h"
 #include "report/Markup.h"
+#include "report/NextStepsStyle.h"
 #include "report/PupilSection.h"
 #include "report/ReportStyle.h"
 #include "report/RussianWords.h"
@@ -49,8 +49,8 @@ std::string ReportPage(const PageInput& input) {
       Markup(kSecurityPolicy) +
       "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
       "<title>Успехи учеников — Сложение чисел</title><style>" +
-      kReportStyle + kDiagnosisStyle + kNextStepsStyle + "</style></head><body>" + SharedSvgDefinitions() +
-      "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
+      kReportStyle + kDiagnosisStyle + kNextStepsStyle + "</style></head><body>" +
+      SharedSvgDefinitions() + "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
       Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".");
   if (!input.csv_name.empty()) {
     // The hint is of no use on paper: print leaves it out.
