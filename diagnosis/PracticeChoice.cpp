@@ -1,6 +1,8 @@
 // The finding's own test of a task, the same the diagnosis counted the child's answers by.
 #include "diagnosis/PracticeChoice.h"
 
+#include "diagnosis/Digits.h"
+#include "diagnosis/Forms.h"
 #include "diagnosis/TaskKinds.h"
 
 namespace diagnosis {
@@ -8,8 +10,11 @@ namespace diagnosis {
 std::vector<TaskTest> PracticeForFindings(const Diagnosis& diagnosis) {
   std::vector<TaskTest> tests;
   if (diagnosis.procedure) {
-    tests.push_back([procedure = diagnosis.procedure->procedure](int32_t first, int32_t second) {
-      return GoesWrong(*procedure, first, second);
+    // The form the child writes: a child who writes the leftmost column whole gets the tasks whose
+    // only carry makes a new digit right, and they would practise nothing.
+    const ProcedureFinding& finding = *diagnosis.procedure;
+    tests.push_back([procedure = finding.procedure, form = finding.form](int32_t first, int32_t second) {
+      return Writes(*procedure, form, first, second) != AsBoxesShow(forms::RightSum(first, second));
     });
   }
   for (const FactFinding& fact : diagnosis.facts) {

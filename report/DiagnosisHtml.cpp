@@ -57,13 +57,14 @@ Markup WrittenRow(const diagnosis::AnswerExample& example, int columns) {
 
 Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding, const diagnosis::Split& split) {
   Markup html = "<li data-finding=\"" + Html(finding.procedure->key) + "\"><p class=\"finding-text\">" +
-                Html(FindingSentence(finding)) + "</p>" + ProcedureSplitHtml(split);
+                Html(FindingSentence(finding)) + "</p>";
   if (!finding.examples.empty()) {
     html += "<div class=\"examples\">";
     for (const diagnosis::AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
     html += "</div>";
   }
-  return html + "<p class=\"advice\">" + Html(FindingAdvice(finding)) + "</p></li>";
+  return html + ProcedureSplitHtml(split) + "<p class=\"advice\">" + Html(FindingAdvice(finding)) +
+         "</p></li>";
 }
 
 // Each fact with one of the child's own answers in a column, so the wrong digit shows where it came.
