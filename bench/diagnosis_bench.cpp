@@ -1,5 +1,5 @@
-// How often the diagnosis names a simulated pupil's key: 1,000 pupils per key after twelve tasks where
-// it shows, and pupils with random slips only; then its time on a ten-year history.
+// How often the diagnosis names a simulated pupil's cause: 1,000 pupils per row, written from the
+// research, not from the diagnosis; then its time on a ten-year history.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,115 +7,158 @@
 #include <string>
 #include <vector>
 
-#include "report/Diagnosis.h"
+#include "diagnosis/Catalogue.h"
+#include "diagnosis/Diagnosis.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
 
 using simulated::Habit;
+using simulated::SlipKind;
 
 constexpr int kPupilsPerRow = 1000;
 constexpr int64_t kNowMs = 1'800'000'000'000;
 constexpr int64_t kDayMs = 24 * 3600 * 1000;
 
-struct Row {
-  const char* key;
-  Habit habit;  // the right method: a fact drawn per pupil, or slips only
-  bool fact;
+// A tenth of the answers slip, shared among the four kinds of slip.
+std::vector<simulated::SlipModel> Slips(double rate) {
+  return {{SlipKind::kOffByOne, rate / 4},
+          {SlipKind::kOtherDigit, rate / 4},
+          {SlipKind::kNeighboursSwapped, rate / 4},
+          {SlipKind::kBoxLeftEmpty, rate / 4}};
+}
+
+// First answers the habit itself gets wrong (slips aside): the pupils the goal is about.
+int ShowingAnswers(const std::vector<history::TaskRecord>& tasks, const simulated::PupilTraits& traits) {
+  return static_cast<int>(
+      std::count_if(tasks.begin(), tasks.end(), [&](const history::TaskRecord& task) {
+        return simulated::Shows(traits, task.addend1, task.addend2);
+      }));
+}
+
+struct HabitRow {
+  Habit habit;
   int32_t score;
-  int relevant_tasks;
+  int tasks;
 };
 
-struct Counts {
-  int right = 0;
-  int wrong = 0;
-  int nothing = 0;
-};
-
-simulated::PupilTraits TraitsFor(const Row& row, double slip_rate, std::mt19937& random) {
-  simulated::PupilTraits traits{row.habit, {}, {{simulated::SlipKind::kOtherDigit, slip_rate}}};
-  if (row.fact) {
-    const int a = std::uniform_int_distribution<int>(1, 8)(random);
-    const int b = std::uniform_int_distribution<int>(a, 8)(random);
-    traits.unknown_facts[{a, b}] = a + b + (random() % 2 == 0 ? 1 : -1);
-  }
-  return traits;
-}
-
-// Right: exactly the pupil's key (the slip-only pupil's is none); wrong: anything else named.
-void Judge(const report::Diagnosis& diagnosis, const simulated::PupilTraits& traits, Counts& counts) {
-  std::vector<std::string> named;
-  for (const auto& finding : diagnosis.procedures) {
-    named.emplace_back(report::ProcedureKey(finding.procedure));
-  }
-  for (const auto& fact : diagnosis.facts) named.push_back(report::FactKey(fact.smaller, fact.larger));
-  std::string expected;
-  expected = simulated::Key(traits.habit);
-  for (const auto& [sum, result] : traits.unknown_facts)
-    expected = report::FactKey(sum.first, sum.second);
-  if (expected.empty()) {
-    ++(named.empty() ? counts.right : counts.wrong);
-  } else if (named.empty()) {
-    ++counts.nothing;
-  } else {
-    ++(named.size() == 1 && named[0] == expected ? counts.right : counts.wrong);
-  }
-}
-
-void PrintRow(const Row& row, double slip_rate, const Counts& counts) {
-  std::printf("%-22s %5d %5.0f%% %6d %7.1f%% %7.1f%% %7.1f%%\n", row.key, row.score, slip_rate * 100,
-              row.relevant_tasks, 100.0 * counts.right / kPupilsPerRow,
-              100.0 * counts.wrong / kPupilsPerRow, 100.0 * counts.nothing / kPupilsPerRow);
-}
-
-void Accuracy() {
-  const Row rows[] = {
-      {"column-sums-written", Habit::kColumnSumsWritten, false, 0, 12},
-      {"carry-ignored", Habit::kCarryIgnored, false, 0, 12},
-      {"carry-ignored (units)", Habit::kCarryIgnoredUnitsOnly, false, 0, 12},
-      {"final-carry-dropped", Habit::kFinalCarryDropped, false, 0, 12},
-      {"final-carry-dropped", Habit::kFinalCarryDropped, false, 12, 12},
-      {"tens-written", Habit::kTensWritten, false, 0, 12},
-      {"left-to-right", Habit::kLeftToRight, false, 0, 12},
-      {"left-to-right (units)", Habit::kLeftToRightUnitsOnly, false, 0, 12},
-      {"added-to-every-column", Habit::kAddedToEveryColumn, false, 0, 12},
-      {"all-digits-added", Habit::kAllDigitsAdded, false, 0, 12},
-      {"misaligned", Habit::kMisaligned, false, 6, 12},
-      {"zero", Habit::kZero, false, 12, 12},
-      {"zero-as-one", Habit::kZeroAsOne, false, 12, 12},
-      {"reversed", Habit::kReversed, false, 0, 12},
-      {"carry-invented", Habit::kCarryInvented, false, 0, 12},
-      {"shifted (left)", Habit::kShiftedLeft, false, 0, 12},
-      {"shifted (right)", Habit::kShiftedRight, false, 0, 12},
-      {"fact", Habit::kRight, true, 0, 12},
-      {"fact", Habit::kRight, true, 12, 12},
-      {"slips only", Habit::kRight, false, 0, 12},
-      {"slips only", Habit::kRight, false, 0, 60},
-      {"slips only", Habit::kRight, false, 6, 60},
-      {"slips only", Habit::kRight, false, 12, 60},
+void Procedures() {
+  const HabitRow rows[] = {
+      {Habit::kColumnSumsWritten, 2, 30},
+      {Habit::kCarryIgnored, 2, 30},
+      {Habit::kCarryIgnoredUnitsOnly, 2, 30},
+      {Habit::kFinalCarryDropped, 2, 30},
+      {Habit::kTensWritten, 2, 30},
+      {Habit::kLeftToRight, 2, 30},
+      {Habit::kLeftToRightUnitsOnly, 2, 30},
+      {Habit::kAddedToEveryColumn, 2, 60},
+      {Habit::kAllDigitsAdded, 2, 60},
+      {Habit::kMisaligned, 2, 60},
+      {Habit::kZero, 10, 30},
+      {Habit::kZeroAsOne, 10, 30},
+      {Habit::kReversed, 2, 30},
+      {Habit::kCarryInvented, 2, 30},
+      {Habit::kShiftedLeft, 2, 30},
+      {Habit::kShiftedRight, 2, 30},
   };
-  std::printf("%-22s %5s %6s %6s %8s %8s %8s\n", "key", "score", "slips", "tasks", "right", "wrong",
-              "nothing");
-  std::mt19937 random(2026);
-  for (const Row& row : rows) {
-    for (const double slip_rate : {0.0, 0.1}) {
-      if (row.habit == Habit::kRight && !row.fact && slip_rate == 0.0) continue;
-      Counts counts;
-      for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
-        const simulated::PupilTraits traits = TraitsFor(row, slip_rate, random);
-        simulated::SimulatedPupil child(traits, static_cast<uint32_t>(random()));
-        const auto tasks = child.PlayRelevant(row.score, row.relevant_tasks, kNowMs - kDayMs);
-        Judge(report::Diagnose(tasks, kNowMs), traits, counts);
+  std::printf("%-26s %5s %5s %9s %9s %9s %9s\n", "habit (10 % slips)", "score", "tasks", ">=4 shown",
+              "named", "other", "too few");
+  std::mt19937 seeds(2026);
+  for (const HabitRow& row : rows) {
+    const std::string key(simulated::Key(row.habit));
+    int eligible = 0;
+    int named = 0;
+    int other = 0;
+    int too_few = 0;
+    for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
+      const simulated::PupilTraits traits{row.habit, {}, Slips(0.1)};
+      simulated::SimulatedPupil child(traits, seeds());
+      const auto tasks = child.Play(row.score, row.tasks, kNowMs - kDayMs);
+      const std::string found(diagnosis::FindingKey(diagnosis::Diagnose(tasks, kNowMs)));
+      const bool shows = ShowingAnswers(tasks, traits) >= 4;
+      eligible += shows ? 1 : 0;
+      named += shows && found == key ? 1 : 0;
+      other += found != key && found != diagnosis::kTooFewKey && found != diagnosis::kSlipsKey &&
+                       !found.empty()
+                   ? 1
+                   : 0;
+      too_few += found == diagnosis::kTooFewKey ? 1 : 0;
+    }
+    std::printf("%-26s %5d %5d %9d %8.1f%% %8.1f%% %8.1f%%\n", key.c_str(), row.score, row.tasks,
+                eligible, 100.0 * named / std::max(eligible, 1), 100.0 * other / kPupilsPerRow,
+                100.0 * too_few / kPupilsPerRow);
+  }
+}
+
+// Two sums always given the same wrong result: named by the time each came three times.
+void Facts() {
+  std::mt19937 seeds(7);
+  for (const double rate : {0.0, 0.1}) {
+    int right = 0;
+    int procedure = 0;
+    for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
+      simulated::SimulatedPupil child({Habit::kRight, {{{7, 8}, 14}, {{6, 8}, 13}}, Slips(rate)},
+                                      seeds());
+      std::vector<history::TaskRecord> tasks;
+      int meetings_78 = 0;
+      int meetings_68 = 0;
+      while (meetings_78 < 3 || meetings_68 < 3) {
+        const auto [first, second] = child.DrawTask(2);
+        meetings_78 += diagnosis::Meets(first, second, {7, 8}) ? 1 : 0;
+        meetings_68 += diagnosis::Meets(first, second, {6, 8}) ? 1 : 0;
+        tasks.push_back(child.Answer(first, second, 2, kNowMs - kDayMs + 60000 * std::ssize(tasks)));
       }
-      PrintRow(row, slip_rate, counts);
+      const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, kNowMs);
+      procedure += found.procedure ? 1 : 0;
+      const bool both = found.facts.size() == 2 &&
+                        std::all_of(found.facts.begin(), found.facts.end(), [](const auto& fact) {
+                          return (fact.pair == diagnosis::DigitPair{7, 8} && fact.result == 14) ||
+                                 (fact.pair == diagnosis::DigitPair{6, 8} && fact.result == 13);
+                        });
+      right += both ? 1 : 0;
+    }
+    std::printf(
+        "facts 7+8 and 6+8, %2.0f %% slips, each met 3 times: both named %.1f%%, a procedure %.1f%%\n",
+        rate * 100, 100.0 * right / kPupilsPerRow, 100.0 * procedure / kPupilsPerRow);
+  }
+}
+
+// A child who only slips: nothing but slips or too-few-answers.
+void SlipsOnly() {
+  std::mt19937 seeds(11);
+  for (const int tasks : {60, 3}) {
+    for (const double rate : {0.1, 0.34}) {
+      for (const int32_t score : {2, 12}) {
+        int fine = 0;
+        int slips = 0;
+        int one_wrong = 0;
+        int one_wrong_too_few = 0;
+        for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
+          simulated::SimulatedPupil child({Habit::kRight, {}, Slips(rate)}, seeds());
+          const diagnosis::Diagnosis found =
+              diagnosis::Diagnose(child.Play(score, tasks, kNowMs - kDayMs), kNowMs);
+          const std::string key(diagnosis::FindingKey(found));
+          fine += key.empty() || key == diagnosis::kSlipsKey || key == diagnosis::kTooFewKey ? 1 : 0;
+          slips += key == diagnosis::kSlipsKey ? 1 : 0;
+          if (found.wrong_first_checks == 1) {
+            ++one_wrong;
+            one_wrong_too_few += key == diagnosis::kTooFewKey ? 1 : 0;
+          }
+        }
+        std::printf("slips only, %2d tasks, %2.0f %%, score %2d: slips or too few %.1f%% (slips %.1f%%)",
+                    tasks, rate * 100, score, 100.0 * fine / kPupilsPerRow,
+                    100.0 * slips / kPupilsPerRow);
+        if (tasks == 3)
+          std::printf("; one wrong: %d pupils, too few for %d", one_wrong, one_wrong_too_few);
+        std::printf("\n");
+      }
     }
   }
 }
 
 // Ten years of forty tasks every other day: the recent weeks and the weeks before them are read.
 void TenYearTime() {
-  simulated::SimulatedPupil child({Habit::kCarryIgnored, {}, {{simulated::SlipKind::kOtherDigit, 0.1}}},
-                                  1);
+  simulated::SimulatedPupil child({Habit::kCarryIgnored, {}, Slips(0.1)}, 1);
   std::vector<history::TaskRecord> tasks;
   const int64_t start_ms = kNowMs - 3650 * kDayMs;
   for (int day = 0; day < 3650; day += 2) {
@@ -126,22 +169,24 @@ void TenYearTime() {
   }
   // The best of five: the machine is shared, and the slower runs measure the others.
   double best_ms = 1e9;
-  size_t named = 0;
+  std::string named;
   for (int run = 0; run < 5; ++run) {
     const auto started = std::chrono::steady_clock::now();
-    const report::Diagnosis diagnosis = report::Diagnose(tasks, kNowMs);
+    const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, kNowMs);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
     best_ms = std::min(best_ms, took.count());
-    named = diagnosis.procedures.size();
+    named = diagnosis::FindingKey(found);
   }
-  std::printf("\nten-year history (%zu tasks): diagnosis %.2f ms (best of 5), %zu procedure(s) named\n",
-              tasks.size(), best_ms, named);
+  std::printf("\nten-year history (%zu tasks): diagnosis %.2f ms (best of 5), named %s\n", tasks.size(),
+              best_ms, named.c_str());
 }
 
 }  // namespace
 
 int main() {
-  Accuracy();
+  Procedures();
+  Facts();
+  SlipsOnly();
   TenYearTime();
   return 0;
 }
