@@ -2,7 +2,6 @@
 // and a named procedure already says where its mistakes fall.
 #include "diagnosis/NextSteps.h"
 
-#include "diagnosis/Catalogue.h"
 #include "diagnosis/Digits.h"
 #include "diagnosis/Forms.h"
 #include "diagnosis/TellingTasks.h"
