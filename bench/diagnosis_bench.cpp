@@ -123,7 +123,8 @@ void Facts() {
   }
 }
 
-// A child who only slips: nothing but slips or too-few-answers.
+// A child who only slips: nothing but slips or too-few-answers, and no kind of task its mistakes
+// gather on (the goal: 98 % without one).
 void SlipsOnly() {
   std::mt19937 seeds(11);
   for (const int tasks : {60, 3}) {
@@ -133,6 +134,7 @@ void SlipsOnly() {
         int slips = 0;
         int one_wrong = 0;
         int one_wrong_too_few = 0;
+        int gathered = 0;
         for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
           simulated::SimulatedPupil child({Habit::kRight, {}, Slips(rate)}, seeds());
           const diagnosis::Diagnosis found =
@@ -140,14 +142,17 @@ void SlipsOnly() {
           const std::string key(diagnosis::FindingKey(found));
           fine += key.empty() || key == diagnosis::kSlipsKey || key == diagnosis::kTooFewKey ? 1 : 0;
           slips += key == diagnosis::kSlipsKey ? 1 : 0;
+          gathered += found.where ? 1 : 0;
           if (found.wrong_first_checks == 1) {
             ++one_wrong;
             one_wrong_too_few += key == diagnosis::kTooFewKey ? 1 : 0;
           }
         }
-        std::printf("slips only, %2d tasks, %2.0f %%, score %2d: slips or too few %.1f%% (slips %.1f%%)",
-                    tasks, rate * 100, score, 100.0 * fine / kPupilsPerRow,
-                    100.0 * slips / kPupilsPerRow);
+        std::printf(
+            "slips only, %2d tasks, %2.0f %%, score %2d: slips or too few %.1f%% (slips %.1f%%), no "
+            "where- %.1f%%",
+            tasks, rate * 100, score, 100.0 * fine / kPupilsPerRow, 100.0 * slips / kPupilsPerRow,
+            100.0 * (kPupilsPerRow - gathered) / kPupilsPerRow);
         if (tasks == 3)
           std::printf("; one wrong: %d pupils, too few for %d", one_wrong, one_wrong_too_few);
         std::printf("\n");

@@ -8,6 +8,8 @@
 #include "diagnosis/Candidates.h"
 #include "diagnosis/Catalogue.h"
 #include "diagnosis/Evidence.h"
+#include "diagnosis/NextSteps.h"
+#include "diagnosis/WhereMistakesGather.h"
 
 namespace diagnosis {
 namespace {
@@ -151,7 +153,7 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
     case Cause::kRightMethod:
       if (!SlipsShown(candidates, answers, diagnosis.wrong_first_checks) ||
           diagnosis.unexplained_wrong < kSlipsAtLeast ||
-          2 * diagnosis.wrong_first_checks > diagnosis.recent_tasks) {
+          2 * diagnosis.wrong_first_checks > diagnosis.recent_tasks || WhereMistakesGather(answers)) {
         TooFew(diagnosis, ranking, answers, kSlipsAtLeast - diagnosis.unexplained_wrong,
                diagnosis.unexplained_wrong);
         break;
@@ -159,6 +161,7 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
       diagnosis.verdict = Verdict::kSlips;
       break;
   }
+  AddNextSteps(diagnosis, answers, candidates);
   return diagnosis;
 }
 

@@ -12,6 +12,8 @@
 #include "diagnosis/Answers.h"
 #include "diagnosis/Facts.h"
 #include "diagnosis/Procedure.h"
+#include "diagnosis/TellingTasks.h"
+#include "diagnosis/WhereMistakesGather.h"
 #include "history/TaskRecord.h"
 
 namespace diagnosis {
@@ -73,6 +75,11 @@ struct Diagnosis {
   int unexplained_wrong = 0;                  // wrong answers that no procedure writes
   int more_tasks = 0;                         // for kTooFewAnswers: about how many more would tell
   std::vector<GoneFinding> gone;
+  // Where the wrong answers gather when no procedure writes them (with kTooFewAnswers: a child whose
+  // mistakes gather is not one who only slips).
+  std::optional<WhereFinding> where;
+  Split procedure_split;             // for kProcedure: the tasks where it goes wrong against the rest
+  std::vector<TellingTask> telling;  // for kTooFewAnswers: tasks whose one answer would tell
 
   bool slips() const { return verdict == Verdict::kSlips; }
 };

@@ -7,6 +7,7 @@
 #include "history/MistakeKind.h"
 #include "report/DiagnosisWords.h"
 #include "report/Markup.h"
+#include "report/NextStepsHtml.h"
 
 namespace report {
 namespace {
@@ -54,7 +55,7 @@ Markup WrittenRow(const diagnosis::AnswerExample& example, int columns) {
   return row + "</tr>";
 }
 
-Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding) {
+Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding, const diagnosis::Split& split) {
   Markup html = "<li data-finding=\"" + Html(finding.procedure->key) + "\"><p class=\"finding-text\">" +
                 Html(FindingSentence(finding)) + "</p>";
   if (!finding.examples.empty()) {
@@ -62,7 +63,8 @@ Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding) {
     for (const diagnosis::AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
     html += "</div>";
   }
-  return html + "<p class=\"advice\">" + Html(FindingAdvice(finding)) + "</p></li>";
+  return html + ProcedureSplitHtml(split) + "<p class=\"advice\">" + Html(FindingAdvice(finding)) +
+         "</p></li>";
 }
 
 // Each fact with one of the child's own answers in a column, so the wrong digit shows where it came.
@@ -99,13 +101,18 @@ Markup VerdictHtml(const diagnosis::Diagnosis& diagnosis) {
     case diagnosis::Verdict::kNoMistakes:
       return {};
     case diagnosis::Verdict::kProcedure:
-      return "<ul class=\"finding-list\">" + ProcedureHtml(*diagnosis.procedure) + "</ul>";
+      return "<ul class=\"finding-list\">" +
+             ProcedureHtml(*diagnosis.procedure, diagnosis.procedure_split) + "</ul>";
     case diagnosis::Verdict::kFacts:
       return FactsHtml(diagnosis);
     case diagnosis::Verdict::kSlips:
       return SentenceHtml(diagnosis::kSlipsKey, SlipsSentence(diagnosis));
     case diagnosis::Verdict::kTooFewAnswers:
-      return SentenceHtml(diagnosis::kTooFewKey, TooFewSentence(diagnosis));
+      // Mistakes that gather beyond chance are no longer a question of slips or not: the page says
+      // where they gather in place of the too-early sentence.
+      return (diagnosis.where ? WhereHtml(*diagnosis.where)
+                              : SentenceHtml(diagnosis::kTooFewKey, TooFewSentence(diagnosis))) +
+             TellingHtml(diagnosis.telling);
   }
   return {};
 }

@@ -2,6 +2,7 @@
 #include "report/DiagnosisText.h"
 
 #include "report/DiagnosisWords.h"
+#include "report/NextStepsWords.h"
 
 namespace report {
 
@@ -13,6 +14,9 @@ void WriteDiagnosisText(const diagnosis::Diagnosis& diagnosis, std::ostream& out
   if (diagnosis.verdict == diagnosis::Verdict::kSlips) out << "    " << SlipsLine(diagnosis) << "\n";
   if (diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers)
     out << "    " << TooFewLine(diagnosis) << "\n";
+  if (diagnosis.where) out << "    " << WhereLine(*diagnosis.where) << "\n";
+  for (const diagnosis::TellingTask& task : diagnosis.telling)
+    out << "    " << TellingLine(task) << "\n";
   for (const diagnosis::GoneFinding& gone : diagnosis.gone) out << "    " << GoneLine(gone) << "\n";
 }
 

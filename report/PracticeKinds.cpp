@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "diagnosis/Digits.h"
-#include "diagnosis/Facts.h"
-#include "diagnosis/Procedure.h"
 
 namespace report {
 namespace {
@@ -32,21 +30,6 @@ int CarryCount(int32_t first, int32_t second) {
     carries += carry;
   }
   return carries;
-}
-
-std::vector<TaskTest> PracticeForFindings(const diagnosis::Diagnosis& diagnosis) {
-  std::vector<TaskTest> tests;
-  if (diagnosis.procedure) {
-    tests.push_back([procedure = diagnosis.procedure->procedure](int32_t first, int32_t second) {
-      return diagnosis::GoesWrong(*procedure, first, second);
-    });
-  }
-  for (const diagnosis::FactFinding& fact : diagnosis.facts) {
-    tests.push_back([pair = fact.pair](int32_t first, int32_t second) {
-      return diagnosis::Meets(first, second, pair);
-    });
-  }
-  return tests;
 }
 
 std::vector<TaskTest> PracticeForMistake(std::optional<history::MistakeKind> most_counted) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "diagnosis/PracticeChoice.h"
 #include "report/PracticeDraw.h"
 #include "report/PracticeKinds.h"
 
@@ -22,7 +23,7 @@ uint32_t PracticeSeed(std::string_view pupil, int64_t day) {
 PracticeSheet ChoosePracticeSheet(const diagnosis::Diagnosis& diagnosis,
                                   std::optional<history::MistakeKind> most_counted, int32_t score,
                                   uint32_t seed) {
-  std::vector<TaskTest> tests = PracticeForFindings(diagnosis);
+  std::vector<TaskTest> tests = diagnosis::PracticeForFindings(diagnosis);
   if (tests.empty()) tests = PracticeForMistake(most_counted);
   PracticeDraw draw(score, seed);
   PracticeSheet sheet;

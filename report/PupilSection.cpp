@@ -10,6 +10,7 @@
 #include "lesson/Pupils.h"
 #include "report/DiagnosisHtml.h"
 #include "report/Markup.h"
+#include "report/NextStepsWords.h"
 #include "report/PracticeSheetHtml.h"
 #include "report/PupilPicture.h"
 #include "report/RussianWords.h"

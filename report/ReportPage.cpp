@@ -5,6 +5,7 @@
 #include "report/CsvHint.h"
 #include "report/DiagnosisStyle.h"
 #include "report/Markup.h"
+#include "report/NextStepsStyle.h"
 #include "report/PracticeSheetStyle.h"
 #include "report/PupilSection.h"
 #include "report/ReportStyle.h"
@@ -49,7 +50,7 @@ std::string ReportPage(const PageInput& input) {
       Markup(kSecurityPolicy) +
       "\"><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
       "<title>Успехи учеников — Сложение чисел</title><style>" +
-      kReportStyle + kDiagnosisStyle + kPracticeSheetStyle + "</style></head><body>" +
+      kReportStyle + kDiagnosisStyle + kNextStepsStyle + kPracticeSheetStyle + "</style></head><body>" +
       SharedSvgDefinitions() + "<header class=\"page-head\"><h1>Успехи учеников</h1><p>" +
       Html("«Сложение чисел», страница составлена " + DateTime(input.made_at) + ".") +
       "</p></header><main>";

@@ -6,6 +6,7 @@
 
 #include "lesson/Ladder.h"
 #include "report/DiagnosisWords.h"
+#include "report/NextStepsWords.h"
 #include "report/PupilHistory.h"
 #include "report/RussianWords.h"
 
@@ -216,7 +217,7 @@ std::string MainTrouble(const PupilFigures& figures) {
       return "Главная трудность — пока не выучено сложение " + FactSentence(diagnosis.facts.front()) +
              section_words::FindingExample(diagnosis.facts.front().examples) + ".";
     case diagnosis::Verdict::kTooFewAnswers:
-      return TooFewSentence(diagnosis);
+      return diagnosis.where ? WhereSummary(*diagnosis.where) : TooFewSentence(diagnosis);
     case diagnosis::Verdict::kSlips:
     case diagnosis::Verdict::kNoMistakes:
       break;

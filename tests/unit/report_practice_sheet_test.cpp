@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagnosis/Catalogue.h"
+#include "diagnosis/PracticeChoice.h"
 #include "history/LocalCalendar.h"
 #include "report/PracticeDraw.h"
 #include "report/PracticeExampleWords.h"
@@ -83,7 +84,7 @@ class PracticeForFindingTest : public testing::TestWithParam<FindingCase> {};
 
 TEST_P(PracticeForFindingTest, EveryTaskPractisesItsFindingOnceAtThePupilsRung) {
   const FindingCase& row = GetParam();
-  const auto tests = report::PracticeForFindings(row.diagnosis);
+  const auto tests = diagnosis::PracticeForFindings(row.diagnosis);
   for (uint32_t seed = 0; seed < 20; ++seed) {
     const PracticeSheet sheet =
         report::ChoosePracticeSheet(row.diagnosis, std::nullopt, row.score, seed);
