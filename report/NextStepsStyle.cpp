@@ -1,4 +1,5 @@
-// The telling tasks set large, as a parent copies them onto paper; each stays whole on a printed page.
+// The telling tasks set large, as a parent copies them onto paper; each stays whole on a printed page,
+// two side by side there, so that they cost the pupil's two sheets no more than a few lines.
 #include "report/NextStepsStyle.h"
 
 namespace report {
@@ -12,7 +13,11 @@ constinit const Literal kNextStepsStyle = R"css(
 .telling-task { font: bold 20px/1.3 "DejaVu Sans Mono", "Liberation Mono", monospace; margin: 0; }
 .telling-answers { margin: 2px 0; padding-left: 18px; }
 @media print {
-  .telling { background: none; border-left-color: #000; }
+  .telling { background: none; border-left-color: #000; padding: 2px 8px; margin: 4px 0; }
+  .telling-tasks { display: grid; grid-template-columns: 1fr 1fr; gap: 0 8mm; }
+  .telling-tasks > li { margin: 2px 0; }
+  .telling-task { font-size: 13pt; }
+  .telling-answers { font-size: 9pt; line-height: 1.25; }
 }
 )css";
 

@@ -128,13 +128,14 @@ footer { color: #555; font-size: 13px; text-align: center; }
   .numbers { display: none; }
   svg.calendar { width: 85mm; }
   svg.bars, svg.line { width: 175mm; }
-  svg.line { max-height: 42mm; }
-  svg.bars { max-height: 48mm; }
+  svg.line { max-height: 34mm; }
+  svg.bars { max-height: 40mm; }
   svg path.share { stroke: #000; }
   svg g.dots circle { fill: #000; }
-  table { font-size: 8.5pt; }
-  th, td { padding: 1px 5px; border-color: #777; }
+  table { font-size: 8pt; line-height: 1.2; }
+  th, td { padding: 0 5px; border-color: #777; }
   .last-tasks { break-inside: auto; }
+  .scroll { overflow: visible; }
   footer { display: none; }
 }
 )css";
