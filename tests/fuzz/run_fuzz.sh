@@ -21,6 +21,7 @@ clang++ -std=c++20 -O1 -g -Wall -Wextra \
   "$root/storage/ScoreNumber.cpp" \
   "$root/storage/IoError.cpp" \
   "$root/storage/FileDescriptor.cpp" \
+  "$root/storage/PathNames.cpp" \
   -o "$out/score_number_fuzzer"
 
 # New inputs go to the build folder; the seeds in the source tree stay as
