@@ -1,9 +1,9 @@
 # Shared by the page tests: makes the pages into a new WORK folder, counts failures, and runs headless
-# chromium. Sourced with `pages_tool` and `work` set.
+# chromium. Sourced with `pages_tool` and `work` set, and `page_fixtures` when only those are wanted.
 
 rm -rf "$work"
 mkdir -p "$work"
-"$pages_tool" "$work"
+"$pages_tool" "$work" ${page_fixtures[@]+"${page_fixtures[@]}"}
 
 failures=0
 fail() {

@@ -3,11 +3,12 @@
 # one A4 page of its own, every answer of the sheet's tasks stands whole on one line behind the cut
 # line, and its ink (poppler's picture of the page) keeps inside the printable area, so no number is
 # cut off at a margin.
-# Usage: sheet_print_test.sh REPORT_SHEET_PAGES WORK_FOLDER
+# Usage: sheet_print_test.sh REPORT_FIXTURE_PAGES WORK_FOLDER
 set -euo pipefail
 
 pages_tool=$1
 work=$2
+page_fixtures=(one-task ten-years)
 source "$(dirname "${BASH_SOURCE[0]}")/headless_browser.sh"
 
 # A4 at 96 dpi, and the page's 11 mm margin with a millimetre to spare: ink that a margin cut off
@@ -17,7 +18,7 @@ page_width=794
 page_height=1123
 inset=$(((11 + 1) * dpi * 10 / 254))
 
-for fixture in one-task ten-years; do
+for fixture in "${page_fixtures[@]}"; do
   pdf="$work/$fixture.pdf"
   browser --no-pdf-header-footer --print-to-pdf="$pdf" "file://$work/$fixture.html" >/dev/null 2>&1
   pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
