@@ -99,15 +99,7 @@ void Facts() {
     for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
       simulated::SimulatedPupil child({Habit::kRight, {{{7, 8}, 14}, {{6, 8}, 13}}, Slips(rate)},
                                       seeds());
-      std::vector<history::TaskRecord> tasks;
-      int meetings_78 = 0;
-      int meetings_68 = 0;
-      while (meetings_78 < 3 || meetings_68 < 3) {
-        const auto [first, second] = child.DrawTask(2);
-        meetings_78 += diagnosis::Meets(first, second, {7, 8}) ? 1 : 0;
-        meetings_68 += diagnosis::Meets(first, second, {6, 8}) ? 1 : 0;
-        tasks.push_back(child.Answer(first, second, 2, kNowMs - kDayMs + 60000 * std::ssize(tasks)));
-      }
+      const auto tasks = child.PlayUntilMet(2, {{7, 8}, {6, 8}}, 3, kNowMs - kDayMs);
       const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, kNowMs);
       procedure += found.procedure ? 1 : 0;
       const bool both = found.facts.size() == 2 &&

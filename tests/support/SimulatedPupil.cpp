@@ -2,6 +2,7 @@
 // chance; the ladder's tasks drawn as the lesson draws them.
 #include "tests/support/SimulatedPupil.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "history/MistakeKind.h"
@@ -101,6 +102,31 @@ std::vector<history::TaskRecord> SimulatedPupil::PlayRelevant(int32_t score, int
         Answer(first, second, score, start_ms + kMinuteMs * static_cast<int64_t>(tasks.size())));
   }
   return tasks;
+}
+
+std::vector<history::TaskRecord> SimulatedPupil::PlayUntilMet(int32_t score,
+                                                              const std::vector<DigitSum>& sums,
+                                                              int times, int64_t start_ms) {
+  std::vector<int> met(sums.size(), 0);
+  std::vector<history::TaskRecord> tasks;
+  while (std::any_of(met.begin(), met.end(), [times](int count) { return count < times; })) {
+    const auto [first, second] = DrawTask(score);
+    for (size_t i = 0; i < sums.size(); ++i) met[i] += AddsInAColumn(first, second, sums[i]) ? 1 : 0;
+    tasks.push_back(
+        Answer(first, second, score, start_ms + kMinuteMs * static_cast<int64_t>(tasks.size())));
+  }
+  return tasks;
+}
+
+bool AddsInAColumn(int32_t first, int32_t second, SimulatedPupil::DigitSum sum) {
+  for (; first > 0 && second > 0; first /= 10, second /= 10) {
+    const int a = first % 10;
+    const int b = second % 10;
+    if (std::min(a, b) == std::min(sum.first, sum.second) &&
+        std::max(a, b) == std::max(sum.first, sum.second))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace simulated

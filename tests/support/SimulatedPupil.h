@@ -48,6 +48,12 @@ class SimulatedPupil {
   // give that many in a long lifetime of tasks.
   std::vector<history::TaskRecord> PlayRelevant(int32_t score, int relevant, int64_t start_ms);
 
+  // Ladder tasks at `score`, one a minute from `start_ms`, until each of `sums` came `times` times
+  // in a column where both addends have a digit.
+  using DigitSum = std::pair<int, int>;
+  std::vector<history::TaskRecord> PlayUntilMet(int32_t score, const std::vector<DigitSum>& sums,
+                                                int times, int64_t start_ms);
+
   const PupilTraits& traits() const { return traits_; }
 
  private:
@@ -56,5 +62,8 @@ class SimulatedPupil {
   PupilTraits traits_;
   std::mt19937 random_;
 };
+
+// Whether some column of first + second adds the two digits of `sum`, in either order.
+bool AddsInAColumn(int32_t first, int32_t second, SimulatedPupil::DigitSum sum);
 
 }  // namespace simulated

@@ -108,15 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SlipsOnlyTest,
 TEST(FactPupilTest, NamesTheSumsNotYetKnownByTheirThirdMeeting) {
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     simulated::SimulatedPupil child({Habit::kRight, {{{7, 8}, 14}, {{6, 8}, 13}}, {}}, seed);
-    std::vector<history::TaskRecord> tasks;
-    int meetings_78 = 0;
-    int meetings_68 = 0;
-    while (meetings_78 < 3 || meetings_68 < 3) {
-      const auto [first, second] = child.DrawTask(2);
-      meetings_78 += diagnosis::Meets(first, second, {7, 8}) ? 1 : 0;
-      meetings_68 += diagnosis::Meets(first, second, {6, 8}) ? 1 : 0;
-      tasks.push_back(child.Answer(first, second, 2, kNowMs - kDayMs + 60000 * std::ssize(tasks)));
-    }
+    const auto tasks = child.PlayUntilMet(2, {{7, 8}, {6, 8}}, 3, kNowMs - kDayMs);
     const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
     ASSERT_EQ(Named(diagnosis), diagnosis::kFactKey) << "seed " << seed;
     std::vector<std::string> facts;
