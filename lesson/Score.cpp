@@ -26,8 +26,13 @@ void TFSum::SaveScore() {
     score_file_->Save(lesson_.Score);
     unsaved_score_.reset();
   } catch (const storage::IoError& error) {
-    unsaved_score_ = UnsavedScore{pupil->code,  lesson_.Score,       pupils::ScoreFileOf(pupil->code),
-                                  error.Code(), error.SystemError(), error.what()};
+    // A file kept unread loses nothing while the run earned no point: its score is all there.
+    const bool points_lost = score_file_->WasRead() || lesson_.Score > 0;
+    unsaved_score_.reset();
+    if (points_lost) {
+      unsaved_score_ = UnsavedScore{pupil->code,  lesson_.Score,       pupils::ScoreFileOf(pupil->code),
+                                    error.Code(), error.SystemError(), error.what()};
+    }
     throw;
   }
 }

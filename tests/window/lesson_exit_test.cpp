@@ -229,6 +229,18 @@ TEST_F(ExitTest, ACloseWhileTheQuestionIsOpenLeavesTheSaveToTheExitButton) {
   EXPECT_TRUE(driver_.Window().Closed());
 }
 
+// Kept unread and with no point earned, the file still holds all there is: a close loses nothing.
+TEST_F(ExitTest, AnUnopenableScoreFileWithNoPointEarnedLeavesNothingUnsaved) {
+  std::filesystem::create_directory("AS.txt");
+  OpenWorksheet(driver_);
+
+  driver_.Queue(tk::QuitEvent{});
+  driver_.Settle();
+
+  EXPECT_TRUE(driver_.Window().Closed());
+  EXPECT_FALSE(driver_.Window().ScoreNotSaved().has_value());
+}
+
 // A save that fails at the close has no box left to show in: the window closes all the same, and
 // keeps what was not saved and why for the program to say as it ends. A later save that succeeds
 // leaves nothing unsaved.
