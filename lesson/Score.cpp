@@ -26,10 +26,10 @@ void TFSum::SaveScore() {
     score_file_->Save(lesson_.Score);
     unsaved_score_.reset();
   } catch (const storage::IoError& error) {
-    // A file kept unread loses nothing while the run earned no point: its score is all there.
-    const bool points_lost = score_file_->WasRead() || lesson_.Score > 0;
+    // With no point earned since the file last took one in, the file holds all there is (a file
+    // kept unread, one that is not there yet): the failure loses nothing.
     unsaved_score_.reset();
-    if (points_lost) {
+    if (score_file_->PointsNotTakenIn(lesson_.Score) > 0) {
       unsaved_score_ = UnsavedScore{pupil->code,  lesson_.Score,       pupils::ScoreFileOf(pupil->code),
                                     error.Code(), error.SystemError(), error.what()};
     }

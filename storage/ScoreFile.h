@@ -36,6 +36,9 @@ class ScoreFile {
   // nothing is written and nothing is said.
   void Save(int32_t score);
 
+  // The points of the run's `score` that the file has not taken in: what a save that fails loses.
+  int64_t PointsNotTakenIn(int32_t score) const { return int64_t{score} - score_in_file_; }
+
  private:
   enum class State { kNotRead, kRead, kUnreadable };
 

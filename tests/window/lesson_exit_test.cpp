@@ -229,7 +229,7 @@ TEST_F(ExitTest, ACloseWhileTheQuestionIsOpenLeavesTheSaveToTheExitButton) {
   EXPECT_TRUE(driver_.Window().Closed());
 }
 
-// Kept unread and with no point earned, the file still holds all there is: a close loses nothing.
+// With no point earned, the file still holds all there is, be it kept unread: a close loses nothing.
 TEST_F(ExitTest, AnUnopenableScoreFileWithNoPointEarnedLeavesNothingUnsaved) {
   std::filesystem::create_directory("AS.txt");
   OpenWorksheet(driver_);
