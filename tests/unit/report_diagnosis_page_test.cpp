@@ -172,13 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Главная трудность — пока не выучено сложение 7 + 8: пишет 14 (", true},
         TroubleCase{"slips", SlipsOf(0.2, 12, 60), 6,
                     "Ошибки без системы — это описки, а не пробел в понимании; чаще других — забытый "
-                    "перенос (6 ответов за четыре недели).",
+                    "перенос (в 6 задачах за четыре недели).",
                     false},
         TroubleCase{"too few answers", SlipsOf(0.34, 0, 3), 1,
                     "Причину ошибок называть пока рано: ", false},
         // Mistakes of the last four weeks that the recent work's first answers do not show.
         TroubleCase{"no finding", SlipsOf(0.0, 0, 20), 2,
-                    "Чаще всего трудно: забытый перенос — 2 ответа за четыре недели.", false},
+                    "Чаще всего трудно: забытый перенос — в 2 задачах за четыре недели.", false},
         TroubleCase{"no mistakes lately", DiagnosisOf({Habit::kCarryIgnored, {}, {}}, 0, 12), 0,
                     "За последние четыре недели ошибок нет.", false}),
     [](const testing::TestParamInfo<TroubleCase>& info) {
