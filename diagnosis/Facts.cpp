@@ -61,10 +61,16 @@ void AddCandidates(const FactTable& facts, const Answer& answer, Candidates& can
   }
 }
 
-double LogChance(const Answer& answer, int32_t intended, double slip_rate) {
-  return answer.shown == intended ? std::log(1 - slip_rate)
-                                  : std::log(slip_rate) + LogSlipShape(answer.shown, intended);
-}
+// The log chances of an answer as meant and of a slip, at one slip rate: a search round tries many
+// facts at the same rate.
+struct SlipOdds {
+  explicit SlipOdds(double slip_rate) : as_meant(std::log(1 - slip_rate)), slip(std::log(slip_rate)) {}
+  double LogChance(const Answer& answer, int32_t intended) const {
+    return answer.shown == intended ? as_meant : slip + LogSlipShape(answer.shown, intended);
+  }
+  double as_meant;
+  double slip;
+};
 
 struct Trial {
   double gain = 0;
@@ -72,16 +78,17 @@ struct Trial {
   int same_result = 0;
 };
 
+// `as_intended[index]`: the log chance of answer `index` under the facts found so far.
 Trial TryFact(const std::vector<Answer>& answers, const std::vector<size_t>& meeting,
-              const FactTable& facts, const std::vector<int32_t>& intended, DigitPair pair, int result,
-              double slip_rate) {
+              const FactTable& facts, const std::vector<double>& as_intended, DigitPair pair, int result,
+              const SlipOdds& odds) {
   FactTable tried = facts;
   tried.Set(pair, result);
   Trial trial;
   for (const size_t index : meeting) {
     const Answer& answer = answers[index];
     const int32_t now = WritesWithFacts(tried, answer.first, answer.second);
-    trial.gain += LogChance(answer, now, slip_rate) - LogChance(answer, intended[index], slip_rate);
+    trial.gain += odds.LogChance(answer, now) - as_intended[index];
     ++trial.met;
     if (answer.shown == now && answer.wrong()) ++trial.same_result;
   }
@@ -165,14 +172,18 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
       // A box left blank says nothing of the column's result.
       if (answers[index].gapless) AddCandidates(facts, answers[index], candidates);
     }
-    const double slip_rate = rate.Estimate(slips);
+    const SlipOdds odds(rate.Estimate(slips));
+    std::vector<double> as_intended;
+    as_intended.reserve(answers.size());
+    for (size_t index = 0; index < answers.size(); ++index)
+      as_intended.push_back(odds.LogChance(answers[index], intended[index]));
     std::pair<DigitPair, int> best{};
     double best_gain = FactPenalty();
     for (const auto& [candidate, wrong] : candidates) {
       if (wrong < kSameResultAtLeast) continue;
       const DigitPair pair = PairAt(candidate.first);
       const Trial trial =
-          TryFact(answers, meeting[candidate.first], facts, intended, pair, candidate.second, slip_rate);
+          TryFact(answers, meeting[candidate.first], facts, as_intended, pair, candidate.second, odds);
       if (trial.same_result < kSameResultAtLeast || 2 * trial.same_result <= trial.met) continue;
       if (trial.gain > best_gain) {
         best_gain = trial.gain;

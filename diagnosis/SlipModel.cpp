@@ -50,38 +50,82 @@ bool OneDropped(const Digits& longer, const Digits& shorter) {
   return true;
 }
 
-double SameLength(const Digits& shown, const Digits& meant) {
+// The shapes a slip can take, each spread over the answers it can make from a number of `count`
+// digits.
+enum class Shape { kOneDigitChanged, kNeighboursSwapped, kDigitDropped, kDigitAdded, kAnythingElse };
+
+// The chance of one answer of `shape`, from a meant number of `count` digits (the shown number's for
+// an added digit), as SameLength and ShapeOf tell them.
+double ChanceOf(Shape shape, int count) {
+  double chance = 0;
+  switch (shape) {
+    case Shape::kOneDigitChanged:
+      chance = kOneDigitChanged / (9.0 * count);
+      break;
+    case Shape::kNeighboursSwapped:
+      if (count > 1) chance = kNeighboursSwapped / (count - 1);
+      break;
+    case Shape::kDigitDropped:
+      chance = kDigitDropped / count;
+      break;
+    case Shape::kDigitAdded:
+      chance = kDigitAdded / (10.0 * count);
+      break;
+    case Shape::kAnythingElse:
+      break;
+  }
+  return chance + kAnythingElse / kAnswersTheBoxesHold;
+}
+
+constexpr int kShapes = 5;
+constexpr int kMostDigits = history::kSumBoxes + 2;
+
+// The log of every chance above, worked out once: the diagnosis asks for one per answer and
+// candidate, and a logarithm costs more than the rest of telling the shape.
+struct LogChances {
+  LogChances() {
+    for (int shape = 0; shape < kShapes; ++shape) {
+      for (int count = 1; count <= kMostDigits; ++count)
+        of[shape][count] = std::log(ChanceOf(static_cast<Shape>(shape), count));
+    }
+  }
+  std::array<std::array<double, kMostDigits + 1>, kShapes> of{};
+};
+
+Shape SameLength(const Digits& shown, const Digits& meant) {
   int first_difference = -1;
   int differences = 0;
   for (int index = 0; index < meant.count; ++index) {
     if (shown.digit[index] == meant.digit[index]) continue;
     if (differences++ == 0) first_difference = index;
   }
-  if (differences == 1) return kOneDigitChanged / (9.0 * meant.count);
+  if (differences == 1) return Shape::kOneDigitChanged;
   const int next = first_difference + 1;
   if (differences == 2 && next < meant.count && shown.digit[first_difference] == meant.digit[next] &&
       shown.digit[next] == meant.digit[first_difference]) {
-    return kNeighboursSwapped / (meant.count - 1);
+    return Shape::kNeighboursSwapped;
   }
-  return 0;
-}
-
-double ShapeChance(int32_t shown, int32_t intended) {
-  if (shown < 0) return kNoNumber;
-  const Digits seen = DigitsOf(shown);
-  const Digits meant = DigitsOf(intended);
-  double chance = 0;
-  if (seen.count == meant.count) chance = SameLength(seen, meant);
-  if (seen.count + 1 == meant.count && OneDropped(meant, seen)) chance = kDigitDropped / meant.count;
-  if (seen.count == meant.count + 1 && OneDropped(seen, meant)) {
-    chance = kDigitAdded / (10.0 * seen.count);
-  }
-  return chance + kAnythingElse / kAnswersTheBoxesHold;
+  return Shape::kAnythingElse;
 }
 
 }  // namespace
 
-double LogSlipShape(int32_t shown, int32_t intended) { return std::log(ShapeChance(shown, intended)); }
+double LogSlipShape(int32_t shown, int32_t intended) {
+  static const double kLogNoNumber = std::log(kNoNumber);
+  static const LogChances kLogChances;
+  if (shown < 0) return kLogNoNumber;
+  const Digits seen = DigitsOf(shown);
+  const Digits meant = DigitsOf(intended);
+  Shape shape = Shape::kAnythingElse;
+  int count = meant.count;
+  if (seen.count == meant.count) shape = SameLength(seen, meant);
+  if (seen.count + 1 == meant.count && OneDropped(meant, seen)) shape = Shape::kDigitDropped;
+  if (seen.count == meant.count + 1 && OneDropped(seen, meant)) {
+    shape = Shape::kDigitAdded;
+    count = seen.count;
+  }
+  return kLogChances.of[static_cast<int>(shape)][count];
+}
 
 SlipRate::SlipRate(int answers)
     : answers_(answers), log_factorial_(answers + kPriorSlips + kPriorRight + 1) {

@@ -24,13 +24,16 @@ std::string Query(std::string_view select, std::string_view filter_and_order) {
 }
 
 // A range's tasks come as tasks_by_pupil holds them, by (shown_at, outcome, id), and each task's
-// checks as checks_by_task does: an order SQLite reads without sorting. The latest tasks are found
-// by that index too, but fetched by id, so SQLite sorts their few rows into the same order. Tasks
-// shown in the same millisecond are put back in the order recorded as they are handed over.
+// checks as checks_by_task does: an order SQLite reads without sorting. Tasks shown in the same
+// millisecond are put back in the order recorded as they are handed over. The latest tasks are
+// found by that index too, but fetched by id, so SQLite sorts their few rows in a temporary B-tree
+// whatever the order asked; asked by (shown_at, id) they come in the order recorded, ties too, and
+// the sort compares one column less (measured a little cheaper than the index's order).
 constexpr std::string_view kPupilRange = "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 ";
 constexpr std::string_view kPupilLatest =
     "WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2) ";
 constexpr std::string_view kByIndexOrder = "ORDER BY t.shown_at, t.outcome, t.id, c.id";
+constexpr std::string_view kAsRecorded = "ORDER BY t.shown_at, t.id, c.id";
 
 // The help given in the same tasks, a task's in the order given.
 std::string HelpOf(std::string_view filter) {
@@ -72,7 +75,7 @@ TaskReader::TaskReader(Database& database)
           Statement(database, "SELECT task_id, at FROM helps ORDER BY task_id, id"),
           Statement(database, Query(kTaskWithChecks, Query(kPupilRange, kByIndexOrder))),
           Statement(database, HelpOf(kPupilRange)),
-          Statement(database, Query(kTaskWithChecks, Query(kPupilLatest, kByIndexOrder))),
+          Statement(database, Query(kTaskWithChecks, Query(kPupilLatest, kAsRecorded))),
           Statement(database, HelpOf(kPupilLatest))}) {}
 
 TaskReader::~TaskReader() = default;

@@ -14,7 +14,9 @@ constexpr WordForms kTasksAfter = {"задачу", "задачи", "задач"}
 
 bool EndsInOne(int number) { return number % 10 == 1 && number % 100 != 11; }
 
-std::string Number(int number) { return std::to_string(number); }
+// A number the child added or wrote stays as written ("1210"); a count in a Russian sentence is
+// grouped by Number() as the rest of the page writes it ("631 из 2 200").
+std::string Plain(int number) { return std::to_string(number); }
 
 // "5 из 6 задач с переносом", "1 из 1 задачи"; without its kind of tasks, "where the rule goes wrong".
 std::string OutOf(int part, int whole, std::string_view such) {
@@ -33,15 +35,15 @@ std::string InTheLast(int count) {
 }
 
 std::string EnglishOutOf(int part, int whole, std::string_view such) {
-  std::string text = Number(part) + " of " + Number(whole) + " tasks";
+  std::string text = Plain(part) + " of " + Plain(whole) + " tasks";
   return such.empty() ? text : text + " " + std::string(such);
 }
 
-std::string Sum(int32_t first, int32_t second) { return Number(first) + " + " + Number(second); }
+std::string Sum(int32_t first, int32_t second) { return Plain(first) + " + " + Plain(second); }
 
 std::string Written(const diagnosis::AnswerExample& example) {
   const int32_t written = diagnosis::WrittenNumber(example.boxes);
-  return written < 0 ? "(not all boxes)" : Number(written);
+  return written < 0 ? "(not all boxes)" : Plain(written);
 }
 
 const diagnosis::ProcedureWords& WordsOf(const diagnosis::ProcedureFinding& finding) {
@@ -60,8 +62,8 @@ std::string FindingAdvice(const diagnosis::ProcedureFinding& finding) {
 }
 
 std::string FactSentence(const diagnosis::FactFinding& fact) {
-  return Number(fact.pair.smaller) + " + " + Number(fact.pair.larger) + ": пишет " +
-         Number(fact.result) + " (" + Counted(fact.wrong, kTimes) + " из " + Number(fact.met) + ")";
+  return Plain(fact.pair.smaller) + " + " + Plain(fact.pair.larger) + ": пишет " + Plain(fact.result) +
+         " (" + Counted(fact.wrong, kTimes) + " из " + Number(fact.met) + ")";
 }
 
 const char* FactsAdvice() {
@@ -88,7 +90,7 @@ std::string TooFewSentence(const diagnosis::Diagnosis& diagnosis) {
 std::string GoneSentence(const diagnosis::GoneFinding& gone) {
   const std::string what =
       gone.procedure ? std::string(gone.procedure->words.did)
-                     : "ошибаться в " + Number(gone.pair.smaller) + " + " + Number(gone.pair.larger);
+                     : "ошибаться в " + Plain(gone.pair.smaller) + " + " + Plain(gone.pair.larger);
   const std::string now = gone.repeated == 0
                               ? "Теперь прошло: ни разу " + InTheLast(gone.chances)
                               : "Теперь редко: " + OutOfTasks(gone.repeated, gone.chances);
@@ -108,20 +110,20 @@ std::string FindingLine(const diagnosis::ProcedureFinding& finding) {
 }
 
 std::string FactLine(const diagnosis::FactFinding& fact) {
-  return "fact " + diagnosis::FactKey(fact.pair) + ": writes " + Number(fact.result) + " (" +
-         Number(fact.wrong) + " of " + Number(fact.met) + " times)";
+  return "fact " + diagnosis::FactKey(fact.pair) + ": writes " + Plain(fact.result) + " (" +
+         Plain(fact.wrong) + " of " + Plain(fact.met) + " times)";
 }
 
 std::string SlipsLine(const diagnosis::Diagnosis& diagnosis) {
-  return std::string(diagnosis::kSlipsKey) + ": " + Number(diagnosis.wrong_first_checks) + " of " +
-         Number(diagnosis.recent_tasks) +
+  return std::string(diagnosis::kSlipsKey) + ": " + Plain(diagnosis.wrong_first_checks) + " of " +
+         Plain(diagnosis.recent_tasks) +
          " tasks wrong at the first check, none written by a wrong procedure";
 }
 
 std::string TooFewLine(const diagnosis::Diagnosis& diagnosis) {
-  return std::string(diagnosis::kTooFewKey) + ": " + Number(diagnosis.wrong_first_checks) + " of " +
-         Number(diagnosis.recent_tasks) + " tasks wrong at the first check; about " +
-         Number(diagnosis.more_tasks) + " more tasks would tell the cause";
+  return std::string(diagnosis::kTooFewKey) + ": " + Plain(diagnosis.wrong_first_checks) + " of " +
+         Plain(diagnosis.recent_tasks) + " tasks wrong at the first check; about " +
+         Plain(diagnosis.more_tasks) + " more tasks would tell the cause";
 }
 
 std::string GoneKey(const diagnosis::GoneFinding& gone) {
@@ -131,8 +133,7 @@ std::string GoneKey(const diagnosis::GoneFinding& gone) {
 std::string GoneLine(const diagnosis::GoneFinding& gone) {
   const std::string what =
       gone.procedure ? std::string(gone.procedure->key) : "fact " + diagnosis::FactKey(gone.pair);
-  return what + " gone: " + Number(gone.repeated) + " in the last " + Number(gone.chances) +
-         " such tasks";
+  return what + " gone: " + Plain(gone.repeated) + " in the last " + Plain(gone.chances) + " such tasks";
 }
 
 }  // namespace report

@@ -40,6 +40,16 @@ int64_t MinutesOf(std::vector<int64_t>& times) {
 constexpr int KindIndex(history::MistakeKind kind) { return static_cast<int>(kind); }
 constexpr int kKindCount = KindIndex(history::MistakeKind::kWrongDigit) + 1;
 
+// The child's own first try at the task: the later checks follow the error sound and would count one
+// stuck task many times, and a check after «ПОМОЩЬ» copies the sum that was shown.
+const history::CheckRecord* OwnFirstAnswer(const history::TaskRecord& task) {
+  if (task.checks.empty()) return nullptr;
+  const int64_t at = task.checks.front().at;
+  const bool helped =
+      std::any_of(task.helps.begin(), task.helps.end(), [at](int64_t help) { return help <= at; });
+  return helped ? nullptr : &task.checks.front();
+}
+
 }  // namespace
 
 int64_t RoundedMinutes(int64_t ms) { return (ms + 30000) / 60000; }
@@ -128,20 +138,19 @@ std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& 
   for (const history::TaskRecord& task : tasks) {
     const int64_t day = history::LocalDay(task.shown_at);
     if (day < before_from || day > today) continue;
+    const history::CheckRecord* first = OwnFirstAnswer(task);
+    if (first == nullptr) continue;
     const bool recent = day >= recent_from;
-    for (const history::CheckRecord& check : task.checks) {
-      std::array<bool, kKindCount> counted{};
-      // From the highest place down, so the example names the first wrong column a reader meets.
-      for (int place = history::kSumBoxes - 1; place >= 0; --place) {
-        const history::MistakeKind kind = check.kinds[place];
-        if (kind == history::MistakeKind::kRight || counted[KindIndex(kind)]) continue;
-        counted[KindIndex(kind)] = true;
-        MistakeFigure& figure = by_kind[KindIndex(kind)];
-        figure.kind = kind;
-        ++(recent ? figure.recent : figure.before);
-        if (recent)
-          figure.example = MistakeExample{task.addend1, task.addend2, check.boxes, place, kind};
-      }
+    std::array<bool, kKindCount> counted{};
+    // From the highest place down, so the example names the first wrong column a reader meets.
+    for (int place = history::kSumBoxes - 1; place >= 0; --place) {
+      const history::MistakeKind kind = first->kinds[place];
+      if (kind == history::MistakeKind::kRight || counted[KindIndex(kind)]) continue;
+      counted[KindIndex(kind)] = true;
+      MistakeFigure& figure = by_kind[KindIndex(kind)];
+      figure.kind = kind;
+      ++(recent ? figure.recent : figure.before);
+      if (recent) figure.example = MistakeExample{task.addend1, task.addend2, first->boxes, place, kind};
     }
   }
   std::vector<MistakeFigure> mistakes;

@@ -78,10 +78,11 @@ struct MistakeExample {
   history::MistakeKind kind = history::MistakeKind::kWrongDigit;
 };
 
-// Counted in answers (checks), as a parent counts: an answer with two columns of one kind is one.
+// Counted in tasks, from each task's first answer given before any help, as the diagnosis reads
+// them: a task retyped seven times is one, and so is an answer with two columns of one kind.
 struct MistakeFigure {
   history::MistakeKind kind = history::MistakeKind::kWrongDigit;
-  int64_t recent = 0;                     // answers with this kind in the last four weeks
+  int64_t recent = 0;                     // tasks with this kind in the last four weeks
   int64_t before = 0;                     // in the four weeks before
   std::optional<MistakeExample> example;  // the latest of the last four weeks
 };

@@ -124,7 +124,7 @@ Markup NotesHtml(const PupilFigures& figures) {
   return html + "</ul></div>";
 }
 
-// The kinds of mistakes, counted in answers: a list in words, then the chart and its table.
+// The kinds of mistakes, counted in tasks: a list in words, then the chart and its table.
 Markup MistakeKindsHtml(const PupilFigures& figures) {
   if (figures.mistakes.empty()) return "<p class=\"empty\">" + Html(words::NoMistakesAtAll()) + "</p>";
   Markup html;

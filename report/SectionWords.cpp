@@ -23,6 +23,9 @@ constexpr std::array<const char*, ladder::kTopRung> kRungTasks = {
     "однозначные и двузначные числа без нуля в единицах", "первое число бывает трёхзначным",
     "в единицах бывает ноль", "оба числа бывают трёхзначными"};
 
+// A kind of mistake is counted in tasks: "в 1 задаче", "в 7 задачах".
+std::string InTasks(int64_t tasks) { return "в " + Counted(tasks, {"задаче", "задачах", "задачах"}); }
+
 std::string Weeks(int64_t weeks) { return CountedInWords(weeks, kWeeks, NounGender::kFeminine); }
 
 // A history that begins inside the period compared with: the child's first practice, unless an
@@ -44,7 +47,7 @@ std::string EarlierShare(const Glance& glance) {
   return "в те же дни прошлой недели — " + Percent(glance.last_week.first_try, glance.last_week.tasks);
 }
 
-// How the answers with this kind in the last four weeks compare with the four weeks before.
+// How the tasks with this kind in the last four weeks compare with the four weeks before.
 std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier, bool history_set_aside) {
   const std::string before = Weeks(kMistakeWeeks) + " до этого";
   switch (earlier) {
@@ -156,12 +159,12 @@ std::string NoMistakesLately() {
 
 std::string MistakeLine(const MistakeFigure& mistake, EarlierPeriod earlier, bool history_set_aside) {
   const std::string example = mistake.example ? ExampleText(*mistake.example) : kNothing;
-  return Counted(mistake.recent, kAnswers) + " за " + Weeks(kMistakeWeeks) + " (" +
+  return InTasks(mistake.recent) + " за " + Weeks(kMistakeWeeks) + " (" +
          MistakeChange(mistake, earlier, history_set_aside) + "). Например: «" + example + "».";
 }
 
 std::string MistakesFigureCaption() {
-  return "Ответы с ошибкой за последние " + Weeks(kMistakeWeeks) + " (сплошная полоса) и за " +
+  return "Задачи с ошибкой за последние " + Weeks(kMistakeWeeks) + " (сплошная полоса) и за " +
          Weeks(kMistakeWeeks) + " до них (штриховка)";
 }
 
@@ -224,7 +227,7 @@ std::string MainTrouble(const PupilFigures& figures) {
   }
   const MistakeFigure& main = figures.mistakes.front();
   const std::string counted =
-      Counted(main.recent, kAnswers) + " за " + Weeks(section_words::kMistakeWeeks);
+      section_words::InTasks(main.recent) + " за " + Weeks(section_words::kMistakeWeeks);
   std::string text = diagnosis.slips()
                          ? "Ошибки без системы — это описки, а не пробел в понимании; чаще других — " +
                                Lowercase(KindTitle(main.kind)) + " (" + counted + ")"

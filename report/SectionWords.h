@@ -44,7 +44,7 @@ inline constexpr const char* kSharesCaption = "Верно с первого ра
 std::array<const char*, 4> SharesColumns(bool by_month);
 std::string SharesFigureCaption(bool by_month);
 inline constexpr const char* kMistakesCaption =
-    "Ответы с ошибкой: каждая проверка ответа считается один раз";
+    "Задачи с ошибкой: у каждой задачи считается первый ответ, данный до подсказки";
 std::array<std::string, 4> MistakesColumns();
 inline constexpr std::array<const char*, 4> kLastTasksColumns = {"Когда", "Задача", "Что написано",
                                                                  "Итог"};

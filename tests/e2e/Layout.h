@@ -36,6 +36,7 @@ inline constexpr Component kImDwn{"ImDwn", {376, 232, 57, 57}};
 inline constexpr Component kImUp{"ImUp", {376, 360, 57, 57}};
 inline constexpr Component kImVv{"ImVv", {904, 576, 177, 57}};
 inline constexpr Component kImHalp{"ImHalp", {904, 640, 177, 57}};
+inline constexpr Component kImSnd{"ImSnd", {960, 518, 113, 57}};  // erases the selected sum box
 
 // The digit keys, indexed by their digit.
 inline constexpr Component kKeys[] = {

@@ -106,6 +106,11 @@ void LessonPlayer::TypeDigit(int place, int digit) {
   session_.ClickOn(kKeys[digit]);
 }
 
+void LessonPlayer::EraseDigit(int place) {
+  session_.ClickOn(SumBox(place));
+  session_.ClickOn(kImSnd);
+}
+
 void LessonPlayer::TypeSum(int sum) {
   const int places = DecimalPlaces(sum);
   int rest = sum;

@@ -39,6 +39,9 @@ class LessonPlayer {
   Task ReadTask();
   // Selects the sum column of `place` (0 the units) and types `digit` there, without waiting.
   void TypeDigit(int place, int digit);
+  // Selects the sum column of `place` and erases it, without waiting. The window erases a box only
+  // while no box to its left holds a typed digit: erase from the left.
+  void EraseDigit(int place);
   // Types every digit of `sum`, then waits until the sum row reads `sum`.
   void TypeSum(int sum);
   // Waits until the sum row reads `number` (a blank box counts nothing).

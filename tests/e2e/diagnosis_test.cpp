@@ -1,5 +1,5 @@
-// The diagnosis through the real program: a child who never adds the carry, played from the screen,
-// is named so on the parents' page and in --history.
+// The diagnosis through the real program: a child who never adds the carry and one who writes each
+// column's whole total, played from the screen, are named so on the parents' page and in --history.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,12 +40,40 @@ bool CarriesInside(const Task& task) {
   return false;
 }
 
-// Types `number` column by column and checks it; the program answers with the error sound.
-void CheckWrong(LessonPlayer& player, int number) {
-  int rest = number;
-  for (int place = 0; place < Places(number); ++place, rest /= 10) player.TypeDigit(place, rest % 10);
-  player.WaitForSumRow(number);
+// What a child who writes each column's whole total under it writes, carrying nothing:
+// 47 + 38 -> 7|15 -> 715, 74 + 56 -> 12|10 -> 1210.
+int ColumnTotalsWritten(const Task& task) {
+  int written = 0;
+  int place_value = 1;
+  for (int place = 0; place < std::max(Places(task.first), Places(task.second)); ++place) {
+    const int total = Digit(task.first, place) + Digit(task.second, place);
+    written += total * place_value;
+    place_value *= total >= 10 ? 100 : 10;
+  }
+  return written;
+}
+
+// A column left of the units overflows: a child who works from the left carries its ten into the
+// column on the right, so only such tasks tell that child from one who writes every total whole.
+bool OverflowsLeftOfTheUnits(const Task& task) {
+  for (int place = 1; place < std::max(Places(task.first), Places(task.second)); ++place) {
+    if (Digit(task.first, place) + Digit(task.second, place) >= 10) return true;
+  }
+  return false;
+}
+
+// The five sum boxes, typed from the units, show a longer number's rightmost five digits.
+static_assert(kSumPlaces == 5);
+constexpr int kSumRowHolds = 100'000;
+
+// Types `number` column by column from the units until the boxes run out and checks it; the program
+// answers with the error sound. Returns how many boxes now hold a digit.
+int CheckWrong(LessonPlayer& player, int number) {
+  const int filled = std::min(Places(number), kSumPlaces);
+  for (int place = 0; place < filled; ++place) player.TypeDigit(place, Digit(number, place));
+  player.WaitForSumRow(number % kSumRowHolds);
   player.PressEnter();
+  return filled;
 }
 
 class DiagnosisTest : public ProgramTest {};
@@ -87,6 +115,50 @@ TEST_F(DiagnosisTest, AChildWhoNeverAddsTheCarryIsNamedOnThePage) {
   const std::string text = RunHistoryCommand(session, {"--history"}, status);
   EXPECT_EQ(status, ExitStatus{}) << text;
   EXPECT_NE(text.find("carry-ignored: "), std::string::npos) << text;
+}
+
+// Fifteen or so tasks, as a parent's child plays an afternoon, and enough among them that only this
+// way of adding explains.
+constexpr int kColumnTotalsTasks = 15;
+constexpr int kOverflowsLeftOfTheUnits = 2;
+
+TEST_F(DiagnosisTest, AChildWhoWritesEachColumnsWholeTotalIsNamedOnThePage) {
+  AppSession& session = StartProgram(kScreens[0]);
+  session.WriteWorkingFile("AS.txt", std::to_string(kStartScore));
+  LessonPlayer player(session);
+  player.StartLesson();
+  int overflows_left = 0;
+  for (int played = 0; played < kColumnTotalsTasks || overflows_left < kOverflowsLeftOfTheUnits;
+       ++played) {
+    if (played > 0) player.Continue();
+    const Task task = player.ReadTask();
+    const int sum = task.first + task.second;
+    const int written = ColumnTotalsWritten(task);
+    SCOPED_TRACE(std::to_string(task.first) + " + " + std::to_string(task.second) + " -> " +
+                 std::to_string(written));
+    if (written == sum) {
+      player.SolveTask();
+      continue;
+    }
+    // The child's answer is longer than the sum: its extra digits go before the sum is typed over it.
+    const int filled = CheckWrong(player, written);
+    for (int place = filled - 1; place >= Places(sum); --place) player.EraseDigit(place);
+    player.TypeSum(sum);
+    player.PressEnter();
+    player.WaitForContinue();
+    if (OverflowsLeftOfTheUnits(task)) ++overflows_left;
+  }
+  ASSERT_EQ(player.ExitWithYes(), ExitStatus{});
+
+  ExitStatus status;
+  RunHistoryCommand(session, {"--report", "page.html"}, status);
+  EXPECT_EQ(status, ExitStatus{});
+  const std::string page = session.ReadWorkingFile("page.html");
+  EXPECT_NE(page.find("data-finding=\"column-sums-written\""), std::string::npos) << page;
+
+  const std::string text = RunHistoryCommand(session, {"--history"}, status);
+  EXPECT_EQ(status, ExitStatus{}) << text;
+  EXPECT_NE(text.find("column-sums-written: "), std::string::npos) << text;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "diagnosis/Catalogue.h"
 #include "report/DiagnosisHtml.h"
 #include "report/DiagnosisText.h"
+#include "report/DiagnosisWords.h"
 #include "report/PupilSection.h"
 #include "tests/support/SimulatedPupil.h"
 
@@ -172,13 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Главная трудность — пока не выучено сложение 7 + 8: пишет 14 (", true},
         TroubleCase{"slips", SlipsOf(0.2, 12, 60), 6,
                     "Ошибки без системы — это описки, а не пробел в понимании; чаще других — забытый "
-                    "перенос (6 ответов за четыре недели).",
+                    "перенос (в 6 задачах за четыре недели).",
                     false},
         TroubleCase{"too few answers", SlipsOf(0.34, 0, 3), 1,
                     "Причину ошибок называть пока рано: ", false},
         // Mistakes of the last four weeks that the recent work's first answers do not show.
         TroubleCase{"no finding", SlipsOf(0.0, 0, 20), 2,
-                    "Чаще всего трудно: забытый перенос — 2 ответа за четыре недели.", false},
+                    "Чаще всего трудно: забытый перенос — в 2 задачах за четыре недели.", false},
         TroubleCase{"no mistakes lately", DiagnosisOf({Habit::kCarryIgnored, {}, {}}, 0, 12), 0,
                     "За последние четыре недели ошибок нет.", false}),
     [](const testing::TestParamInfo<TroubleCase>& info) {
@@ -215,6 +216,33 @@ TEST(DiagnosisPageTest, SaysWhenAFindingOfEarlierWeeksHasGone) {
                       "переноса. Теперь прошло: ни разу в последних "),
             std::string::npos)
       << html;
+}
+
+// Counts in the sentences are grouped as the rest of the page writes them; the sums and what the
+// child wrote stay as digits.
+TEST(DiagnosisWordsTest, CountsOfThousandsAreGroupedAndTheChildsNumbersAreNot) {
+  diagnosis::ProcedureFinding finding;
+  finding.procedure = diagnosis::FindProcedure("column-sums-written");
+  finding.applicable = 2200;
+  finding.explained = 631;
+  diagnosis::Diagnosis many;
+  many.recent_tasks = 12000;
+  many.wrong_first_checks = 1500;
+  many.more_tasks = 1000;
+  diagnosis::FactFinding fact;
+  fact.pair = {7, 8};
+  fact.result = 14;
+  fact.met = 1024;
+  fact.wrong = 1000;
+  const diagnosis::GoneFinding gone{finding.procedure, {}, 3001, 0};
+  const std::pair<std::string, const char*> kRows[] = {
+      {report::FindingSentence(finding), "так в 631 из 2\u202F200 задач с переносом"},
+      {report::SlipsSentence(many), "неверно 1\u202F500 из 12\u202F000 задач"},
+      {report::TooFewSentence(many), "через 1\u202F000 задач."},
+      {report::FactSentence(fact), "7 + 8: пишет 14 (1\u202F000 раз из 1\u202F024)"},
+      {report::GoneSentence(gone), "ни разу в последней 3\u202F001 задаче"}};
+  for (const auto& [sentence, part] : kRows)
+    EXPECT_NE(sentence.find(part), std::string::npos) << sentence;
 }
 
 struct ExampleCase {

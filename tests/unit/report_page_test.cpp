@@ -63,6 +63,33 @@ void TwoUnsavedScores(const std::string& path) {
   writer.ScoreNotSaved(9, ENOSPC, ENOSPC, "I/O error 28");
 }
 
+// One task typed seven times the same wrong way before the right sum.
+void RetypedTask(const std::string& path) {
+  report_test::FixtureWriter writer(path);
+  writer.StartRun(report_test::FixtureToday(), 9, "AS");
+  writer.Task(47, 38, {"___75", "___75", "___75", "___75", "___75", "___75", "___75", "___85"});
+}
+
+// Two wrong first answers with a carry where none comes, each retyped with other wrong digits.
+void RetypesOfOtherKinds(const std::string& path) {
+  report_test::FixtureWriter writer(path);
+  writer.StartRun(report_test::FixtureToday(), 9, "AS");
+  writer.Task(23, 14, {"___47", "___27", "___36", "___37"});
+  writer.Task(12, 13, {"___25"});
+  writer.Task(41, 32, {"___83", "___63", "___73"});
+}
+
+// Answers typed after «ПОМОЩЬ» showed the sum, one of them mistyped: the child's own are the two
+// forgotten carries before it.
+void AnswersAfterHelp(const std::string& path) {
+  using report_test::FixtureWriter;
+  FixtureWriter writer(path);
+  writer.StartRun(report_test::FixtureToday(), 9, "AS");
+  writer.Task(76, 85, {"__151", "__161"}, true);
+  writer.Task(47, 38, {"___75", "___85"});
+  writer.Task(68, 14, {"___72", FixtureWriter::kHelp, "___81", "___82"});
+}
+
 const PageCase kCases[] = {
     {"None", report_test::NoHistory, HistoryState::kNone, {}, {"Истории занятий пока нет"}},
     {"OneTask",
@@ -96,7 +123,7 @@ const PageCase kCases[] = {
       "ошибок называть пока рано: с первого раза неверно 3 из 5 задач, и по этим ответам ещё нельзя "
       "отличить неверный способ от случайных описок. Станет ясно примерно через 10 задач.",
       "С понедельника 6 задач; раньше занятий не было.",
-      "2 ответа за четыре недели (раньше занятий не было)"},
+      "в 2 задачах за четыре недели (раньше занятий не было)"},
      {"раньше было 0", "Больше, чем", "неделей раньше"}},
     {"UnsavedScores",
      TwoUnsavedScores,
@@ -171,7 +198,43 @@ const PageCase kCases[] = {
        0,
        {{MistakeKind::kCarryForgotten, 3, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
        0}},
-     {"<b>Забытый перенос</b>: 3 ответа за четыре недели"}},
+     {"<b>Забытый перенос</b>: в 3 задачах за четыре недели"}},
+    // A kind of mistake is counted once per task, from its first answer before any help.
+    {"RetypedTask",
+     RetypedTask,
+     HistoryState::kRead,
+     {{"AS",
+       1,
+       1,
+       1,
+       0,
+       {{MistakeKind::kCarryForgotten, 1, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       0}},
+     {"<b>Забытый перенос</b>: в 1 задаче за четыре недели"}},
+    {"RetypesOfOtherKinds",
+     RetypesOfOtherKinds,
+     HistoryState::kRead,
+     {{"AS",
+       3,
+       1,
+       3,
+       0,
+       {{MistakeKind::kCarryWhereNone, 2, 0, "41 + 32: написано 83 — лишний перенос в десятки"}},
+       0}},
+     {"<b>Лишний перенос</b>: в 2 задачах за четыре недели"},
+     {"Другая цифра"}},
+    {"AnswersAfterHelp",
+     AnswersAfterHelp,
+     HistoryState::kRead,
+     {{"AS",
+       3,
+       1,
+       3,
+       0,
+       {{MistakeKind::kCarryForgotten, 2, 0, "68 + 14: написано 72 — забыт перенос в десятки"}},
+       0}},
+     {"<b>Забытый перенос</b>: в 2 задачах за четыре недели"},
+     {"написано 151", "Другая цифра"}},
     // On a Thursday, Monday to Thursday of last week, not the whole of it.
     {"Thursday",
      report_test::TenADayUpToThursday,
@@ -192,9 +255,10 @@ const PageCase kCases[] = {
        200,
        8,
        0,
-       {{MistakeKind::kLeftEmpty, 60, 0, "47 + 38: написано 1□5 — пустая клетка в десятках"},
-        {MistakeKind::kCarryWhereNone, 60, 0, "47 + 38: написано 1□5 — лишний перенос в сотни"},
-        {MistakeKind::kCarryForgotten, 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       // Six stuck tasks are six, however many times each was checked.
+       {{MistakeKind::kCarryForgotten, 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"},
+        {MistakeKind::kLeftEmpty, 6, 0, "47 + 38: написано 1□5 — пустая клетка в десятках"},
+        {MistakeKind::kCarryWhereNone, 6, 0, "47 + 38: написано 1□5 — лишний перенос в сотни"}},
        0},
       {"ES",
        134,
