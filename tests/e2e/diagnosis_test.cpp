@@ -76,6 +76,19 @@ int CheckWrong(LessonPlayer& player, int number) {
   return filled;
 }
 
+// The finding `key` named on the parents' page and in --history; returns the page.
+std::string ExpectNamed(AppSession& session, const std::string& key) {
+  ExitStatus status;
+  RunHistoryCommand(session, {"--report", "page.html"}, status);
+  EXPECT_EQ(status, ExitStatus{});
+  const std::string page = session.ReadWorkingFile("page.html");
+  EXPECT_NE(page.find("data-finding=\"" + key + "\""), std::string::npos) << page;
+  const std::string text = RunHistoryCommand(session, {"--history"}, status);
+  EXPECT_EQ(status, ExitStatus{}) << text;
+  EXPECT_NE(text.find(key + ": "), std::string::npos) << text;
+  return page;
+}
+
 class DiagnosisTest : public ProgramTest {};
 
 TEST_F(DiagnosisTest, AChildWhoNeverAddsTheCarryIsNamedOnThePage) {
@@ -105,16 +118,8 @@ TEST_F(DiagnosisTest, AChildWhoNeverAddsTheCarryIsNamedOnThePage) {
   }
   ASSERT_EQ(player.ExitWithYes(), ExitStatus{});
 
-  ExitStatus status;
-  RunHistoryCommand(session, {"--report", "page.html"}, status);
-  EXPECT_EQ(status, ExitStatus{});
-  const std::string page = session.ReadWorkingFile("page.html");
-  EXPECT_NE(page.find("data-finding=\"carry-ignored\""), std::string::npos) << page;
+  const std::string page = ExpectNamed(session, "carry-ignored");
   EXPECT_EQ(page.find("data-finding=\"final-carry-dropped\""), std::string::npos);
-
-  const std::string text = RunHistoryCommand(session, {"--history"}, status);
-  EXPECT_EQ(status, ExitStatus{}) << text;
-  EXPECT_NE(text.find("carry-ignored: "), std::string::npos) << text;
 }
 
 // Fifteen or so tasks, as a parent's child plays an afternoon, and enough among them that only this
@@ -150,15 +155,7 @@ TEST_F(DiagnosisTest, AChildWhoWritesEachColumnsWholeTotalIsNamedOnThePage) {
   }
   ASSERT_EQ(player.ExitWithYes(), ExitStatus{});
 
-  ExitStatus status;
-  RunHistoryCommand(session, {"--report", "page.html"}, status);
-  EXPECT_EQ(status, ExitStatus{});
-  const std::string page = session.ReadWorkingFile("page.html");
-  EXPECT_NE(page.find("data-finding=\"column-sums-written\""), std::string::npos) << page;
-
-  const std::string text = RunHistoryCommand(session, {"--history"}, status);
-  EXPECT_EQ(status, ExitStatus{}) << text;
-  EXPECT_NE(text.find("column-sums-written: "), std::string::npos) << text;
+  ExpectNamed(session, "column-sums-written");
 }
 
 }  // namespace
