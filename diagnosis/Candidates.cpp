@@ -2,6 +2,8 @@
 // differs between them.
 #include "diagnosis/Candidates.h"
 
+#include <utility>
+
 #include "diagnosis/Catalogue.h"
 #include "diagnosis/Digits.h"
 #include "diagnosis/SlipModel.h"
@@ -9,16 +11,45 @@
 namespace diagnosis {
 namespace {
 
-void Score(Candidate& candidate, const std::vector<Answer>& answers, const SlipRate& rate) {
-  double shapes = 0;
-  candidate.slips = 0;
-  for (const Answer& answer : answers) {
-    const int32_t intended = candidate.Writes(answer.first, answer.second);
-    if (answer.shown == intended) continue;
-    ++candidate.slips;
-    shapes += LogSlipShape(answer.shown, intended);
+// Slip shapes of one answer by the answer meant: many candidates mean the same one for a task (the
+// right sum where their procedure does not go wrong), and telling a slip's shape is most of scoring.
+class AnswerShapes {
+ public:
+  void Start(int32_t shown) {
+    shown_ = shown;
+    known_.clear();
   }
-  candidate.log_likelihood += shapes + rate.LogChanceOf(candidate.slips);
+  double Of(int32_t intended) {
+    for (const auto& [meant, shape] : known_) {
+      if (meant == intended) return shape;
+    }
+    return known_.emplace_back(intended, LogSlipShape(shown_, intended)).second;
+  }
+
+ private:
+  int32_t shown_ = -1;
+  std::vector<std::pair<int32_t, double>> known_;
+};
+
+// Answer by answer, every candidate at once, each candidate's shapes still summed in the answers'
+// order.
+void Score(std::vector<Candidate>& candidates, const std::vector<Answer>& answers,
+           const SlipRate& rate) {
+  std::vector<double> shapes(candidates.size(), 0);
+  for (Candidate& candidate : candidates) candidate.slips = 0;
+  AnswerShapes answer_shapes;
+  for (const Answer& answer : answers) {
+    answer_shapes.Start(answer.shown);
+    for (size_t index = 0; index < candidates.size(); ++index) {
+      const int32_t intended = candidates[index].Writes(answer.first, answer.second);
+      if (answer.shown == intended) continue;
+      ++candidates[index].slips;
+      shapes[index] += answer_shapes.Of(intended);
+    }
+  }
+  for (size_t index = 0; index < candidates.size(); ++index) {
+    candidates[index].log_likelihood += shapes[index] + rate.LogChanceOf(candidates[index].slips);
+  }
 }
 
 }  // namespace
@@ -50,7 +81,7 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers) {
     candidates.push_back(
         {Cause::kFacts, nullptr, 0, facts, -FactPenalty() * static_cast<double>(fitted), 0});
   }
-  for (Candidate& candidate : candidates) Score(candidate, answers, rate);
+  Score(candidates, answers, rate);
   return candidates;
 }
 

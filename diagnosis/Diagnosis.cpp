@@ -116,26 +116,30 @@ void TooFew(Diagnosis& diagnosis, const Ranking& ranking, const std::vector<Answ
   diagnosis.more_tasks = MoreTasks(ranking, answers, evidence_missing, evidence_seen);
 }
 
-}  // namespace
+// The named procedure or facts alone, or with them the rest of the verdict and the next steps.
+enum class Reach : uint8_t { kNamedFindings, kWholeVerdict };
 
-Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
+Diagnosis Weigh(const std::vector<Answer>& answers, Reach reach) {
+  const bool whole = reach == Reach::kWholeVerdict;
   Diagnosis diagnosis;
   diagnosis.recent_tasks = static_cast<int>(answers.size());
   diagnosis.wrong_first_checks = static_cast<int>(std::count_if(
       answers.begin(), answers.end(), [](const Answer& answer) { return answer.wrong(); }));
   if (diagnosis.wrong_first_checks == 0) return diagnosis;
-  diagnosis.unexplained_wrong = UnexplainedWrong(answers);
+  if (whole) diagnosis.unexplained_wrong = UnexplainedWrong(answers);
 
   const std::vector<Candidate> candidates = WeighCandidates(answers);
   const Ranking ranking = Rank(candidates);
   const bool far_likelier =
       ranking.best->log_likelihood - ranking.runner_up->log_likelihood >= std::log(kOddsAtLeast);
+  diagnosis.verdict = Verdict::kTooFewAnswers;
   switch (ranking.best->cause) {
     case Cause::kProcedure: {
       ProcedureFinding finding =
           ProcedureEvidence(*ranking.best->procedure, ranking.best->form, answers);
       if (!far_likelier || finding.explained < kExplainedAtLeast) {
-        TooFew(diagnosis, ranking, answers, kExplainedAtLeast - finding.explained, finding.explained);
+        if (whole)
+          TooFew(diagnosis, ranking, answers, kExplainedAtLeast - finding.explained, finding.explained);
         break;
       }
       diagnosis.verdict = Verdict::kProcedure;
@@ -144,13 +148,14 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
     }
     case Cause::kFacts:
       if (!far_likelier) {
-        TooFew(diagnosis, ranking, answers, 0, 0);
+        if (whole) TooFew(diagnosis, ranking, answers, 0, 0);
         break;
       }
       diagnosis.verdict = Verdict::kFacts;
       diagnosis.facts = FactEvidence(ranking.best->facts, answers);
       break;
     case Cause::kRightMethod:
+      if (!whole) break;
       if (!SlipsShown(candidates, answers, diagnosis.wrong_first_checks) ||
           diagnosis.unexplained_wrong < kSlipsAtLeast ||
           2 * diagnosis.wrong_first_checks > diagnosis.recent_tasks || WhereMistakesGather(answers)) {
@@ -161,8 +166,18 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
       diagnosis.verdict = Verdict::kSlips;
       break;
   }
-  AddNextSteps(diagnosis, answers, candidates);
+  if (whole) AddNextSteps(diagnosis, answers, candidates);
   return diagnosis;
+}
+
+}  // namespace
+
+Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers) {
+  return Weigh(answers, Reach::kWholeVerdict);
+}
+
+Diagnosis NamedFindings(const std::vector<Answer>& answers) {
+  return Weigh(answers, Reach::kNamedFindings);
 }
 
 std::string_view FindingKey(const Diagnosis& diagnosis) {

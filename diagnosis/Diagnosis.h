@@ -88,6 +88,9 @@ struct Diagnosis {
 Diagnosis Diagnose(const std::vector<history::TaskRecord>& tasks, int64_t now_ms);
 // The verdict on these answers alone, with no earlier weeks.
 Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers);
+// Only the procedure or facts the verdict on these answers would name, for the weeks before the
+// recent work: what they found is all that is asked of them.
+Diagnosis NamedFindings(const std::vector<Answer>& answers);
 
 inline constexpr std::string_view kSlipsKey = "slips";
 inline constexpr std::string_view kFactKey = "fact";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "diagnosis/Digits.h"
 #include "diagnosis/SlipModel.h"
@@ -95,6 +96,22 @@ Trial TryFact(const std::vector<Answer>& answers, const std::vector<size_t>& mee
   return trial;
 }
 
+using Meetings = std::map<int, std::vector<size_t>>;  // pair index -> answers that meet it
+
+// The pairs whose wrong answers could make the same result often enough, whatever it is: a fact's
+// same results are some of them. Most pairs of a child who only slips cannot, and trying them costs
+// more than the rest of the search.
+std::set<int> PairsThatCanBeFacts(const std::vector<Answer>& answers, const Meetings& meeting) {
+  std::set<int> pairs;
+  for (const auto& [pair, indices] : meeting) {
+    const auto wrong = std::count_if(indices.begin(), indices.end(),
+                                     [&](size_t index) { return answers[index].wrong(); });
+    if (wrong >= kSameResultAtLeast && 2 * static_cast<size_t>(wrong) > indices.size())
+      pairs.insert(pair);
+  }
+  return pairs;
+}
+
 }  // namespace
 
 std::array<std::array<int8_t, 10>, 10> FactTable::FilledWithUnknown() {
@@ -151,7 +168,7 @@ bool Meets(int32_t first, int32_t second, DigitPair pair) {
 double FactPenalty() { return std::log(static_cast<double>(kPairs * kLargestResult)); }
 
 FactTable FitFacts(const std::vector<Answer>& answers) {
-  std::map<int, std::vector<size_t>> meeting;  // pair index -> answers that meet it
+  Meetings meeting;
   for (size_t index = 0; index < answers.size(); ++index) {
     for (int place = 0; place < SharedColumns(answers[index].first, answers[index].second); ++place) {
       std::vector<size_t>& list = meeting[PairIndex(
@@ -159,6 +176,7 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
       if (list.empty() || list.back() != index) list.push_back(index);
     }
   }
+  const std::set<int> can_be_facts = PairsThatCanBeFacts(answers, meeting);
   const SlipRate rate(static_cast<int>(answers.size()));
   FactTable facts;
   std::vector<int32_t> intended;
@@ -180,7 +198,7 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
     std::pair<DigitPair, int> best{};
     double best_gain = FactPenalty();
     for (const auto& [candidate, wrong] : candidates) {
-      if (wrong < kSameResultAtLeast) continue;
+      if (wrong < kSameResultAtLeast || !can_be_facts.contains(candidate.first)) continue;
       const DigitPair pair = PairAt(candidate.first);
       const Trial trial =
           TryFact(answers, meeting[candidate.first], facts, as_intended, pair, candidate.second, odds);

@@ -40,7 +40,7 @@ Diagnosis Diagnose(const std::vector<history::TaskRecord>& tasks, int64_t now_ms
   const std::vector<Answer> recent = FirstAnswers(tasks, recent_range);
   Diagnosis diagnosis = DiagnoseAnswers(recent);
   if (recent_range.first == 0) return diagnosis;
-  const Diagnosis earlier = DiagnoseAnswers(
+  const Diagnosis earlier = NamedFindings(
       FirstAnswers(tasks, RecentRange(tasks, recent_range.first, tasks[recent_range.first].shown_at)));
   if (earlier.procedure) ProcedureGone(*earlier.procedure, diagnosis, recent, diagnosis.gone);
   for (const FactFinding& fact : earlier.facts) FactGone(fact, diagnosis, recent, diagnosis.gone);
