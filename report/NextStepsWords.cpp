@@ -69,8 +69,8 @@ std::string WhereCounts(const diagnosis::WhereFinding& where) {
 std::string WhereAdvice(diagnosis::TaskKind kind) {
   switch (kind) {
     case diagnosis::TaskKind::kCarry:
-      return "Дома на бумаге: примеры с переходом через десяток, медленно и вслух: «7 + 8 = 15 — пишу "
-             "5, а десяток переношу в следующий разряд» — чёрточкой под ним, как в программе.";
+      return "Дома на бумаге: примеры с переходом через десяток, вслух: «7 + 8 = 15 — пишу 5, "
+             "десяток переношу», с чёрточкой под следующим разрядом.";
     case diagnosis::TaskKind::kZeroInColumn:
       return "Дома на бумаге: примеры с нулём в разряде; вслух: «0 и 5 — это 5, ноль ничего не "
              "добавляет».";
