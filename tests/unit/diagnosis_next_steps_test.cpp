@@ -88,6 +88,15 @@ history::TaskRecord Task(int32_t first, int32_t second, int32_t written, int64_t
   return task;
 }
 
+// Whether some column of first + second adds up to ten or more, as a teacher checks a task for a carry.
+bool CarryNeeded(int32_t first, int32_t second) {
+  for (int carry = 0; first > 0 || second > 0; first /= 10, second /= 10) {
+    carry = first % 10 + second % 10 + carry >= 10 ? 1 : 0;
+    if (carry) return true;
+  }
+  return false;
+}
+
 // A child wrong on every task that needs a carry and right on every other, by an answer one more
 // than the sum that no wrong procedure writes; every pair of digits comes once, so no sum not yet
 // known explains it either.
@@ -257,7 +266,7 @@ TEST(AimedSheetTest, TheCarrySplitPractisesCarries) {
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(CarrySplitHistory(), kNowMs);
   for (const report::PracticeTask& task :
        report::ChoosePracticeSheet(diagnosis, std::nullopt, 0, 7).tasks) {
-    EXPECT_TRUE(diagnosis::NeedsCarry(task.first, task.second)) << task.first << " + " << task.second;
+    EXPECT_TRUE(CarryNeeded(task.first, task.second)) << task.first << " + " << task.second;
   }
 }
 

@@ -17,6 +17,8 @@ using simulated::SlipKind;
 constexpr int64_t kNowMs = 1'800'000'000'000;
 constexpr int64_t kDayMs = 24 * 3600 * 1000;
 constexpr uint32_t kSeeds = 5;
+// Tasks played until this many showed the pupil's habit.
+constexpr int kShowingTasks = 12;
 
 struct HabitCase {
   Habit habit;
@@ -58,7 +60,7 @@ TEST_P(HabitDiagnosisTest, NamesTheHabitAndNoOtherCause) {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
       simulated::SimulatedPupil child({pupil.habit, {}, {{slip, rate}}}, seed);
       const diagnosis::Diagnosis diagnosis =
-          diagnosis::Diagnose(child.PlayRelevant(pupil.score, 12, kNowMs - kDayMs), kNowMs);
+          diagnosis::Diagnose(child.PlayRelevant(pupil.score, kShowingTasks, kNowMs - kDayMs), kNowMs);
       const std::string named = Named(diagnosis);
       SCOPED_TRACE(key + " at score " + std::to_string(pupil.score) + ", slips " + std::to_string(rate) +
                    ", seed " + std::to_string(seed));
@@ -67,9 +69,13 @@ TEST_P(HabitDiagnosisTest, NamesTheHabitAndNoOtherCause) {
       } else {
         EXPECT_TRUE(named == key || named == diagnosis::kTooFewKey) << named;
       }
+      // The child's own answers are the evidence: without slips, each of the twelve the habit got
+      // wrong is one the named procedure writes.
       if (diagnosis.procedure) {
         EXPECT_LE(diagnosis.procedure->explained, diagnosis.procedure->applicable);
-        EXPECT_GE(diagnosis.procedure->explained, diagnosis::kExplainedAtLeast);
+        if (rate == 0.0) {
+          EXPECT_EQ(diagnosis.procedure->explained, kShowingTasks);
+        }
       }
     }
   }
