@@ -7,14 +7,17 @@
 
 namespace diagnosis {
 
-bool NeedsCarry(int32_t first, int32_t second) {
+int CarryCount(int32_t first, int32_t second) {
+  int carries = 0;
   int carry = 0;
   for (int place = 0; place < ColumnCount(first, second); ++place) {
     carry = (DigitAt(first, place) + DigitAt(second, place) + carry) / 10;
-    if (carry > 0) return true;
+    carries += carry;
   }
-  return false;
+  return carries;
 }
+
+bool NeedsCarry(int32_t first, int32_t second) { return CarryCount(first, second) > 0; }
 
 // A 0 beside nothing (the tens of 47 + 5) is no 0 in a column: the child writes the digit down.
 bool HasZeroInColumn(int32_t first, int32_t second) {

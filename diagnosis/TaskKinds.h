@@ -17,6 +17,8 @@ enum class TaskKind : uint8_t {
 inline constexpr std::array<TaskKind, 3> kTaskKinds = {TaskKind::kCarry, TaskKind::kZeroInColumn,
                                                        TaskKind::kOneDigitAddend};
 
+// How many columns of first + second pass a carry on (58 + 67: two).
+int CarryCount(int32_t first, int32_t second);
 bool NeedsCarry(int32_t first, int32_t second);
 bool HasZeroInColumn(int32_t first, int32_t second);
 bool HasOneDigitAddend(int32_t first, int32_t second);

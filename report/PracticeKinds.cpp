@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "diagnosis/Digits.h"
+#include "diagnosis/TaskKinds.h"
 
 namespace report {
 namespace {
 
+using diagnosis::CarryCount;
 using diagnosis::DigitCount;
 
 bool HasCarry(int32_t first, int32_t second) { return CarryCount(first, second) > 0; }
@@ -21,16 +23,6 @@ bool SumIsLonger(int32_t first, int32_t second) {
 }
 
 }  // namespace
-
-int CarryCount(int32_t first, int32_t second) {
-  int carries = 0;
-  int carry = 0;
-  for (; first > 0 || second > 0; first /= 10, second /= 10) {
-    carry = first % 10 + second % 10 + carry > 9 ? 1 : 0;
-    carries += carry;
-  }
-  return carries;
-}
 
 std::vector<TaskTest> PracticeForMistake(std::optional<history::MistakeKind> most_counted) {
   using history::MistakeKind;

@@ -14,8 +14,6 @@ namespace report {
 
 using TaskTest = diagnosis::TaskTest;
 
-// How many columns of first + second pass a carry on (58 + 67: two).
-int CarryCount(int32_t first, int32_t second);
 // With nothing named: tasks for the kind of mistake counted most lately (a forgotten carry, a box
 // left empty, a carry where none comes), else an even mix of no, one and more carries.
 std::vector<TaskTest> PracticeForMistake(std::optional<history::MistakeKind> most_counted);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "diagnosis/PracticeChoice.h"
+#include "diagnosis/TaskKinds.h"
 #include "report/PracticeDraw.h"
 #include "report/PracticeKinds.h"
 
@@ -29,7 +30,7 @@ PracticeSheet ChoosePracticeSheet(const diagnosis::Diagnosis& diagnosis,
   PracticeSheet sheet;
   // The example shows how a carry is written, so it has one, and practises what the sheet does.
   const auto example = draw.Fitting([&tests](int32_t first, int32_t second) {
-    return CarryCount(first, second) > 0 &&
+    return diagnosis::NeedsCarry(first, second) &&
            std::any_of(tests.begin(), tests.end(),
                        [&](const TaskTest& test) { return test(first, second); });
   });

@@ -10,6 +10,7 @@
 
 #include "diagnosis/Catalogue.h"
 #include "diagnosis/PracticeChoice.h"
+#include "diagnosis/TaskKinds.h"
 #include "history/LocalCalendar.h"
 #include "report/PracticeDraw.h"
 #include "report/PracticeExampleWords.h"
@@ -97,7 +98,7 @@ TEST_P(PracticeForFindingTest, EveryTaskPractisesItsFindingOnceAtThePupilsRung) 
         EXPECT_TRUE(DrawableAt(row.score, sheet.tasks[index])) << first << " + " << second;
       }
     }
-    EXPECT_GT(report::CarryCount(sheet.example.first, sheet.example.second), 0) << row.what;
+    EXPECT_GT(diagnosis::CarryCount(sheet.example.first, sheet.example.second), 0) << row.what;
     const auto all = AllOf(sheet);
     for (const PracticeTask& task : all) {
       EXPECT_EQ(std::count(all.begin(), all.end(), task), 1)
@@ -157,9 +158,9 @@ TEST_P(PracticeForMistakeTest, PractisesTheMistakeCountedMost) {
   }
 }
 
-bool WithCarry(int32_t a, int32_t b) { return report::CarryCount(a, b) > 0; }
-bool WithoutCarry(int32_t a, int32_t b) { return report::CarryCount(a, b) == 0; }
-bool WithTwoCarries(int32_t a, int32_t b) { return report::CarryCount(a, b) > 1; }
+bool WithCarry(int32_t a, int32_t b) { return diagnosis::CarryCount(a, b) > 0; }
+bool WithoutCarry(int32_t a, int32_t b) { return diagnosis::CarryCount(a, b) == 0; }
+bool WithTwoCarries(int32_t a, int32_t b) { return diagnosis::CarryCount(a, b) > 1; }
 bool LongerSum(int32_t a, int32_t b) {
   return std::to_string(a + b).size() > std::max(std::to_string(a).size(), std::to_string(b).size());
 }
@@ -222,7 +223,7 @@ TEST(PracticeSeedTest, EachPupilGetsANewSetEachDayAndTheSameOnTheSameDay) {
 
 TEST(PracticeSeedTest, ThePageSheetPractisesTheRecentWeeksMistake) {
   for (const PracticeTask& task : FiguresOf("AS", kToday, MistakeKind::kCarryForgotten).practice.tasks) {
-    EXPECT_GT(report::CarryCount(task.first, task.second), 0) << task.first << " + " << task.second;
+    EXPECT_GT(diagnosis::CarryCount(task.first, task.second), 0) << task.first << " + " << task.second;
   }
 }
 
