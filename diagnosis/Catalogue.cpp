@@ -140,12 +140,4 @@ int32_t Writes(const Procedure& procedure, size_t form, int32_t first, int32_t s
   return AsBoxesShow(procedure.forms[form](first, second));
 }
 
-bool GoesWrong(const Procedure& procedure, int32_t first, int32_t second) {
-  const int32_t right = AsBoxesShow(forms::RightSum(first, second));
-  for (size_t form = 0; form < procedure.forms.size(); ++form) {
-    if (Writes(procedure, form, first, second) != right) return true;
-  }
-  return false;
-}
-
 }  // namespace diagnosis

@@ -40,7 +40,5 @@ struct Procedure {
 
 // What `form` of `procedure` leaves in the five sum boxes for first + second.
 int32_t Writes(const Procedure& procedure, size_t form, int32_t first, int32_t second);
-// Whether some form of it writes a wrong sum for the task: the tasks that show it and practise it.
-bool GoesWrong(const Procedure& procedure, int32_t first, int32_t second);
 
 }  // namespace diagnosis
