@@ -8,8 +8,8 @@
 #include "app/Program.h"
 #include "app/ReportNotice.h"
 #include "history/HistoryFile.h"
-#include "report/HistoryCommands.h"
-#include "report/ReportCommand.h"
+#include "report/commands/HistoryCommands.h"
+#include "report/commands/ReportCommand.h"
 
 namespace {
 

@@ -89,6 +89,38 @@ if found '^#include "history/' storage; then
   failed=1
 fi
 
+# The page's rooms, each standing only on the rooms below it (and on itself); a file of report/ outside
+# every room is itself a fault, so that a new file is put in its place.
+declare -A report_room_may_use=(
+  [markup]=''
+  [sheet]='markup'
+  [figures]='sheet'
+  [words]='figures'
+  [charts]='markup|figures|words'
+  [text]='figures|words'
+  [table]='words'
+  [page]='markup|sheet|figures|words|charts|table'
+  [commands]='markup|sheet|figures|words|charts|table|text|page'
+)
+for file in report/*.h report/*.cpp; do
+  echo "$file: a file of report/ outside its rooms (${!report_room_may_use[*]})" >&2
+  failed=1
+done
+for folder in report/*/; do
+  folder=${folder%/}
+  if [[ ! -v report_room_may_use[${folder#report/}] ]]; then
+    echo "$folder: a room of report/ that the layer check does not know" >&2
+    failed=1
+  fi
+done
+for room in "${!report_room_may_use[@]}"; do
+  allowed="$room${report_room_may_use[$room]:+|${report_room_may_use[$room]}}"
+  if found '^#include "report/' "report/$room" | grep -vE "\"report/($allowed)/"; then
+    echo "report/$room/ includes a room of the page above it (above; it may use: ${report_room_may_use[$room]:-none})" >&2
+    failed=1
+  fi
+done
+
 # Every file of ours: the sources to check, and the headers a chain may pass through.
 mapfile -t files < <(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \
                        \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print | sed 's|^\./||' | sort)

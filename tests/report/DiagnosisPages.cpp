@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "report/DiagnosisHtml.h"
-#include "report/DiagnosisStyle.h"
-#include "report/PracticeSheetHtml.h"
-#include "report/PracticeSheetStyle.h"
-#include "report/ReportStyle.h"
+#include "report/page/DiagnosisHtml.h"
+#include "report/page/DiagnosisStyle.h"
+#include "report/page/ReportStyle.h"
+#include "report/sheet/PracticeSheetHtml.h"
+#include "report/sheet/PracticeSheetStyle.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "report/ReportCommand.h"
-#include "report/ReportPage.h"
+#include "report/commands/ReportCommand.h"
+#include "report/page/ReportPage.h"
 #include "tests/support/ReportFixtures.h"
 
 namespace {

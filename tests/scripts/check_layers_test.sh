@@ -18,7 +18,8 @@ clean_tree() {
   put toolkit/Window.h '#include <string>'
   put toolkit/Window.cpp $'#include "toolkit/Window.h"\n#include <SDL.h>\n#include <X11/Xlib.h>'
   put lesson/Lesson.cpp '#include "toolkit/Window.h"'
-  put report/Page.cpp '#include "history/Reader.h"'
+  put report/page/Page.cpp $'#include "history/Reader.h"\n#include "report/words/Words.h"'
+  put report/words/Words.h '#include <string>'
   put history/Reader.h '#include <string>'
 }
 
@@ -26,9 +27,9 @@ clean_tree() {
 # B.h judged clean while A.h is still being followed.
 cycle_to_sqlite() {
   clean_tree
-  put report/A.h $'#include "report/B.h"\n#include "report/C.h"'
-  put report/B.h '#include "report/A.h"'
-  put report/C.h '#include <sqlite3.h>'
+  put report/page/A.h $'#include "report/page/B.h"\n#include "report/page/C.h"'
+  put report/page/B.h '#include "report/page/A.h"'
+  put report/page/C.h '#include <sqlite3.h>'
 }
 
 sdl_in_the_lesson() {
@@ -43,16 +44,35 @@ fontconfig_in_a_toolkit_header() {
 
 pixman_in_the_page() {
   clean_tree
-  put report/Chart.cpp '#include "pixman.h"'
+  put report/charts/Chart.cpp '#include "pixman.h"'
+}
+
+# The page's words drawing the page they are part of: the rooms point down only.
+words_use_the_page() {
+  clean_tree
+  put report/words/Words.cpp '#include "report/page/Page.h"'
+}
+
+loose_file_in_report() {
+  clean_tree
+  put report/Loose.cpp '#include <string>'
+}
+
+room_the_check_does_not_know() {
+  clean_tree
+  put report/misc/Thing.cpp '#include <string>'
 }
 
 # name, status, what stderr must hold ("" for nothing)
 cases=(
   "clean_tree|0|"
-  "cycle_to_sqlite|1|report/B.h -> report/A.h -> report/C.h -> sqlite3.h"
+  "cycle_to_sqlite|1|report/page/B.h -> report/page/A.h -> report/page/C.h -> sqlite3.h"
   "sdl_in_the_lesson|1|lesson/Sound.cpp:1:#include <SDL.h>"
   "fontconfig_in_a_toolkit_header|1|toolkit/Fonts.h:1:"
-  "pixman_in_the_page|1|report/Chart.cpp:1:"
+  "pixman_in_the_page|1|report/charts/Chart.cpp:1:"
+  "words_use_the_page|1|report/words/Words.cpp:1:#include \"report/page/Page.h\""
+  "loose_file_in_report|1|report/Loose.cpp: a file of report/ outside its rooms"
+  "room_the_check_does_not_know|1|report/misc: a room of report/ that the layer check does not know"
 )
 
 failures=0

@@ -12,7 +12,7 @@
 #include "diagnosis/Digits.h"
 #include "diagnosis/FisherTest.h"
 #include "diagnosis/TaskKinds.h"
-#include "report/PracticeSheet.h"
+#include "report/sheet/PracticeSheet.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "lesson/Pupils.h"
 #include "lesson/StoredDescription.h"
-#include "report/PupilPicture.h"
+#include "report/page/PupilPicture.h"
 
 namespace {
 

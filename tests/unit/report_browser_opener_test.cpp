@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "report/BrowserOpener.h"
-#include "report/ReportCommand.h"
+#include "report/commands/BrowserOpener.h"
+#include "report/commands/ReportCommand.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "diagnosis/Diagnosis.h"
 #include "history/HistoryFile.h"
-#include "report/DiagnosisInput.h"
+#include "report/figures/DiagnosisInput.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SimulatedPupil.h"

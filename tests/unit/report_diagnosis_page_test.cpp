@@ -8,10 +8,10 @@
 #include <string>
 
 #include "diagnosis/Catalogue.h"
-#include "report/DiagnosisHtml.h"
-#include "report/DiagnosisText.h"
-#include "report/DiagnosisWords.h"
-#include "report/PupilSection.h"
+#include "report/page/DiagnosisHtml.h"
+#include "report/page/PupilSection.h"
+#include "report/text/DiagnosisText.h"
+#include "report/words/DiagnosisWords.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {

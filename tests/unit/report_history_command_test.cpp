@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "report/HistoryCommands.h"
+#include "report/commands/HistoryCommands.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
 

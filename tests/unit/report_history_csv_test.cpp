@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "report/CsvRows.h"
-#include "report/CsvWriter.h"
-#include "report/HistoryCsv.h"
+#include "report/table/CsvRows.h"
+#include "report/table/CsvWriter.h"
+#include "report/table/HistoryCsv.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
 

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "report/HistoryCommands.h"
+#include "report/commands/HistoryCommands.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "report/Markup.h"
+#include "report/markup/Markup.h"
 
 namespace {
 

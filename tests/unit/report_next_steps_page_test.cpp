@@ -8,9 +8,9 @@
 
 #include "diagnosis/Catalogue.h"
 #include "diagnosis/Diagnosis.h"
-#include "report/DiagnosisHtml.h"
-#include "report/DiagnosisText.h"
-#include "report/NextStepsWords.h"
+#include "report/page/DiagnosisHtml.h"
+#include "report/text/DiagnosisText.h"
+#include "report/words/NextStepsWords.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "report/HistoryCommands.h"
-#include "report/OutputFile.h"
-#include "report/ReportCommand.h"
+#include "report/commands/HistoryCommands.h"
+#include "report/commands/OutputFile.h"
+#include "report/commands/ReportCommand.h"
 #include "storage/FileDescriptor.h"
 #include "storage/ScoreFile.h"
 #include "tests/support/ReportFixtures.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "history/HistoryFile.h"
-#include "report/HistoryText.h"
-#include "report/ReportCommand.h"
-#include "report/ReportPage.h"
+#include "report/commands/ReportCommand.h"
+#include "report/page/ReportPage.h"
+#include "report/text/HistoryText.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SimulatedPupil.h"

@@ -7,9 +7,10 @@
 #include <sstream>
 
 #include "history/Database.h"
-#include "report/ReportCommand.h"
-#include "report/ReportPage.h"
-#include "report/RussianWords.h"
+#include "report/commands/ReportCommand.h"
+#include "report/page/ReportPage.h"
+#include "report/table/CsvBeside.h"
+#include "report/words/RussianWords.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -12,12 +12,12 @@
 #include "diagnosis/PracticeChoice.h"
 #include "diagnosis/TaskKinds.h"
 #include "history/LocalCalendar.h"
-#include "report/PracticeDraw.h"
-#include "report/PracticeExampleWords.h"
-#include "report/PracticeKinds.h"
-#include "report/PracticeSheet.h"
-#include "report/PracticeSheetHtml.h"
-#include "report/PupilFigures.h"
+#include "report/figures/PupilFigures.h"
+#include "report/sheet/PracticeDraw.h"
+#include "report/sheet/PracticeExampleWords.h"
+#include "report/sheet/PracticeKinds.h"
+#include "report/sheet/PracticeSheet.h"
+#include "report/sheet/PracticeSheetHtml.h"
 
 namespace {
 

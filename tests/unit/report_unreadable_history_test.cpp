@@ -11,7 +11,7 @@
 #include <string>
 
 #include "history/Database.h"
-#include "report/ReportCommand.h"
+#include "report/commands/ReportCommand.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 

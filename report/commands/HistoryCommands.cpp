@@ -1,0 +1,69 @@
+// Opening the history read-only for the text and CSV outputs, and what is said when that fails.
+#include "report/commands/HistoryCommands.h"
+
+#include <memory>
+
+#include "history/HistoryFile.h"
+#include "history/HistoryReader.h"
+#include "report/commands/OutputFile.h"
+#include "report/table/CsvRows.h"
+#include "report/table/HistoryCsv.h"
+#include "report/text/HistoryText.h"
+
+namespace report {
+namespace {
+
+constexpr const char* kProgram = "column-addition: ";
+
+void SayWhatWasNotRead(const history::OpenedForReading& opened, std::ostream& err) {
+  if (!opened.companions_ignored.empty()) err << kProgram << opened.companions_ignored << "\n";
+}
+
+}  // namespace
+
+int PrintHistory(const std::string& history_path, std::ostream& out, std::ostream& err) {
+  try {
+    const history::OpenedForReading opened = history::OpenForReading(history_path);
+    SayWhatWasNotRead(opened, err);
+    if (!opened.database) {
+      if (opened.file_found) {
+        out << "No tasks yet: " << history_path << " is empty.\n";
+      } else {
+        out << "No history yet: " << history_path << " is not there.\n";
+      }
+      return 0;
+    }
+    history::HistoryReader reader(*opened.database);
+    WriteHistoryText(reader, out);
+    return 0;
+  } catch (const std::exception& error) {
+    err << kProgram << error.what() << "\n";
+  }
+  return 1;
+}
+
+int ExportHistoryCsv(const std::string& history_path, const std::string& csv_path, std::ostream& err) {
+  try {
+    const std::string target = OutputTarget(csv_path, NameOwner::kParent, history_path);
+    const history::OpenedForReading opened = history::OpenForReading(history_path);
+    SayWhatWasNotRead(opened, err);
+    // Made whole beside the old export before it takes its place: a history found damaged half-way
+    // leaves the old export as it was.
+    OutputFile csv(target);
+    if (opened.database) {
+      history::HistoryReader reader(*opened.database);
+      WriteHistoryCsv(reader, csv.Stream());
+    } else {
+      WriteHistoryCsvHeader(csv.Stream());
+    }
+    csv.Commit();
+    return 0;
+  } catch (const OutputRefused& refused) {
+    err << kProgram << "cannot write " << csv_path << ": " << refused.what() << "\n";
+  } catch (const std::exception& error) {
+    err << kProgram << error.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace report

@@ -1,0 +1,137 @@
+// Reading everything the page needs in one snapshot, then writing the page.
+#include "report/commands/ReportCommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "history/DatabaseError.h"
+#include "history/Events.h"
+#include "history/HistoryFile.h"
+#include "history/HistoryReader.h"
+#include "history/LocalCalendar.h"
+#include "lesson/Pupils.h"
+#include "report/commands/BrowserOpener.h"
+#include "report/commands/OutputFile.h"
+#include "report/figures/PupilHistory.h"
+#include "report/table/CsvBeside.h"
+#include "report/words/RussianWords.h"
+#include "storage/PathNames.h"
+
+namespace report {
+namespace {
+
+constexpr const char* kProgram = "column-addition: ";
+
+// The page's word for a history that cannot be read: its own notice for a damaged or newer one, and
+// otherwise the reason in Russian with what to do.
+void ShowUnavailable(history::Unavailability reason, PageInput& input) {
+  input.pupils.clear();
+  input.state = reason == history::Unavailability::kDamaged ? HistoryState::kDamaged
+                : reason == history::Unavailability::kNewer ? HistoryState::kNewer
+                                                            : HistoryState::kUnreadable;
+  input.problem = HistoryProblem(reason);
+}
+
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename(); }
+
+// In any case, for a file system that does not tell Page.CSV from page.csv.
+bool NamesACsv(const std::string& path) {
+  const std::string name = NameOf(path);
+  return name.size() >= 4 && std::equal(name.end() - 4, name.end(), ".csv", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+// The page and the CSV beside it must be two files: a page named *.csv, or led there by its links,
+// would be the CSV's name too.
+void RefuseAPageAtItsCsv(const std::string& page_path, const std::string& page_target) {
+  if (NamesACsv(page_path) || NamesACsv(page_target)) {
+    throw OutputRefused("the tasks' CSV beside the page would have the same name (" +
+                        NameOf(CsvPathBeside(page_path)) + "); give the page a name that ends in .html");
+  }
+}
+
+void ReadPupils(history::HistoryReader& reader, history::Database& database,
+                const std::filesystem::path& score_folder, int64_t today, PageInput& input) {
+  for (const std::string& pupil : reader.Pupils()) {
+    PupilHistory pupil_history = QueryPupil(reader, database, pupil, today);
+    pupil_history.score = ReadScoreOnFile((score_folder / pupils::ScoreFileOf(pupil)).string());
+    input.pupils.push_back(MakeFigures(pupil_history, today));
+  }
+}
+
+}  // namespace
+
+PageInput CollectPage(const std::string& history_path, const std::filesystem::path& score_folder,
+                      int64_t now_ms) {
+  PageInput input;
+  input.made_at = now_ms;
+  try {
+    const history::OpenedForReading opened = history::OpenForReading(history_path);
+    input.history_notice = opened.companions_ignored;
+    if (opened.database) {
+      history::HistoryReader reader(*opened.database);
+      ReadPupils(reader, *opened.database, score_folder, history::LocalDay(now_ms), input);
+      input.state = HistoryState::kRead;
+      input.set_aside = SetAsideHistories(history_path);
+      for (PupilFigures& pupil : input.pupils) pupil.glance.history_set_aside = !input.set_aside.empty();
+    }
+  } catch (const history::HistoryUnavailable& error) {
+    ShowUnavailable(error.Reason(), input);
+  } catch (const history::DatabaseError& error) {
+    ShowUnavailable(error.Reason(), input);
+  }
+  // The program's own pupils; any other name in the history gets a section too.
+  for (const pupils::Pupil& pupil : pupils::kPupils) {
+    const bool has_tasks =
+        std::any_of(input.pupils.begin(), input.pupils.end(),
+                    [&pupil](const PupilFigures& figures) { return figures.pupil == pupil.code; });
+    if (!has_tasks) input.pupils_without_tasks.emplace_back(pupil.code);
+  }
+  return input;
+}
+
+int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
+                NameOwner page_name) {
+  try {
+    const std::string target = OutputTarget(page_path, page_name, history_path);
+    RefuseAPageAtItsCsv(page_path, target);
+    // The table of every task is ten years of history at most, fifty megabytes: it is written on its
+    // own request (--history-csv), and the page says how.
+    PageInput input = CollectPage(history_path, storage::FolderOf(history_path), history::NowMs());
+    if (!input.history_notice.empty()) err << kProgram << input.history_notice << "\n";
+    if (input.state == HistoryState::kRead && !input.pupils.empty()) {
+      input.csv = CsvBesideThePage(page_path, history_path);
+    }
+    OutputFile page(target);
+    page.Stream() << ReportPage(input);
+    page.Commit();
+    return 0;
+  } catch (const OutputRefused& refused) {
+    err << kProgram << "cannot write the page " << page_path << ": " << refused.what() << "\n";
+  }
+  return 1;
+}
+
+int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
+              std::ostream& err, const PageNotOpenedNotice& not_opened) {
+  const std::string page_path = file.empty() ? kDefaultPageName : file;
+  const int status =
+      WriteReport(history_path, page_path, err, file.empty() ? NameOwner::kProgram : NameOwner::kParent);
+  if (status != 0) return status;
+  out << "The parents' page is in " << page_path << "; "
+      << CsvBesideThePage(page_path, history_path).command << " writes every task beside it as CSV.\n";
+  if (!file.empty() || !DesktopPresent()) return 0;
+  if (const std::optional<NotOpened> failure = OpenInBrowser(page_path)) {
+    err << kProgram << "could not open " << page_path << " in a browser (" << failure->english
+        << "); open it by hand.\n";
+    if (not_opened) not_opened(page_path, failure->russian);
+  }
+  return 0;
+}
+
+}  // namespace report

@@ -1,0 +1,119 @@
+// The numbers of one pupil's section of the parent's page, computed from the query results alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diagnosis/Diagnosis.h"
+#include "history/HistoryReader.h"
+#include "history/MistakeKind.h"
+#include "report/figures/PupilHistory.h"
+#include "report/sheet/PracticeSheet.h"
+
+namespace report {
+
+inline constexpr int kOutcomeCount = 4;  // in the order of history::Outcome
+
+// What there is before a recent period to compare it with.
+enum class EarlierPeriod {
+  kNoPracticeAtAll,  // the history begins inside the recent period
+  kNoPracticeInIt,   // the pupil practised earlier, but not in the period compared with
+  kPractised,
+};
+
+// The tasks of some days together.
+struct PeriodTotals {
+  int64_t tasks = 0;
+  int64_t first_try = 0;
+  int64_t days = 0;  // days with at least one task
+};
+
+struct Glance {
+  int32_t points = 0;       // what the chest shows when the lesson starts
+  bool points_read = true;  // false: the score file could not be read (the chest starts at 0)
+  int64_t tasks = 0;
+  int64_t days = 0;
+  // Monday to today, against the same days of last week: a Thursday is never set beside a whole week.
+  PeriodTotals this_week;
+  PeriodTotals last_week;
+  EarlierPeriod earlier_week = EarlierPeriod::kNoPracticeAtAll;
+  int rung = 1;
+  int32_t points_to_next_rung = 0;  // 0 on the top rung
+  // An earlier history was set aside, damaged: what came before this one is in it, and the chest
+  // kept its points.
+  bool history_set_aside = false;
+};
+
+// One local day of the whole history.
+struct DayTotals {
+  int64_t day = 0;
+  int64_t tasks = 0;
+  int64_t first_try = 0;
+};
+
+struct DayFigure {
+  int64_t day = 0;
+  int64_t tasks = 0;
+  int64_t minutes = 0;
+  std::array<int64_t, kOutcomeCount> by_outcome{};
+  bool future = false;  // after today: drawn empty
+};
+
+// One point of the first-try line: a week (from its Monday) or a month (from its first day).
+struct ShareFigure {
+  int64_t first_day = 0;
+  int64_t tasks = 0;
+  int64_t first_try = 0;
+};
+
+// One real mistake, to be told in words.
+struct MistakeExample {
+  int32_t addend1 = 0;
+  int32_t addend2 = 0;
+  std::string boxes;
+  int place = 0;
+  history::MistakeKind kind = history::MistakeKind::kWrongDigit;
+};
+
+// Counted in tasks, from each task's first answer given before any help, as the diagnosis reads
+// them: a task retyped seven times is one, and so is an answer with two columns of one kind.
+struct MistakeFigure {
+  history::MistakeKind kind = history::MistakeKind::kWrongDigit;
+  int64_t recent = 0;                     // tasks with this kind in the last four weeks
+  int64_t before = 0;                     // in the four weeks before
+  std::optional<MistakeExample> example;  // the latest of the last four weeks
+};
+
+struct PupilFigures {
+  std::string pupil;
+  Glance glance;
+  std::vector<DayFigure> calendar;  // kCalendarWeeks whole weeks, Monday first, ending with this week
+  std::vector<ShareFigure> shares;  // every week (or month) from the first task to the last
+  bool shares_by_month = false;
+  std::vector<MistakeFigure> mistakes;  // every kind seen in the eight weeks, most frequent first
+  EarlierPeriod earlier_mistakes = EarlierPeriod::kNoPracticeAtAll;  // the four weeks before
+  std::vector<history::TaskRecord> last_tasks;
+  std::vector<int64_t> unread_score_runs;  // start times of runs whose score file was not read
+  std::vector<history::UnsavedScoreRecord> unsaved_scores;  // runs that ended with the score unsaved
+  diagnosis::Diagnosis diagnosis;                           // the recent weeks up to the end of today
+  PracticeSheet practice;                                   // a new one for each pupil each day
+};
+
+PupilFigures MakeFigures(const PupilHistory& history, int64_t today);
+
+Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today);
+std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today);
+// By week, or by month once the history spans a year.
+std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month);
+// Whole minutes of practice, rounded to the nearest (66 s is one minute).
+int64_t RoundedMinutes(int64_t ms);
+// How the days before `from` compare: none at all, none in [compared_from, from), or some there.
+EarlierPeriod EarlierThan(const std::vector<DayTotals>& days, int64_t compared_from, int64_t from);
+// The quarters of an hour, oldest first, folded into local days.
+std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters);
+std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today);
+
+}  // namespace report

@@ -1,0 +1,46 @@
+// Next steps as markup; every text goes through Html().
+#include "report/page/NextStepsHtml.h"
+
+#include <string>
+
+#include "report/words/NextStepsWords.h"
+
+namespace report {
+namespace {
+
+std::string TaskKey(const diagnosis::TellingTask& task) {
+  return std::to_string(task.first) + "+" + std::to_string(task.second);
+}
+
+Markup TellingTaskHtml(const diagnosis::TellingTask& task) {
+  Markup html = "<li data-telling=\"" + Html(TaskKey(task)) + "\"><p class=\"telling-task\">" +
+                Html(std::to_string(task.first) + " + " + std::to_string(task.second) + " = ?") +
+                "</p><ul class=\"telling-answers\">";
+  for (const diagnosis::TellingAnswer& answer : task.answers) {
+    html += "<li>" + Html(TellingAnswerLine(answer)) + "</li>";
+  }
+  return html + "<li>" + Html(TellingOtherAnswer()) + "</li></ul></li>";
+}
+
+}  // namespace
+
+Markup WhereHtml(const diagnosis::WhereFinding& where) {
+  return "<ul class=\"finding-list\"><li data-finding=\"" + Html(diagnosis::WhereKey(where.kind)) +
+         "\"><p class=\"finding-text\">" + Html(WhereSentence(where)) +
+         "</p><p class=\"finding-split\">" + Html(WhereCounts(where)) + "</p><p class=\"advice\">" +
+         Html(WhereAdvice(where.kind)) + "</p></li></ul>";
+}
+
+Markup ProcedureSplitHtml(const diagnosis::Split& split) {
+  return "<p class=\"finding-split\">" + Html(ProcedureSplitSentence(split)) + "</p>";
+}
+
+Markup TellingHtml(const std::vector<diagnosis::TellingTask>& tasks) {
+  if (tasks.empty()) return {};
+  Markup html = "<div class=\"telling\"><p>" + Html(TellingIntro(tasks.size())) +
+                "</p><ol class=\"telling-tasks\">";
+  for (const diagnosis::TellingTask& task : tasks) html += TellingTaskHtml(task);
+  return html + "</ol></div>";
+}
+
+}  // namespace report

@@ -1,0 +1,80 @@
+// The history as a few lines per pupil for a terminal.
+#include "report/text/HistoryText.h"
+
+#include <chrono>
+#include <string>
+
+#include "diagnosis/Diagnosis.h"
+#include "report/figures/DiagnosisInput.h"
+#include "report/text/DiagnosisText.h"
+#include "report/words/TaskText.h"
+
+namespace report {
+namespace {
+
+std::string Percent(int64_t part, int64_t whole) {
+  return whole == 0 ? "-" : std::to_string((part * 100 + whole / 2) / whole) + "%";
+}
+
+std::string CheckText(const history::CheckRecord& check) {
+  const std::string shown = ShownSum(check.boxes);
+  std::string text = shown.empty() ? "(empty)" : shown;
+  if (!check.right) text += " (" + MistakeList(check) + ")";
+  return text;
+}
+
+// The checks and helps in the order they happened: "checked 75 (tens: carry forgotten), help,
+// checked 85". A help asked at the very moment of a check is taken as asked first.
+std::string Steps(const history::TaskRecord& task) {
+  std::string text;
+  size_t check = 0;
+  size_t help = 0;
+  bool after_check = false;
+  while (check < task.checks.size() || help < task.helps.size()) {
+    if (!text.empty()) text += ", ";
+    const bool help_next = help < task.helps.size() &&
+                           (check == task.checks.size() || task.helps[help] <= task.checks[check].at);
+    if (help_next) {
+      text += "help";
+      ++help;
+      after_check = false;
+      continue;
+    }
+    if (!after_check) text += "checked ";
+    text += CheckText(task.checks[check++]);
+    after_check = true;
+  }
+  return task.checks.empty() ? (text.empty() ? "no check" : "no check, " + text) : text;
+}
+
+void WriteTask(const history::TaskRecord& task, std::ostream& out) {
+  out << "    " << LocalTime(task.shown_at) << "  " << task.addend1 << " + " << task.addend2 << " = "
+      << task.addend1 + task.addend2 << "  " << Steps(task) << "  ->  "
+      << history::OutcomeName(task.outcome) << (task.point_given ? ", point" : "") << "\n";
+}
+
+}  // namespace
+
+void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
+  const std::vector<std::string> pupils = reader.Pupils();
+  if (pupils.empty()) {
+    out << "No tasks in the history yet.\n";
+    return;
+  }
+  const int64_t now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+  for (const std::string& pupil : pupils) {
+    const history::PupilSummary summary = reader.Summary(pupil);
+    out << PupilTitle(pupil) << ": " << summary.tasks << (summary.tasks == 1 ? " task" : " tasks")
+        << " on " << summary.days << (summary.days == 1 ? " day" : " days")
+        << ", right at the first check " << summary.first_try << " of " << summary.checked
+        << " checked (" << Percent(summary.first_try, summary.checked) << ")\n";
+    WriteDiagnosisText(diagnosis::Diagnose(DiagnosisTasks(reader, pupil, now_ms), now_ms), out);
+    out << "  last tasks:\n";
+    reader.Tasks().Last(pupil, kLastTasksShown,
+                        [&out](const history::TaskRecord& task) { WriteTask(task, out); });
+  }
+}
+
+}  // namespace report

@@ -1,0 +1,139 @@
+// The sentences around the child's own numbers; what each procedure does is said by its catalogue row,
+// so the page and the text say the same thing.
+#include "report/words/DiagnosisWords.h"
+
+#include "diagnosis/Digits.h"
+#include "report/words/RussianWords.h"
+
+namespace report {
+namespace {
+
+constexpr WordForms kTimes = {"раз", "раза", "раз"};
+// After "через": через 1 задачу, 2 задачи, 5 задач.
+constexpr WordForms kTasksAfter = {"задачу", "задачи", "задач"};
+
+bool EndsInOne(int number) { return number % 10 == 1 && number % 100 != 11; }
+
+// A number the child added or wrote stays as written ("1210"); a count in a Russian sentence is
+// grouped by Number() as the rest of the page writes it ("631 из 2 200").
+std::string Plain(int number) { return std::to_string(number); }
+
+// "5 из 6 задач с переносом", "1 из 1 задачи"; without its kind of tasks, "where the rule goes wrong".
+std::string OutOf(int part, int whole, std::string_view such) {
+  std::string text = Number(part) + " из " + Number(whole) + (EndsInOne(whole) ? " задачи" : " задач");
+  return text + (such.empty() ? std::string(", где это правило даёт ошибку") : " " + std::string(such));
+}
+
+std::string OutOfTasks(int part, int whole) {
+  return Number(part) + " из " + Number(whole) + (EndsInOne(whole) ? " задачи" : " задач");
+}
+
+// "в последних 20 задачах", "в последней 21 задаче".
+std::string InTheLast(int count) {
+  return EndsInOne(count) ? "в последней " + Number(count) + " задаче"
+                          : "в последних " + Number(count) + " задачах";
+}
+
+std::string EnglishOutOf(int part, int whole, std::string_view such) {
+  std::string text = Plain(part) + " of " + Plain(whole) + " tasks";
+  return such.empty() ? text : text + " " + std::string(such);
+}
+
+std::string Sum(int32_t first, int32_t second) { return Plain(first) + " + " + Plain(second); }
+
+std::string Written(const diagnosis::AnswerExample& example) {
+  const int32_t written = diagnosis::WrittenNumber(example.boxes);
+  return written < 0 ? "(not all boxes)" : Plain(written);
+}
+
+const diagnosis::ProcedureWords& WordsOf(const diagnosis::ProcedureFinding& finding) {
+  return finding.procedure->words;
+}
+
+}  // namespace
+
+std::string FindingSentence(const diagnosis::ProcedureFinding& finding) {
+  return std::string(WordsOf(finding).does) + ": так в " +
+         OutOf(finding.explained, finding.applicable, WordsOf(finding).such_tasks);
+}
+
+std::string FindingAdvice(const diagnosis::ProcedureFinding& finding) {
+  return std::string(finding.procedure->practice);
+}
+
+std::string FactSentence(const diagnosis::FactFinding& fact) {
+  return Plain(fact.pair.smaller) + " + " + Plain(fact.pair.larger) + ": пишет " + Plain(fact.result) +
+         " (" + Counted(fact.wrong, kTimes) + " из " + Number(fact.met) + ")";
+}
+
+const char* FactsAdvice() {
+  return "Дома: повторять эти примеры устно, по нескольку раз в день, и проверять на пальцах или "
+         "счётных палочках.";
+}
+
+std::string SlipsSentence(const diagnosis::Diagnosis& diagnosis) {
+  return "Ошибки без системы (с первого раза неверно " +
+         OutOfTasks(diagnosis.wrong_first_checks, diagnosis.recent_tasks) +
+         "): ни один неверный способ их не объясняет, а задачи, где такие способы ошибаются, решены "
+         "верно. Это описки от спешки, а не пробел в понимании. Помогает одно: перед проверкой ещё раз "
+         "сложить каждый разряд.";
+}
+
+std::string TooFewSentence(const diagnosis::Diagnosis& diagnosis) {
+  return "Причину ошибок называть пока рано: с первого раза неверно " +
+         OutOfTasks(diagnosis.wrong_first_checks, diagnosis.recent_tasks) +
+         ", и по этим ответам ещё нельзя отличить неверный способ от случайных описок. Станет ясно "
+         "примерно через " +
+         Counted(diagnosis.more_tasks, kTasksAfter) + ".";
+}
+
+std::string GoneSentence(const diagnosis::GoneFinding& gone) {
+  const std::string what =
+      gone.procedure ? std::string(gone.procedure->words.did)
+                     : "ошибаться в " + Plain(gone.pair.smaller) + " + " + Plain(gone.pair.larger);
+  const std::string now = gone.repeated == 0
+                              ? "Теперь прошло: ни разу " + InTheLast(gone.chances)
+                              : "Теперь редко: " + OutOfTasks(gone.repeated, gone.chances);
+  return "Раньше случалось " + what + ". " + now + ", где это могло случиться.";
+}
+
+std::string FindingLine(const diagnosis::ProcedureFinding& finding) {
+  std::string line = std::string(finding.procedure->key) + ": " + std::string(WordsOf(finding).english) +
+                     ", " +
+                     EnglishOutOf(finding.explained, finding.applicable, WordsOf(finding).english_of);
+  for (size_t index = 0; index < finding.examples.size(); ++index) {
+    const diagnosis::AnswerExample& example = finding.examples[index];
+    line +=
+        (index == 0 ? "; e.g. " : ", ") + Sum(example.first, example.second) + " -> " + Written(example);
+  }
+  return line;
+}
+
+std::string FactLine(const diagnosis::FactFinding& fact) {
+  return "fact " + diagnosis::FactKey(fact.pair) + ": writes " + Plain(fact.result) + " (" +
+         Plain(fact.wrong) + " of " + Plain(fact.met) + " times)";
+}
+
+std::string SlipsLine(const diagnosis::Diagnosis& diagnosis) {
+  return std::string(diagnosis::kSlipsKey) + ": " + Plain(diagnosis.wrong_first_checks) + " of " +
+         Plain(diagnosis.recent_tasks) +
+         " tasks wrong at the first check, none written by a wrong procedure";
+}
+
+std::string TooFewLine(const diagnosis::Diagnosis& diagnosis) {
+  return std::string(diagnosis::kTooFewKey) + ": " + Plain(diagnosis.wrong_first_checks) + " of " +
+         Plain(diagnosis.recent_tasks) + " tasks wrong at the first check; about " +
+         Plain(diagnosis.more_tasks) + " more tasks would tell the cause";
+}
+
+std::string GoneKey(const diagnosis::GoneFinding& gone) {
+  return gone.procedure ? std::string(gone.procedure->key) : diagnosis::FactKey(gone.pair);
+}
+
+std::string GoneLine(const diagnosis::GoneFinding& gone) {
+  const std::string what =
+      gone.procedure ? std::string(gone.procedure->key) : "fact " + diagnosis::FactKey(gone.pair);
+  return what + " gone: " + Plain(gone.repeated) + " in the last " + Plain(gone.chances) + " such tasks";
+}
+
+}  // namespace report

@@ -1,0 +1,87 @@
+// The Russian of one pupil's section: its headings, its tables' titles and its sentences, each count
+// and period passed in, so that a number in the words is the one the figures were made with.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "report/figures/PupilFigures.h"
+
+namespace report {
+
+// One sentence on the main trouble of the last four weeks, with a real example.
+std::string MainTrouble(const PupilFigures& figures);
+
+namespace section_words {
+
+inline constexpr const char* kSummaryHeading = "За полминуты";
+inline constexpr const char* kGlanceHeading = "Коротко";
+inline constexpr const char* kHowOftenHeading = "Как часто";
+inline constexpr const char* kHowWellHeading = "Как хорошо";
+inline constexpr const char* kMistakesHeading = "Что пока получается не всегда";
+inline constexpr const char* kNotesHeading = "Заметки";
+
+inline constexpr const char* kNothing = "—";  // a share of no tasks, a task never checked
+inline constexpr const char* kEmptyAnswer = "пусто";
+inline constexpr const char* kUnderAMinute = "<1";
+
+inline constexpr const char* kGlancePoints = "Очки в сундуке";
+inline constexpr const char* kGlanceTasks = "Всего задач";
+inline constexpr const char* kGlanceDays = "Дней с занятиями";
+inline constexpr const char* kGlanceThisWeek = "На этой неделе";
+inline constexpr const char* kGlanceAgainstLastWeek = "С прошлой неделей";
+inline constexpr const char* kGlanceDifficulty = "Трудность задач";
+
+inline constexpr const char* kDaysCaption = "Задачи и минуты по дням";
+inline constexpr std::array<const char*, 3> kDaysColumns = {"День", "Задач", "Минут"};
+inline constexpr const char* kOutcomesCaption = "Задачи по дням";
+inline constexpr std::array<const char*, 5> kOutcomesColumns = {"День", "Верно сразу", "После ошибки",
+                                                                "С подсказкой", "Не решено"};
+inline constexpr const char* kSharesCaption = "Верно с первого раза";
+// The first column names the period: a month, or the week from its Monday.
+std::array<const char*, 4> SharesColumns(bool by_month);
+std::string SharesFigureCaption(bool by_month);
+inline constexpr const char* kMistakesCaption =
+    "Задачи с ошибкой: у каждой задачи считается первый ответ, данный до подсказки";
+std::array<std::string, 4> MistakesColumns();
+inline constexpr std::array<const char*, 4> kLastTasksColumns = {"Когда", "Задача", "Что написано",
+                                                                 "Итог"};
+
+// "В истории 400 задач за 200 дней. Каждая задача — шаг вперёд!"
+std::string HistoryLine(const Glance& glance);
+// "На этой неделе 6 задач за 1 день, верно с первого раза 33% (раньше занятий не было). "
+std::string ThisWeekLine(const Glance& glance);
+std::string WeekComparison(const Glance& glance);
+std::string RungText(const Glance& glance);
+// "Файл с очками (ES.txt) сейчас не читается; ...".
+std::string ScoreUnreadNow(const std::string& score_file);
+// The chest holds points of tasks in a history set aside: why it shows more points than tasks.
+std::string PointsBeyondTasks(const Glance& glance, const std::string& score_file);
+std::string CalendarCaption(int64_t minutes);
+std::string OutcomesFigureCaption();
+std::string Percent(int64_t part, int64_t whole);
+
+// The kinds of mistakes: when there are none, the list's line, the chart's caption.
+std::string NoMistakesAtAll();
+std::string NoMistakesLately();
+std::string MistakeLine(const MistakeFigure& mistake, EarlierPeriod earlier, bool history_set_aside);
+std::string MistakesFigureCaption();
+// The kinds' titles begin a line; inside a sentence their first letter is small.
+std::string Lowercase(const std::string& title);
+
+// A task's checks: "85 ✓", the checks left out in print, the help.
+std::string CheckText(const std::string& entered, bool right);
+std::string MoreChecks(int64_t left_out);
+std::string HelpMark(bool after_checks);
+
+std::string LastTasksHeading();
+inline constexpr const char* kNoTasksYet = "Задач пока нет.";
+
+// A run whose score file could not be read, and on paper all such runs in one sentence.
+std::string UnreadScoreNote(int64_t run_started_at, const std::string& score_file);
+std::string UnreadScoresInPrint(const std::vector<int64_t>& runs, const std::string& score_file);
+
+}  // namespace section_words
+}  // namespace report
