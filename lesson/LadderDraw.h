@@ -11,12 +11,17 @@ namespace ladder {
 // An addend digit is a draw from 0..8: the digit 9 is never drawn.
 inline constexpr int kDigitDraws = 9;
 
+// Whether an addend's hundreds digit is drawn at `score`; below, the addend has two digits.
+constexpr bool DrawsHundreds(int32_t score, int32_t hundreds_above_score) {
+  return score > hundreds_above_score;
+}
+
 // One addend drawn units first, as the lesson draws it; `next(n)` gives 0..n-1.
 template <typename Next>
 int32_t DrawAddend(int32_t score, int32_t hundreds_above_score, Next& next) {
   const int32_t units = score < kZeroUnitsFromScore ? 1 + next(kDigitDraws - 1) : next(kDigitDraws);
   const int32_t tens = next(kDigitDraws);
-  const int32_t hundreds = score > hundreds_above_score ? next(kDigitDraws) : 0;
+  const int32_t hundreds = DrawsHundreds(score, hundreds_above_score) ? next(kDigitDraws) : 0;
   return units + 10 * tens + 100 * hundreds;
 }
 

@@ -2,18 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "lesson/Ladder.h"
+#include "lesson/LadderDraw.h"
 #include "lesson/USum.h"
 
 namespace {
 
-// An addend digit is a draw from 0..8: the digit 9 is never drawn.
-constexpr int kDigitDraws = 9;
-using ladder::kFirstHundredsAboveScore;
-using ladder::kSecondHundredsAboveScore;
-using ladder::kZeroUnitsFromScore;
-
-// One addend's labels and fields, so that both addends are drawn by the same steps.
+// One addend's labels and fields, so that both addends are shown by the same steps.
 struct Addend {
   tk::Label* units_label;
   tk::Label* tens_label;
@@ -25,29 +19,17 @@ struct Addend {
   int32_t hundreds_above_score;
 };
 
-// Draws one addend, units first, and shows it without leading zeros. A hundreds digit that is not
-// drawn keeps its field as it was.
-void DrawAddend(const Addend& addend, int32_t score, tk::RandomSource& random) {
-  const int units =
-      score < kZeroUnitsFromScore ? 1 + random.Next(kDigitDraws - 1) : random.Next(kDigitDraws);
-  addend.units_label->SetCaption(std::to_string(units));
-  *addend.value = units;
-  *addend.units = static_cast<uint8_t>(units);
-
-  const int tens = random.Next(kDigitDraws);
-  addend.tens_label->SetCaption(std::to_string(tens));
-  *addend.value += 10 * tens;
-  *addend.tens = static_cast<uint8_t>(tens);
-
-  if (score > addend.hundreds_above_score) {
-    const int hundreds = random.Next(kDigitDraws);
-    addend.hundreds_label->SetCaption(std::to_string(hundreds));
-    *addend.value += 100 * hundreds;
-    *addend.hundreds = static_cast<uint8_t>(hundreds);
-  }
-
-  if (*addend.value < 100) addend.hundreds_label->SetCaption("");
-  if (*addend.value < 10) addend.tens_label->SetCaption("");
+// Shows a drawn addend without leading zeros. A hundreds digit that was not drawn keeps its field as
+// it was.
+void ShowAddend(const Addend& addend, int32_t value, int32_t score) {
+  *addend.value = value;
+  *addend.units = static_cast<uint8_t>(value % 10);
+  *addend.tens = static_cast<uint8_t>(value / 10 % 10);
+  if (ladder::DrawsHundreds(score, addend.hundreds_above_score))
+    *addend.hundreds = static_cast<uint8_t>(value / 100);
+  addend.units_label->SetCaption(std::to_string(value % 10));
+  addend.tens_label->SetCaption(value < 10 ? "" : std::to_string(value / 10 % 10));
+  addend.hundreds_label->SetCaption(value < 100 ? "" : std::to_string(value / 100));
 }
 
 }  // namespace
@@ -66,15 +48,15 @@ void TFSum::ClearDigits() {
 
 void TFSum::MakeTask() {
   // A task of 0 + 0 has the sum 0, which the answer check never accepts: the child would be stuck in
-  // it with no way on. So it is drawn again, all of it, which keeps every other task as likely as
-  // before.
-  do {
-    DrawAddend({LS1E, LS1D, LS1S, &lesson_.S1E, &lesson_.S1D, &lesson_.S1S, &lesson_.S1,
-                kFirstHundredsAboveScore},
-               lesson_.Score, services_.random);
-    DrawAddend({LS2E, LS2D, LS2S, &lesson_.S2E, &lesson_.S2D, &lesson_.S2S, &lesson_.S2,
-                kSecondHundredsAboveScore},
-               lesson_.Score, services_.random);
-    lesson_.RightSum = lesson_.S1 + lesson_.S2;
-  } while (lesson_.RightSum == 0);
+  // it with no way on. So the ladder draws it again, all of it, which keeps every other task as likely
+  // as before.
+  auto next = [this](int range) { return services_.random.Next(range); };
+  const auto [first, second] = ladder::DrawTask(lesson_.Score, next);
+  ShowAddend({LS1E, LS1D, LS1S, &lesson_.S1E, &lesson_.S1D, &lesson_.S1S, &lesson_.S1,
+              ladder::kFirstHundredsAboveScore},
+             first, lesson_.Score);
+  ShowAddend({LS2E, LS2D, LS2S, &lesson_.S2E, &lesson_.S2D, &lesson_.S2S, &lesson_.S2,
+              ladder::kSecondHundredsAboveScore},
+             second, lesson_.Score);
+  lesson_.RightSum = first + second;
 }
