@@ -52,6 +52,4 @@ int32_t ScoreFile::StoredNow() const {
   return stored.score;
 }
 
-void SaveScoreFile(const std::string& path, int32_t score) { WriteScoreFile(path, ScoreText(score)); }
-
 }  // namespace storage

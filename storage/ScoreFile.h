@@ -52,10 +52,4 @@ class ScoreFile {
   int32_t score_in_file_ = 0;
 };
 
-// Replaces the content of the file at `path` by the written form of `score`
-// (see WriteScoreFile). A failure throws IoError and leaves the old score in the
-// file; a file or folder that may not be written gives "File access denied"
-// (5).
-void SaveScoreFile(const std::string& path, int32_t score);
-
 }  // namespace storage

@@ -12,7 +12,6 @@ class PictureButton : public Picture {
   // The pressed look is another component of the same window, not owned: it keeps its own place and
   // picture (a pressed look may lie a little lower), so the button hides while it shows.
   void SetPressedLook(Component* look) { pressed_look_ = look; }
-  Component* PressedLook() const { return pressed_look_; }
 
   void CancelPress() override;
 

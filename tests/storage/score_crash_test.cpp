@@ -20,17 +20,17 @@
 
 #include "storage/AtomicReplace.h"
 #include "storage/IoError.h"
-#include "storage/ScoreFile.h"
 #include "storage/ScoreNumber.h"
 #include "storage/TempFileName.h"
+#include "tests/support/ScoreFileSaving.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using storage::IoError;
 using storage::IsTempFileNameFor;
-using storage::SaveScoreFile;
 using storage::ScoreText;
+using storage_test::SaveScoreFile;
 
 constexpr int kKills = 200;
 constexpr std::chrono::microseconds kLongestRun{4000};

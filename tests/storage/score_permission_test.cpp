@@ -11,12 +11,12 @@
 #include "storage/IoError.h"
 #include "storage/ScoreFile.h"
 #include "tests/support/IoErrorExpectation.h"
+#include "tests/support/ScoreFileSaving.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace storage_test {
 namespace {
 
-using storage::SaveScoreFile;
 using storage::ScoreFile;
 
 class ScorePermissionTest : public testing::Test {

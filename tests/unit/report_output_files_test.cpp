@@ -19,8 +19,8 @@
 #include "report/commands/OutputFile.h"
 #include "report/commands/ReportCommand.h"
 #include "storage/FileDescriptor.h"
-#include "storage/ScoreFile.h"
 #include "tests/support/ReportFixtures.h"
+#include "tests/support/ScoreFileSaving.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -289,7 +289,7 @@ TEST(OutputBesideSavesTest, ASaveDoesNotWaitForAnExport) {
   slow.Stream() << "pupil\r\n";
 
   const auto start = std::chrono::steady_clock::now();
-  storage::SaveScoreFile(folder / "AS.txt", 8);
+  storage_test::SaveScoreFile(folder / "AS.txt", 8);
   EXPECT_LT(std::chrono::steady_clock::now() - start, storage::kLockPatience / 2);
   slow.Commit();
 

@@ -12,15 +12,14 @@
 #include <vector>
 
 #include "storage/IoError.h"
-#include "storage/ScoreFile.h"
 #include "tests/support/IoErrorExpectation.h"
+#include "tests/support/ScoreFileSaving.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace storage_test {
 namespace {
 
 namespace fs = std::filesystem;
-using storage::SaveScoreFile;
 
 class ReplaceFileTest : public testing::Test {
  protected:

@@ -20,13 +20,13 @@
 #include "storage/ScoreNumber.h"
 #include "storage/TempFileName.h"
 #include "tests/support/IoErrorExpectation.h"
+#include "tests/support/ScoreFileSaving.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace storage_test {
 namespace {
 
 using storage::ReadScoreFile;
-using storage::SaveScoreFile;
 using storage::ScoreFile;
 
 class ScoreFileTest : public testing::Test {
