@@ -3,18 +3,16 @@
 
 #include <string>
 
+#include "report/markup/TaskKey.h"
 #include "report/words/NextStepsWords.h"
+#include "report/words/TaskText.h"
 
 namespace report {
 namespace {
 
-std::string TaskKey(const diagnosis::TellingTask& task) {
-  return std::to_string(task.first) + "+" + std::to_string(task.second);
-}
-
 Markup TellingTaskHtml(const diagnosis::TellingTask& task) {
-  Markup html = "<li data-telling=\"" + Html(TaskKey(task)) + "\"><p class=\"telling-task\">" +
-                Html(std::to_string(task.first) + " + " + std::to_string(task.second) + " = ?") +
+  Markup html = "<li data-telling=\"" + TaskKey(task.first, task.second) +
+                "\"><p class=\"telling-task\">" + Html(Sum(task.first, task.second) + " = ?") +
                 "</p><ul class=\"telling-answers\">";
   for (const diagnosis::TellingAnswer& answer : task.answers) {
     html += "<li>" + Html(TellingAnswerLine(answer)) + "</li>";

@@ -4,15 +4,12 @@
 
 #include <string>
 
+#include "report/markup/TaskKey.h"
 #include "report/sheet/PracticeColumnHtml.h"
 #include "report/sheet/PracticeExampleWords.h"
 
 namespace report {
 namespace {
-
-Markup TaskKey(const PracticeTask& task) {
-  return Markup::Integer(task.first) + "+" + Markup::Integer(task.second);
-}
 
 Markup WhoAndWhen() {
   return Markup(
@@ -23,7 +20,7 @@ Markup WhoAndWhen() {
 Markup ExampleHtml(const PracticeTask& task) {
   Markup steps;
   for (const std::string& step : ExampleSteps(task)) steps += "<li>" + Html(step) + "</li>";
-  return "<div class=\"practice-example\" data-example=\"" + TaskKey(task) +
+  return "<div class=\"practice-example\" data-example=\"" + TaskKey(task.first, task.second) +
          "\"><div class=\"example-column\"><p>Образец</p>" + SolvedColumnHtml(task) +
          "</div><ul class=\"example-steps\">" + steps + "</ul></div>";
 }
@@ -31,9 +28,9 @@ Markup ExampleHtml(const PracticeTask& task) {
 Markup TasksHtml(const std::vector<PracticeTask>& tasks) {
   Markup list("<ol class=\"practice-tasks\">");
   for (size_t index = 0; index < tasks.size(); ++index) {
-    list += "<li data-practice=\"" + TaskKey(tasks[index]) + "\"><span class=\"task-number\">" +
-            Markup::Integer(static_cast<int64_t>(index + 1)) + ".</span>" +
-            PracticeColumnHtml(tasks[index]) + "</li>";
+    list += "<li data-practice=\"" + TaskKey(tasks[index].first, tasks[index].second) +
+            "\"><span class=\"task-number\">" + Markup::Integer(static_cast<int64_t>(index + 1)) +
+            ".</span>" + PracticeColumnHtml(tasks[index]) + "</li>";
   }
   return list + "</ol>";
 }

@@ -4,6 +4,7 @@
 
 #include "diagnosis/Digits.h"
 #include "report/words/RussianWords.h"
+#include "report/words/TaskText.h"
 
 namespace report {
 namespace {
@@ -13,10 +14,6 @@ constexpr WordForms kTimes = {"раз", "раза", "раз"};
 constexpr WordForms kTasksAfter = {"задачу", "задачи", "задач"};
 
 bool EndsInOne(int number) { return number % 10 == 1 && number % 100 != 11; }
-
-// A number the child added or wrote stays as written ("1210"); a count in a Russian sentence is
-// grouped by Number() as the rest of the page writes it ("631 из 2 200").
-std::string Plain(int number) { return std::to_string(number); }
 
 // "5 из 6 задач с переносом", "1 из 1 задачи"; without its kind of tasks, "where the rule goes wrong".
 std::string OutOf(int part, int whole, std::string_view such) {
@@ -39,8 +36,6 @@ std::string EnglishOutOf(int part, int whole, std::string_view such) {
   return such.empty() ? text : text + " " + std::string(such);
 }
 
-std::string Sum(int32_t first, int32_t second) { return Plain(first) + " + " + Plain(second); }
-
 std::string Written(const diagnosis::AnswerExample& example) {
   const int32_t written = diagnosis::WrittenNumber(example.boxes);
   return written < 0 ? "(not all boxes)" : Plain(written);
@@ -62,8 +57,8 @@ std::string FindingAdvice(const diagnosis::ProcedureFinding& finding) {
 }
 
 std::string FactSentence(const diagnosis::FactFinding& fact) {
-  return Plain(fact.pair.smaller) + " + " + Plain(fact.pair.larger) + ": пишет " + Plain(fact.result) +
-         " (" + Counted(fact.wrong, kTimes) + " из " + Number(fact.met) + ")";
+  return Sum(fact.pair.smaller, fact.pair.larger) + ": пишет " + Plain(fact.result) + " (" +
+         Counted(fact.wrong, kTimes) + " из " + Number(fact.met) + ")";
 }
 
 const char* FactsAdvice() {
@@ -88,9 +83,8 @@ std::string TooFewSentence(const diagnosis::Diagnosis& diagnosis) {
 }
 
 std::string GoneSentence(const diagnosis::GoneFinding& gone) {
-  const std::string what =
-      gone.procedure ? std::string(gone.procedure->words.did)
-                     : "ошибаться в " + Plain(gone.pair.smaller) + " + " + Plain(gone.pair.larger);
+  const std::string what = gone.procedure ? std::string(gone.procedure->words.did)
+                                          : "ошибаться в " + Sum(gone.pair.smaller, gone.pair.larger);
   const std::string now = gone.repeated == 0
                               ? "Теперь прошло: ни разу " + InTheLast(gone.chances)
                               : "Теперь редко: " + OutOfTasks(gone.repeated, gone.chances);

@@ -3,6 +3,8 @@
 #include "report/words/NextStepsWords.h"
 
 #include "diagnosis/Diagnosis.h"
+#include "report/words/RussianWords.h"
+#include "report/words/TaskText.h"
 
 namespace report {
 namespace {
@@ -25,8 +27,6 @@ KindWords WordsOf(diagnosis::TaskKind kind) {
   return {"", "", ""};
 }
 
-std::string Number(int64_t number) { return std::to_string(number); }
-
 std::string OutOf(int part, int whole) { return Number(part) + " из " + Number(whole); }
 
 // "с переходом через десяток — 0 из 14, без перехода — 8 из 8"; the rest left out when there is none.
@@ -37,8 +37,6 @@ std::string SplitText(const diagnosis::Split& split, const std::string& with,
     text += ", " + without + " — " + OutOf(split.other_right, split.other_tasks);
   return text;
 }
-
-std::string Sum(int32_t first, int32_t second) { return Number(first) + " + " + Number(second); }
 
 std::string Joined(const std::vector<std::string>& parts, const char* glue) {
   std::string text;
@@ -99,7 +97,7 @@ std::string TellingIntro(size_t tasks) {
 }
 
 std::string TellingAnswerLine(const diagnosis::TellingAnswer& answer) {
-  const std::string start = "если получится " + Number(answer.written) + " — ";
+  const std::string start = "если получится " + Plain(answer.written) + " — ";
   if (answer.right) return start + "это верный ответ";
   std::vector<std::string> causes;
   for (const diagnosis::Procedure* procedure : answer.procedures) {
@@ -116,20 +114,20 @@ const char* TellingOtherAnswer() {
 std::string WhereLine(const diagnosis::WhereFinding& where) {
   const diagnosis::Split& split = where.split;
   return std::string(diagnosis::WhereKey(where.kind)) + ": right at the first check " +
-         Number(split.kind_right) + " of " + Number(split.kind_tasks) + " tasks " +
-         WordsOf(where.kind).english + ", " + Number(split.other_right) + " of " +
-         Number(split.other_tasks) + " others";
+         Plain(split.kind_right) + " of " + Plain(split.kind_tasks) + " tasks " +
+         WordsOf(where.kind).english + ", " + Plain(split.other_right) + " of " +
+         Plain(split.other_tasks) + " others";
 }
 
 std::string TellingLine(const diagnosis::TellingTask& task) {
-  std::string line = "telling " + Number(task.first) + "+" + Number(task.second) + ":";
+  std::string line = "telling " + Plain(task.first) + "+" + Plain(task.second) + ":";
   for (const diagnosis::TellingAnswer& answer : task.answers) {
     std::vector<std::string> causes;
     if (answer.right) causes.push_back("right");
     for (const diagnosis::Procedure* procedure : answer.procedures) causes.emplace_back(procedure->key);
     for (const diagnosis::DigitPair& pair : answer.facts)
       causes.push_back("fact " + diagnosis::FactKey(pair));
-    line += " " + Number(answer.written) + " " + Joined(causes, "/") + ";";
+    line += " " + Plain(answer.written) + " " + Joined(causes, "/") + ";";
   }
   line.pop_back();
   return line;

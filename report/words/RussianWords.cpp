@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 
 #include "history/LocalCalendar.h"
 #include "lesson/Pupils.h"
@@ -102,8 +101,7 @@ std::string CountedInWords(int64_t count, WordForms forms, NounGender gender) {
 }
 
 std::string Number(int64_t count) {
-  char digits[24];
-  const std::string plain(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
+  const std::string plain = Plain(count);
   const size_t sign = count < 0 ? 1 : 0;
   if (plain.size() - sign < 4) return plain;
   std::string grouped = plain.substr(0, sign);
@@ -139,7 +137,7 @@ std::string EnteredSum(const std::string& boxes) {
 }
 
 std::string ExampleText(const MistakeExample& example) {
-  const std::string task = std::to_string(example.addend1) + " + " + std::to_string(example.addend2);
+  const std::string task = Sum(example.addend1, example.addend2);
   const std::string entered = EnteredSum(example.boxes);
   if (entered.empty()) return task + ": ничего не написано";
   if (example.kind == history::MistakeKind::kWrongDigit &&

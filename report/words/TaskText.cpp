@@ -1,10 +1,19 @@
 // Formatting of times, sums and mistakes for people and spreadsheets.
 #include "report/words/TaskText.h"
 
+#include <charconv>
+
 #include "history/LocalClock.h"
 #include "lesson/Pupils.h"
 
 namespace report {
+
+std::string Plain(int64_t number) {
+  char digits[24];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+std::string Sum(int64_t first, int64_t second) { return Plain(first) + " + " + Plain(second); }
 
 std::string LocalTime(int64_t ms_since_epoch) {
   std::string text;

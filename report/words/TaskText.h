@@ -1,4 +1,4 @@
-// The words and numbers that describe a recorded task, shared by the text and CSV outputs.
+// The words and numbers that describe a recorded task, shared by the page, the text and CSV outputs.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,11 @@
 
 namespace report {
 
+// A number as the child added or wrote it, its digits only: "1210". A count in a Russian sentence
+// is grouped instead (Number(), "2 200"), as the rest of the page writes it.
+std::string Plain(int64_t number);
+// The two addends as a task is written: Sum(47, 38) is "47 + 38".
+std::string Sum(int64_t first, int64_t second);
 // Local time, "2026-12-16 15:02:07".
 std::string LocalTime(int64_t ms_since_epoch);
 // The sum as the boxes showed it, without the blank boxes before its first digit: "632", "6_2", "".

@@ -12,6 +12,7 @@
 #include "report/page/PupilSection.h"
 #include "report/text/DiagnosisText.h"
 #include "report/words/DiagnosisWords.h"
+#include "report/words/NextStepsWords.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -235,12 +236,18 @@ TEST(DiagnosisWordsTest, CountsOfThousandsAreGroupedAndTheChildsNumbersAreNot) {
   fact.met = 1024;
   fact.wrong = 1000;
   const diagnosis::GoneFinding gone{finding.procedure, {}, 3001, 0};
+  const diagnosis::Split split{2200, 631, 1500, 1500};
+  const diagnosis::TellingAnswer telling{1513, false, {finding.procedure}, {}};
   const std::pair<std::string, const char*> kRows[] = {
       {report::FindingSentence(finding), "так в 631 из 2\u202F200 задач с переносом"},
       {report::SlipsSentence(many), "неверно 1\u202F500 из 12\u202F000 задач"},
       {report::TooFewSentence(many), "через 1\u202F000 задач."},
       {report::FactSentence(fact), "7 + 8: пишет 14 (1\u202F000 раз из 1\u202F024)"},
-      {report::GoneSentence(gone), "ни разу в последней 3\u202F001 задаче"}};
+      {report::GoneSentence(gone), "ни разу в последней 3\u202F001 задаче"},
+      {report::ProcedureSplitSentence(split),
+       "ошибку — 631 из 2\u202F200, в остальных задачах — 1\u202F500 из 1\u202F500"},
+      {report::TellingAnswerLine(telling), "если получится 1513 — "},
+      {report::WhereLine({diagnosis::TaskKind::kCarry, split, 0.01}), "631 of 2200 tasks with a carry"}};
   for (const auto& [sentence, part] : kRows)
     EXPECT_NE(sentence.find(part), std::string::npos) << sentence;
 }
