@@ -5,6 +5,7 @@
 #include "tests/support/PupilHabit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <vector>
 
@@ -31,6 +32,10 @@ int DigitAt(const Digits& digits, size_t place) {
   return place < digits.size() ? digits[place] : kAbsent;
 }
 
+// counting-on: the smaller digit from which the child no longer knows a sum by heart but counts it,
+// counting the start too ("mostly where the smaller digit is 3 or more").
+constexpr int kCountedFrom = 3;
+
 // The child's result for the two digits of one column, before any carry. The zero habits are facts
 // the child holds about 0 (the research: "takes N + 0 as 0", "as N + 1"), so they live here and
 // every column meets them; a column with one digit only has nothing to add.
@@ -41,10 +46,17 @@ struct ColumnFacts {
   int Sum(int a, int b) const {
     if (a == kAbsent) return b;
     if (b == kAbsent) return a;
+    // column-difference: "takes the difference of each column's digits instead of the sum": another
+    // operation, so the child's sums, known or not, do not come in.
+    if (habit == Habit::kColumnDifference) return std::abs(a - b);
     if ((a == 0 || b == 0) && habit == Habit::kZero) return 0;
     if ((a == 0 || b == 0) && habit == Habit::kZeroAsOne) return a + b + 1;
     const auto known = unknown.find({std::min(a, b), std::max(a, b)});
-    return known == unknown.end() ? a + b : known->second;
+    if (known != unknown.end()) return known->second;
+    // counting-on: "counts the starting number too, so a single-digit sum comes out one less" (8 + 3
+    // -> 10); the carry that comes in is added after, rightly ("4 + 3 counted to 6, and the carry: 7").
+    if (habit == Habit::kCountingOn && std::min(a, b) >= kCountedFrom) return a + b - 1;
+    return a + b;
   }
 };
 
@@ -112,6 +124,12 @@ ColumnWriting WriteCarryInvented(int total, bool last) {
 // (47 + 38 -> 715, 74 + 56 -> 1210).
 ColumnWriting WriteWhole(int total, bool) { return {std::to_string(total), 0}; }
 
+// The habit no row describes: "writes 0 under every column that overflows, carrying nothing" (47 + 38
+// -> 70). Taken at its word: the leftmost column too gets a 0 when it overflows (57 + 67 -> 00).
+ColumnWriting WriteZeroWhereOverflowing(int total, bool) {
+  return {total >= 10 ? "0" : std::to_string(total), 0};
+}
+
 enum class Order : uint8_t { kFromUnits, kFromLeft };
 
 // What the child writes in each column (units first), taking them in `order` and carrying into the
@@ -177,6 +195,28 @@ std::string AllDigitsAdded(const Addends& addends, const ColumnFacts& facts) {
   return std::to_string(total);
 }
 
+// shared-only: "adds only the columns where both numbers have a digit; the lone digits of the longer
+// number are left out" (425 + 36 -> 61, 307 + 45 -> 52), and adds those rightly. The last shared
+// column is the last the child takes, so it is written whole, as the right method writes its leftmost
+// (475 + 36 -> 111). Addends of one length share every column: the child adds rightly.
+std::string SharedOnly(const Addends& addends, const ColumnFacts& facts) {
+  Digits shared_of_longer = addends.Longer();
+  shared_of_longer.resize(addends.Shorter().size());
+  return Walked({shared_of_longer, addends.Shorter()}, facts, WriteRight);
+}
+
+// operand-reversed: "reads a two-digit addend backwards" (1 + 19 -> 92, 3 + 15 -> 54), then adds
+// what it read rightly. The research's examples set it beside a one-digit addend; a child who reads
+// two-digit numbers backwards is taken to read every one so (47 + 38 -> 74 + 83 -> 157), and numbers
+// of one or three digits as they stand. 40 read backwards is 04: a number of one digit.
+int32_t ReadBackwards(int32_t number) {
+  return number >= 10 && number < 100 ? number % 10 * 10 + number / 10 : number;
+}
+
+std::string OperandReversed(int32_t first, int32_t second, const ColumnFacts& facts) {
+  return Walked({DigitsOf(ReadBackwards(first)), DigitsOf(ReadBackwards(second))}, facts, WriteRight);
+}
+
 // reversed: "writes the units' sum under the tens and the tens' sum under the units" (23 + 14 -> 73).
 // Each column's sum is made on its own and written whole in the mirrored column: the research notes
 // that it differs from the reversed right answer once a column overflows, so no carry is made. With
@@ -232,6 +272,16 @@ std::string_view Key(Habit habit) {
     case Habit::kShiftedLeft:
     case Habit::kShiftedRight:
       return "shifted";
+    case Habit::kCountingOn:
+      return "counting-on";
+    case Habit::kColumnDifference:
+      return "column-difference";
+    case Habit::kSharedOnly:
+      return "shared-only";
+    case Habit::kOperandReversed:
+      return "operand-reversed";
+    case Habit::kZeroWhereOverflowing:
+      return "where-carry";
   }
   return "";
 }
@@ -243,6 +293,9 @@ std::string Written(Habit habit, const UnknownFacts& unknown, int32_t first, int
     case Habit::kRight:
     case Habit::kZero:
     case Habit::kZeroAsOne:
+    case Habit::kCountingOn:
+    // The differences of two digits are below 10: nothing is carried.
+    case Habit::kColumnDifference:
       return Walked(addends, facts, WriteRight);
     case Habit::kColumnSumsWritten:
       return Walked(addends, facts, WriteWhole);
@@ -275,6 +328,12 @@ std::string Written(Habit habit, const UnknownFacts& unknown, int32_t first, int
       return ShiftedLeft(Walked(addends, facts, WriteRight));
     case Habit::kShiftedRight:
       return ShiftedRight(Walked(addends, facts, WriteRight));
+    case Habit::kSharedOnly:
+      return SharedOnly(addends, facts);
+    case Habit::kOperandReversed:
+      return OperandReversed(first, second, facts);
+    case Habit::kZeroWhereOverflowing:
+      return Walked(addends, facts, WriteZeroWhereOverflowing);
   }
   return Walked(addends, facts, WriteRight);
 }

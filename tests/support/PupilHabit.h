@@ -28,6 +28,11 @@ enum class Habit : uint8_t {
   kCarryInvented,          // 22 + 61 -> 93
   kShiftedLeft,            // the right digits one box too far left: 85 -> "85_"
   kShiftedRight,           // the right digits one box too far right: 85 -> "8"
+  kCountingOn,             // 47 + 38 -> 74: a sum of two digits from 3 up one less
+  kColumnDifference,       // 47 + 38 -> 11
+  kSharedOnly,             // 425 + 36 -> 61
+  kOperandReversed,        // 3 + 15 -> 54
+  kZeroWhereOverflowing,   // 47 + 38 -> 70: no row of the research describes it
 };
 
 inline constexpr Habit kHabits[] = {Habit::kRight,
@@ -46,10 +51,16 @@ inline constexpr Habit kHabits[] = {Habit::kRight,
                                     Habit::kReversed,
                                     Habit::kCarryInvented,
                                     Habit::kShiftedLeft,
-                                    Habit::kShiftedRight};
+                                    Habit::kShiftedRight,
+                                    Habit::kCountingOn,
+                                    Habit::kColumnDifference,
+                                    Habit::kSharedOnly,
+                                    Habit::kOperandReversed,
+                                    Habit::kZeroWhereOverflowing};
 
 // The literature's proposed key for `habit`: both forms of one pattern share it ("carry-ignored",
-// "shifted"); the right method has the empty key.
+// "shifted"); the right method has the empty key. A habit that no row describes has the key of the
+// kind of task its mistakes gather on ("where-carry").
 std::string_view Key(Habit habit);
 
 // (smaller digit, larger digit) -> the result the child always gives for their sum.

@@ -54,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{Habit::kZero, 40, 25, "60"}, WrittenCase{Habit::kZeroAsOne, 40, 25, "66"},
         WrittenCase{Habit::kReversed, 23, 14, "73"}, WrittenCase{Habit::kCarryInvented, 22, 61, "93"},
         WrittenCase{Habit::kRight, 47, 18, "64", {{{7, 8}, 14}}},
-        WrittenCase{Habit::kRight, 78, 87, "154", {{{7, 8}, 14}}}));
+        WrittenCase{Habit::kRight, 78, 87, "154", {{{7, 8}, 14}}},
+        WrittenCase{Habit::kCountingOn, 8, 3, "10"}, WrittenCase{Habit::kCountingOn, 47, 38, "74"},
+        WrittenCase{Habit::kColumnDifference, 47, 38, "11"},
+        WrittenCase{Habit::kColumnDifference, 52, 36, "24"},
+        WrittenCase{Habit::kSharedOnly, 425, 36, "61"}, WrittenCase{Habit::kSharedOnly, 307, 45, "52"},
+        WrittenCase{Habit::kOperandReversed, 1, 19, "92"},
+        WrittenCase{Habit::kOperandReversed, 3, 15, "54"},
+        WrittenCase{Habit::kZeroWhereOverflowing, 47, 38, "70"}));
 
 INSTANTIATE_TEST_SUITE_P(
     CasesTheResearchLeavesOpen, HabitTest,
@@ -78,7 +85,26 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{Habit::kShiftedRight, 3, 4, "7"},
         // An unknown fact within a habit: the child's own 7 + 8 in its own procedure.
         WrittenCase{Habit::kCarryIgnored, 47, 38, "74", {{{7, 8}, 14}}},
-        WrittenCase{Habit::kRight, 888, 888, "1776"}));
+        WrittenCase{Habit::kRight, 888, 888, "1776"},
+        // Counting on: small digits known by heart, a carry added rightly, a 0 not counted from.
+        WrittenCase{Habit::kCountingOn, 2, 6, "8"}, WrittenCase{Habit::kCountingOn, 58, 67, "114"},
+        WrittenCase{Habit::kCountingOn, 305, 43, "347"},
+        WrittenCase{Habit::kCountingOn, 47, 38, "75", {{{7, 8}, 15}}},
+        // A lone digit kept as it stands; a column whose digits are alike leaves 0.
+        WrittenCase{Habit::kColumnDifference, 425, 36, "411"},
+        WrittenCase{Habit::kColumnDifference, 47, 45, "02"},
+        WrittenCase{Habit::kColumnDifference, 47, 38, "11", {{{7, 8}, 14}}},
+        // The last shared column written whole; addends of one length added rightly.
+        WrittenCase{Habit::kSharedOnly, 475, 36, "111"}, WrittenCase{Habit::kSharedOnly, 47, 38, "85"},
+        // Every two-digit addend read backwards, none of one or three digits.
+        WrittenCase{Habit::kOperandReversed, 47, 38, "157"},
+        WrittenCase{Habit::kOperandReversed, 40, 25, "56"},
+        WrittenCase{Habit::kOperandReversed, 125, 3, "128"},
+        // Every overflowing column a 0, the leftmost too; a column of exactly 10 as carry-ignored.
+        WrittenCase{Habit::kZeroWhereOverflowing, 57, 67, "00"},
+        WrittenCase{Habit::kZeroWhereOverflowing, 46, 34, "70"},
+        WrittenCase{Habit::kCarryIgnored, 46, 34, "70"},
+        WrittenCase{Habit::kZeroWhereOverflowing, 148, 34, "170", {{{4, 8}, 11}}}));
 
 TEST(SumBoxesTest, ShowTheRightmostFiveOfALongAnswer) {
   EXPECT_EQ(simulated::Boxes(85), "___85");
