@@ -104,7 +104,7 @@ void SecondRound(const Kind& kind, uint32_t seed, RoundTally& tally) {
   tally.same += second.telling == first.telling;
 }
 
-void SecondRounds(std::mt19937& seed_of) {
+void PrintSecondRounds(std::mt19937& seed_of) {
   std::printf("%-34s %6s %9s %13s %13s %15s %9s %28s\n", "second round of telling tasks", "tasks",
               "too early", "none offered", "second round", "repeats a task", "the same",
               "two-digit on a three-digit rung");
@@ -150,7 +150,7 @@ int Quantile(std::vector<int> counts, double share) {
                          static_cast<size_t>(share * static_cast<double>(counts.size())))];
 }
 
-void TasksUntilNamed(std::mt19937& seed_of) {
+void PrintTasksUntilNamed(std::mt19937& seed_of) {
   std::printf("%-34s %-16s %9s %7s %7s %7s\n", "tasks until named", "telling tasks", "named", "median",
               "80 %", "90 %");
   for (const Kind& kind : Kinds()) {
@@ -176,8 +176,8 @@ void TasksUntilNamed(std::mt19937& seed_of) {
 
 void TellingRounds(uint32_t seeds) {
   std::mt19937 seed_of(seeds);
-  SecondRounds(seed_of);
-  TasksUntilNamed(seed_of);
+  PrintSecondRounds(seed_of);
+  PrintTasksUntilNamed(seed_of);
 }
 
 }  // namespace bench

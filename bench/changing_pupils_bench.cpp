@@ -4,6 +4,7 @@
 // interview. It reports and asserts nothing: the goals are printed beside the shares.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/PupilRow.h"
