@@ -237,9 +237,9 @@ FileReplacement::FileReplacement(const std::string& path, const std::optional<Ex
     : folder_(OpenFolder(path)) {
   if (turn == FolderTurn::kOneSaveAtATime) {
     LockFolder(folder_, path, while_waiting);
-    RemoveLeftoverTempFiles(path, LeftoversOf::kThisFile);
+    RemoveLeftoverTempFiles(path, LeftoversOf::kAnyUser);
   } else {
-    RemoveLeftoverTempFiles(path, LeftoversOf::kAnyFile);
+    RemoveLeftoverTempFiles(path, LeftoversOf::kThisUser);
   }
   temp_ = std::make_unique<TempFile>(path);
   if (old) {

@@ -7,14 +7,15 @@
 
 namespace storage {
 
-// Which leftovers in the folder of a file are removed.
+// Whose leftovers of a file are removed.
 enum class LeftoversOf {
-  kThisFile,  // only those of the file itself (a score's save: the pupils' files are kept apart)
-  kAnyFile,   // those of any file in the folder (the history's outputs, whose names are many)
+  kAnyUser,   // a score's save: the pupil's folder holds only the program's files
+  kThisUser,  // an output: in a folder others may write (/tmp), a file of that form may be theirs
 };
 
-// Removes the leftovers in the folder of `path` whose lock can be taken, holding that lock while the
-// name is removed. Best effort: whatever cannot be removed now is tried again by the next replacement.
-void RemoveLeftoverTempFiles(const std::string& path, LeftoversOf which);
+// Removes the leftovers of `path` in its folder (its own temporary names only, never another file's)
+// whose lock can be taken, holding that lock while the name is removed. Best effort: whatever cannot
+// be removed now is tried again by the next replacement.
+void RemoveLeftoverTempFiles(const std::string& path, LeftoversOf whose);
 
 }  // namespace storage

@@ -49,10 +49,4 @@ bool IsTempFileNameFor(std::string_view entry, const std::string& path) {
   return entry.starts_with(prefix) && IsUniquePart(entry.substr(prefix.size()));
 }
 
-bool IsTempFileName(std::string_view entry) {
-  if (entry.size() <= kAddedLength || !entry.starts_with(kHiddenMark)) return false;
-  const std::string_view tail = entry.substr(entry.size() - kUniqueLength - kTempMark.size());
-  return tail.starts_with(kTempMark) && IsUniquePart(tail.substr(kTempMark.size()));
-}
-
 }  // namespace storage

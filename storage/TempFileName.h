@@ -15,7 +15,4 @@ std::string TempFileTemplate(const std::string& path);
 // Whether `entry`, a name inside the folder of `path`, is a temporary file of a replacement of `path`.
 bool IsTempFileNameFor(std::string_view entry, const std::string& path);
 
-// Whether `entry` has the form of any replacement's temporary file.
-bool IsTempFileName(std::string_view entry);
-
 }  // namespace storage

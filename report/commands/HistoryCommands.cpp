@@ -9,6 +9,7 @@
 #include "report/table/CsvRows.h"
 #include "report/table/HistoryCsv.h"
 #include "report/text/HistoryText.h"
+#include "report/text/TerminalText.h"
 
 namespace report {
 namespace {
@@ -21,7 +22,11 @@ void SayWhatWasNotRead(const history::OpenedForReading& opened, std::ostream& er
 
 }  // namespace
 
-int PrintHistory(const std::string& history_path, std::ostream& out, std::ostream& err) {
+int PrintHistory(const std::string& history_path, std::ostream& terminal, std::ostream& err) {
+  // A name in the history is shown as it was recorded, but whatever in it would drive the terminal
+  // is shown escaped.
+  TerminalStream safe(terminal);
+  std::ostream& out = safe.Stream();
   try {
     const history::OpenedForReading opened = history::OpenForReading(history_path);
     SayWhatWasNotRead(opened, err);

@@ -3,52 +3,16 @@
 
 #include <sys/stat.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 
+#include "report/commands/ProgramFiles.h"
 #include "storage/FileDescriptor.h"
 #include "storage/SaveTarget.h"
 
 namespace report {
 namespace {
-
-bool SameFile(const struct stat& a, const std::string& path) {
-  struct stat b;
-  return stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The history's name and those of the files SQLite keeps beside it: what they hold is recorded and
-// not yet merged, and a file at one of them is taken for the history's own by the next run.
-constexpr std::array<const char*, 4> kHistorySuffixes = {"", "-wal", "-shm", "-journal"};
-
-bool IsTheHistory(const struct stat& file, const std::string& history) {
-  for (const char* suffix : kHistorySuffixes) {
-    if (SameFile(file, history + suffix)) return true;
-  }
-  return false;
-}
-
-std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-// The same folder, however the two paths reach it (links, "..").
-bool SameFolder(const std::string& a, const std::string& b) {
-  struct stat folder_a;
-  return stat(storage::FolderOf(a).c_str(), &folder_a) == 0 && SameFile(folder_a, storage::FolderOf(b));
-}
-
-// Refuses `path` when it names the history or one of its companions, whether they exist yet or not.
-void RefuseTheHistorysNames(const std::string& path, const std::string& history) {
-  const std::string name = NameOf(path);
-  const std::string history_name = NameOf(history);
-  for (const char* suffix : kHistorySuffixes) {
-    if (name != history_name + suffix || !SameFolder(path, history)) continue;
-    if (suffix[0] == '\0') throw OutputRefused("that is the history itself");
-    throw OutputRefused("that name is kept for a file SQLite makes beside the history (" + name + ")");
-  }
-}
 
 std::string FollowedLinks(const std::string& path) {
   try {
@@ -81,10 +45,11 @@ std::string ReasonOf(const storage::IoError& error) {
   return error.what();
 }
 
-std::string OutputTarget(const std::string& path, NameOwner owner, const std::string& kept) {
-  RefuseTheHistorysNames(path, kept);
+std::string OutputTarget(const std::string& path, NameOwner owner, const std::string& history_path) {
+  const ProgramFiles kept(history_path);
+  kept.RefuseName(path);
   const std::string target = owner == NameOwner::kParent ? FollowedLinks(path) : path;
-  RefuseTheHistorysNames(target, kept);
+  kept.RefuseName(target);
   struct stat status;
   if (lstat(target.c_str(), &status) != 0) {
     // Said before anything is read: a folder that is not there takes no file.
@@ -103,7 +68,7 @@ std::string OutputTarget(const std::string& path, NameOwner owner, const std::st
   if (!S_ISREG(status.st_mode)) {
     throw OutputRefused("that is no plain file (a folder, a device or a pipe), and it is left as it is");
   }
-  if (IsTheHistory(status, kept)) throw OutputRefused("that is the history itself");
+  kept.RefuseFile(status);
   return target;
 }
 

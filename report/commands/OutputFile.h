@@ -25,9 +25,9 @@ enum class NameOwner { kParent, kProgram };
 
 // Where an output named `path` lands: the file its links lead to, or `path` itself. Throws
 // OutputRefused for a link that is not followed, a name that already holds something other than a
-// plain file, a folder that is not there, and a name that is, or stands for the same file as, `kept`
-// (the history being read) or one of the files SQLite keeps beside it, whether they exist or not.
-std::string OutputTarget(const std::string& path, NameOwner owner, const std::string& kept);
+// plain file, a folder that is not there, and one of the program's own files of the history at
+// `history_path` (see ProgramFiles), by name or as the same file.
+std::string OutputTarget(const std::string& path, NameOwner owner, const std::string& history_path);
 
 // The content of the output at `target` (see OutputTarget), streamed into a temporary file beside it;
 // the old file stays as it was until Commit, and for good when the output is dropped without it, as

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "history/DatabaseError.h"
@@ -47,11 +49,18 @@ bool NamesACsv(const std::string& path) {
 }
 
 // The page and the CSV beside it must be two files: a page named *.csv, or led there by its links,
-// would be the CSV's name too.
-void RefuseAPageAtItsCsv(const std::string& page_path, const std::string& page_target) {
+// would be the CSV's name too. A page's name a folder takes but the CSV's would be too long for
+// (an extensionless name of 252 bytes and more) gets no command that cannot work.
+void RefuseAPageWithoutItsCsv(const std::string& page_path, const std::string& page_target) {
+  const std::string csv_name = NameOf(CsvPathBeside(page_path));
   if (NamesACsv(page_path) || NamesACsv(page_target)) {
-    throw OutputRefused("the tasks' CSV beside the page would have the same name (" +
-                        NameOf(CsvPathBeside(page_path)) + "); give the page a name that ends in .html");
+    throw OutputRefused("the tasks' CSV beside the page would have the same name (" + csv_name +
+                        "); give the page a name that ends in .html");
+  }
+  if (csv_name.size() > NAME_MAX) {
+    throw OutputRefused(
+        "the name of the tasks' CSV beside the page would be longer than a folder takes (" +
+        std::to_string(csv_name.size()) + " bytes); give the page a shorter name");
   }
 }
 
@@ -99,7 +108,7 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
                 NameOwner page_name) {
   try {
     const std::string target = OutputTarget(page_path, page_name, history_path);
-    RefuseAPageAtItsCsv(page_path, target);
+    RefuseAPageWithoutItsCsv(page_path, target);
     // The table of every task is ten years of history at most, fifty megabytes: it is written on its
     // own request (--history-csv), and the page says how.
     PageInput input = CollectPage(history_path, storage::FolderOf(history_path), history::NowMs());

@@ -1,34 +1,57 @@
-// Escaping every character HTML gives a meaning to, and numbers by std::to_chars: the same digits
-// whatever the locale.
+// Escaping every character HTML gives a meaning to, every control character and every byte that is no
+// UTF-8, and numbers by std::to_chars: the same digits whatever the locale.
 #include "report/markup/Markup.h"
 
 #include <charconv>
 #include <iterator>
 
+#include "report/markup/Utf8Text.h"
+
 namespace report {
+namespace {
+
+// U+FFFD, in place of a byte that is no UTF-8: a page that is not valid UTF-8 is no page.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+void AppendEscaped(std::string& out, char c) {
+  switch (c) {
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    case '\'':
+      out += "&#39;";
+      break;
+    default:
+      out += c;
+  }
+}
+
+}  // namespace
 
 Markup Markup::Escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Character character = CharacterAt(text, at);
+    const std::string_view bytes = text.substr(at, character.size);
+    at += character.size;
+    if (!character.valid) {
+      out += kReplacementCharacter;
+    } else if (character.control && bytes != "\n" && bytes != "\t") {
+      for (const char byte : bytes) out += HexEscaped(byte);
+    } else if (character.size == 1) {
+      AppendEscaped(out, bytes[0]);
+    } else {
+      out += bytes;
     }
   }
   return Markup(Made{}, std::move(out));

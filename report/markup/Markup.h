@@ -34,7 +34,8 @@ class Markup {
   Markup(Literal literal) : text_(literal.Text()) {}
 
   // Text of any origin with & < > " ' escaped, so it can stand in element content and in quoted
-  // attributes.
+  // attributes; a control character but the line's end and the tab shown as \x1b, and a byte that
+  // is no UTF-8 as U+FFFD, so that the page is valid UTF-8 whatever a name held.
   static Markup Escaped(std::string_view text);
   // A whole number in decimal digits.
   static Markup Integer(int64_t value);

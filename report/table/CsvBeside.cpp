@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+
+#include "report/markup/Utf8Text.h"
+#include "storage/PathNames.h"
 
 namespace report {
 namespace {
@@ -25,6 +29,47 @@ fs::path StarterFolder() {
   const char* home = std::getenv("HOME");
   if (home == nullptr || home[0] == '\0') return {};
   return fs::path(home) / ".local/share/column-addition";
+}
+
+// A page shows the command as text: a browser's copy of it folds a line's end, a tab or a run of
+// spaces into one space, and the page shows a control character or a byte that is no UTF-8 as
+// something else.
+bool ChangesWhenCopied(std::string_view text) {
+  if (text.find("  ") != std::string_view::npos) return true;
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Character character = CharacterAt(text, at);
+    if (!character.valid || character.control) return true;
+    at += character.size;
+  }
+  return false;
+}
+
+// Bash's $'...', whose escapes spell every such byte in plain letters; a space after a space too.
+std::string AnsiCQuoted(std::string_view text) {
+  std::string quoted = "$'";
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Character character = CharacterAt(text, at);
+    const std::string_view bytes = text.substr(at, character.size);
+    const bool after_space = at > 0 && text[at - 1] == ' ';
+    at += character.size;
+    if (!character.valid || character.control || (bytes == " " && after_space)) {
+      for (const char byte : bytes) quoted += HexEscaped(byte);
+    } else if (bytes == "'" || bytes == "\\") {
+      quoted += "\\" + std::string(bytes);
+    } else {
+      quoted += bytes;
+    }
+  }
+  return quoted + "'";
+}
+
+// The folder a name is in as the system reaches it: in "link/../page.html", ".." is the folder above
+// where the link leads, not the one the link stands in. As written when it is not there.
+fs::path RealFolderOf(const std::string& path) {
+  const fs::path folder = storage::FolderOf(path);
+  std::error_code error;
+  const fs::path real = fs::canonical(folder, error);
+  return error ? fs::absolute(folder).lexically_normal() : real;
 }
 
 bool SameFolder(const fs::path& first, const fs::path& second) {
@@ -46,7 +91,7 @@ std::string CsvPathBeside(const std::string& page_path) {
 }
 
 CsvBeside CsvBesideThePage(const std::string& page_path, const std::string& history_path) {
-  const fs::path csv = fs::absolute(CsvPathBeside(page_path)).lexically_normal();
+  const fs::path csv = RealFolderOf(page_path) / fs::path(CsvPathBeside(page_path)).filename();
   fs::path history_folder = fs::absolute(history_path).lexically_normal().parent_path();
   const bool starters_history = SameFolder(history_folder, StarterFolder());
   CsvBeside beside;
@@ -66,6 +111,7 @@ std::string ShellQuoted(const std::string& text) {
                                           "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                           "0123456789/._-+,:@%") == std::string::npos;
   if (plain) return text;
+  if (ChangesWhenCopied(text)) return AnsiCQuoted(text);
   std::string quoted = "'";
   for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,10 @@ int RunCommand(Command command, const ScratchFolder& folder, const std::string& 
   return status;
 }
 
+std::string CommandName(const testing::TestParamInfo<Command>& info) {
+  return info.param == Command::kReport ? "Report" : "HistoryCsv";
+}
+
 struct FileCase {
   const char* name;
   std::function<void(const ScratchFolder&)> make;  // the history and whatever else is there
@@ -98,6 +103,41 @@ void ExpectNoHistoryCompanions(const ScratchFolder& folder) {
   }
 }
 
+// The girl's score beside the history, and the history itself.
+void OneDayAndAScore(const ScratchFolder& folder) {
+  OneDay(folder);
+  WriteFile(folder / "AS.txt", "8");
+}
+
+void ExpectScoreKept(const ScratchFolder& folder) { EXPECT_EQ(ReadFile(folder / "AS.txt"), "8"); }
+
+// A damaged history the last lesson set aside, with its log: the only copy of the tasks before it.
+constexpr const char* kSetAside = "history.sqlite.damaged-20260612T090000Z";
+
+void OneDayAndASetAsideHistory(const ScratchFolder& folder) {
+  OneDay(folder);
+  WriteFile(folder / kSetAside, kOld);
+  WriteFile(folder / (std::string(kSetAside) + "-wal"), kOld);
+}
+
+void ExpectSetAsideKept(const ScratchFolder& folder) {
+  EXPECT_EQ(ReadFile(folder / kSetAside), kOld);
+  EXPECT_EQ(ReadFile(folder / (std::string(kSetAside) + "-wal")), kOld);
+}
+
+// history.sqlite a link to real/kid.db, as a parent may keep the child's history elsewhere.
+void OneDayThroughALink(const ScratchFolder& folder) {
+  fs::create_directory(folder / "real");
+  report_test::OneDay(folder / "real/kid.db");
+  fs::create_symlink("real/kid.db", folder / "history.sqlite");
+}
+
+void ExpectNoRealCompanions(const ScratchFolder& folder) {
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    EXPECT_FALSE(fs::exists(folder / (std::string("real/kid.db") + companion))) << companion;
+  }
+}
+
 bool IsPage(const std::string& text) {
   return text.starts_with("<!DOCTYPE html>") && text.ends_with("</html>\n");
 }
@@ -105,6 +145,9 @@ bool IsPage(const std::string& text) {
 // Names a folder takes, though the temporary file beside them would not fit whole.
 const std::string kLongPageName = std::string(240, 'p') + ".html";
 const std::string kLongCsvName = std::string(246, 'c') + ".csv";
+// A page's name a folder takes whose CSV's name (".csv" added) it would not, and the longest that works.
+const std::string kPageWithTooLongACsv = std::string(NAME_MAX, 'p');
+const std::string kLongestPageWithoutExtension = std::string(NAME_MAX - 4, 'p');
 
 const FileCase kFileCases[] = {
     {"ALongPageNameIsWritten", OneDay, Command::kReport, kLongPageName.c_str(), 0, "",
@@ -210,6 +253,80 @@ const FileCase kFileCases[] = {
      },
      Command::kHistoryCsv, "here/history.sqlite-wal", 1, "beside the history",
      [](const ScratchFolder& folder) { ExpectNoHistoryCompanions(folder); }},
+    // The score files the page reads, however the output's name reaches them.
+    {"AScoreFileIsNeverAnExport", OneDayAndAScore, Command::kHistoryCsv, "AS.txt", 1, "score file",
+     ExpectScoreKept},
+    {"AScoreFileIsNeverAPage", OneDayAndAScore, Command::kReport, "AS.txt", 1, "score file",
+     ExpectScoreKept},
+    {"TheBoysScoreFileIsNeverAnExportBeforeItExists", OneDay, Command::kHistoryCsv, "ES.txt", 1,
+     "score file", [](const ScratchFolder& folder) { EXPECT_FALSE(fs::exists(folder / "ES.txt")); }},
+    {"AScoreFileThroughDotDotIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDayAndAScore(folder);
+       fs::create_directory(folder / "sub");
+     },
+     Command::kHistoryCsv, "sub/../AS.txt", 1, "score file", ExpectScoreKept},
+    {"TheParentsLinkToAScoreFileIsNotFollowedThere",
+     [](const ScratchFolder& folder) {
+       OneDayAndAScore(folder);
+       fs::create_symlink("AS.txt", folder / "mine.csv");
+     },
+     Command::kHistoryCsv, "mine.csv", 1, "score file", ExpectScoreKept},
+    {"AHardLinkToAScoreFileIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDayAndAScore(folder);
+       fs::create_hard_link(folder / "AS.txt", folder / "copy.csv");
+     },
+     Command::kHistoryCsv, "copy.csv", 1, "score file", ExpectScoreKept},
+    // A set-aside history holds the only copy of its tasks.
+    {"ASetAsideHistoryIsNeverAnExport", OneDayAndASetAsideHistory, Command::kHistoryCsv, kSetAside, 1,
+     "damaged histories set aside", ExpectSetAsideKept},
+    {"ASetAsideHistorysLogIsNeverAPage", OneDayAndASetAsideHistory, Command::kReport,
+     "history.sqlite.damaged-20260612T090000Z-wal", 1, "damaged histories set aside",
+     ExpectSetAsideKept},
+    {"AHardLinkToASetAsideHistoryIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDayAndASetAsideHistory(folder);
+       fs::create_directory(folder / "out");
+       fs::create_hard_link(folder / kSetAside, folder / "out/old.csv");
+     },
+     Command::kHistoryCsv, "out/old.csv", 1, "damaged histories set aside", ExpectSetAsideKept},
+    // The history's companions where its link leads, which the next lesson takes for its own.
+    {"TheRealHistorysLogIsNeverAnExport", OneDayThroughALink, Command::kHistoryCsv, "real/kid.db-wal", 1,
+     "beside the history", ExpectNoRealCompanions},
+    {"TheRealHistorysJournalThroughDotDotIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDayThroughALink(folder);
+       fs::create_directory(folder / "sub");
+     },
+     Command::kHistoryCsv, "sub/../real/kid.db-journal", 1, "beside the history",
+     ExpectNoRealCompanions},
+    {"TheRealHistoryIsNeverAPage", OneDayThroughALink, Command::kReport, "real/kid.db", 1,
+     "that is the history itself",
+     [](const ScratchFolder& folder) {
+       EXPECT_EQ(ReadFile(folder / "real/kid.db").rfind("SQLite format 3", 0), 0u);
+     }},
+    {"ASetAsideHistoryBesideTheRealOneIsNeverAnExport",
+     [](const ScratchFolder& folder) {
+       OneDayThroughALink(folder);
+       WriteFile(folder / "real/kid.db.damaged-20260612T090000Z", kOld);
+     },
+     Command::kHistoryCsv, "real/kid.db.damaged-20260612T090000Z", 1, "damaged histories set aside",
+     [](const ScratchFolder& folder) {
+       EXPECT_EQ(ReadFile(folder / "real/kid.db.damaged-20260612T090000Z"), kOld);
+     }},
+    // A name that begins as the program's own but is none of them is the parent's to use.
+    {"ANameLikeAScoreFileIsWritten", OneDayAndAScore, Command::kHistoryCsv, "AS.txt.csv", 0, "",
+     ExpectScoreKept},
+    // The command the page shows must be able to write the CSV it names.
+    {"APageWhoseCsvNameAFolderWouldNotTakeIsRefused", OneDay, Command::kReport,
+     kPageWithTooLongACsv.c_str(), 1, "longer than a folder takes (259 bytes)",
+     [](const ScratchFolder& folder) { EXPECT_FALSE(fs::exists(folder / kPageWithTooLongACsv)); }},
+    {"TheLongestPageNameWithoutExtensionIsWritten", OneDay, Command::kReport,
+     kLongestPageWithoutExtension.c_str(), 0, "",
+     [](const ScratchFolder& folder) {
+       EXPECT_TRUE(IsPage(ReadFile(folder / kLongestPageWithoutExtension)));
+     }},
 };
 
 class OutputFileTest : public testing::TestWithParam<FileCase> {};
@@ -274,10 +391,7 @@ TEST_P(TwoWritersTest, LeaveOneWholeFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, TwoWritersTest,
-                         testing::Values(Command::kHistoryCsv, Command::kReport),
-                         [](const testing::TestParamInfo<Command>& info) {
-                           return info.param == Command::kReport ? "Report" : "HistoryCsv";
-                         });
+                         testing::Values(Command::kHistoryCsv, Command::kReport), CommandName);
 
 // An export that takes long (a slow disk, ten years of history) never holds up the child's save in
 // the same folder.
@@ -297,28 +411,62 @@ TEST(OutputBesideSavesTest, ASaveDoesNotWaitForAnExport) {
   EXPECT_EQ(ReadFile(folder / "slow.csv"), "pupil\r\n");
 }
 
-// The next export of any name clears what killed replacements left in the folder: only names of
-// our temporaries' exact form, and only those no live writer holds.
-TEST(OutputBesideSavesTest, AnExportRemovesOnlyUnheldLeftoversOfAnyName) {
+// What killed replacements left: the next output of the same name removes its own leftovers, those
+// of its user that no live writer holds, and nothing else, not even in a folder open to all where
+// anyone's files of that form stand (a sticky /tmp, an export run as root).
+struct Leftover {
+  const char* name;  // "@" stands for the output's own name
+  bool nobodys;      // made by another user (only root can make one here)
+  bool held;         // a live writer holds its lock
+  bool removed;
+};
+
+const Leftover kLeftovers[] = {
+    {".@.tmp-abc123", false, false, true},          {".@.tmp-Zz9Yy8", true, false, false},
+    {".@.tmp-xyz789", false, true, false},          {".thesis.odt.tmp-Ab12Cd", false, false, false},
+    {".backup.tar.tmp-Zz9Yy8", true, false, false}, {".AS.txt.tmp-q3ZfK0", false, false, false},
+    {".other.csv.tmp-ZZZZZZ", false, false, false}, {"@.tmp-abc123", false, false, false},
+    {".@.tmp-abc12", false, false, false},          {".@.tmp-abc1234", false, false, false},
+};
+
+class OwnLeftoversTest : public testing::TestWithParam<Command> {};
+
+TEST_P(OwnLeftoversTest, AreTheOnlyOnesRemoved) {
+  constexpr uid_t kNobody = 65534;
+  const bool as_root = geteuid() == 0;
   ScratchFolder folder;
   report_test::OneDay(folder / "history.sqlite");
-  const std::vector<std::string> leftovers = {".killed.csv.tmp-abc123", ".page.html.tmp-ZZZZZZ",
-                                              ".AS.txt.tmp-q3ZfK0"};
-  const std::vector<std::string> kept = {"notes.csv.tmp-abc123", ".notes.csv.tmp-abc12",
-                                         ".notes.csv.tmp-abc1234", ".notes.csv.bak",
-                                         ".live.csv.tmp-xyz789"};
-  for (const std::string& name : leftovers) WriteFile(folder / name, "half");
-  for (const std::string& name : kept) WriteFile(folder / name, "mine");
-  // A live export's temporary file: its writer holds the lock.
-  const int live = open((folder / ".live.csv.tmp-xyz789").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(flock(live, LOCK_EX), 0);
+  fs::create_directory(folder / "shared");
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 01777), 0);
+  const std::string own = GetParam() == Command::kHistoryCsv ? "page.csv" : "page.html";
+  const auto path_of = [&](const Leftover& leftover) {
+    std::string name = leftover.name;
+    if (const size_t at = name.find('@'); at != std::string::npos) name.replace(at, 1, own);
+    return folder.Path() / "shared" / name;
+  };
+  std::vector<int> locks;
+  for (const Leftover& leftover : kLeftovers) {
+    if (leftover.nobodys && !as_root) continue;
+    WriteFile(path_of(leftover), "half");
+    if (leftover.nobodys) {
+      ASSERT_EQ(chown(path_of(leftover).c_str(), kNobody, kNobody), 0);
+    }
+    if (!leftover.held) continue;
+    locks.push_back(open(path_of(leftover).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(locks.back(), LOCK_EX), 0);
+  }
 
   std::string err;
-  EXPECT_EQ(RunCommand(Command::kHistoryCsv, folder, "other.csv", err), 0) << err;
-  close(live);
+  EXPECT_EQ(RunCommand(GetParam(), folder, "shared/" + own, err), 0) << err;
+  for (const int lock : locks) close(lock);
 
-  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
-  for (const std::string& name : kept) EXPECT_EQ(ReadFile(folder / name), "mine") << name;
+  for (const Leftover& leftover : kLeftovers) {
+    if (leftover.nobodys && !as_root) continue;
+    EXPECT_EQ(fs::exists(path_of(leftover)), !leftover.removed) << path_of(leftover);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, OwnLeftoversTest,
+                         testing::Values(Command::kHistoryCsv, Command::kReport), CommandName);
 
 }  // namespace

@@ -523,6 +523,36 @@ TEST(ReportSetAsideTest, TheNameTellsWhenTheHistoryWasSetAside) {
   for (const auto& [name, at] : kRows) EXPECT_EQ(report::SetAsideTime(name), at) << name;
 }
 
+// A history reached through a link is set aside where the link leads, under the real file's name;
+// one set aside before the link was made lies beside the link. The page names both.
+TEST(ReportSetAsideTest, HistoriesSetAsideWhereTheLinkLeadsAreNamed) {
+  storage_test::ScratchFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  report_test::OneDay(folder / "real/kid.db");
+  std::filesystem::create_symlink("real/kid.db", folder / "history.sqlite");
+  const char* kRealAside = "kid.db.damaged-20260612T090000Z";
+  const char* kLinksAside = "history.sqlite.damaged-20250101T000000Z";
+  for (const std::string& name :
+       {std::string("real/") + kRealAside, std::string("real/") + kRealAside + "-wal",
+        std::string(kLinksAside)}) {
+    storage_test::WriteFile(folder / name, "tasks of long ago");
+  }
+  const std::vector<report::SetAsideHistory> found =
+      report::SetAsideHistories(folder / "history.sqlite");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, kLinksAside);
+  EXPECT_EQ(found[0].folder, folder.Path().string());
+  EXPECT_EQ(found[1].name, kRealAside);
+  EXPECT_EQ(found[1].folder, std::filesystem::canonical(folder / "real").string());
+  EXPECT_EQ(found[1].set_at, report::SetAsideTime("history.sqlite.damaged-20260612T090000Z"));
+
+  std::ostringstream err;
+  ASSERT_EQ(report::WriteReport(folder / "history.sqlite", folder / "page.html", err), 0) << err.str();
+  const std::string page = storage_test::ReadFile(folder / "page.html");
+  EXPECT_NE(page.find(kRealAside), std::string::npos);
+  EXPECT_NE(page.find(kLinksAside), std::string::npos);
+}
+
 TEST(ReportFiguresTest, MinutesAreRoundedToTheNearest) {
   const std::pair<int64_t, int64_t> kRows[] = {{0, 0},     {29999, 0}, {30000, 1},
                                                {66000, 1}, {89999, 1}, {90000, 2}};

@@ -134,14 +134,13 @@ TEST(TempFileNameTest, FitsWheneverTheNameFitsAndIsKnownAsTheFiles) {
     temp.replace(temp.size() - 6, 6, "q3ZfK0");
     EXPECT_LE(temp.size(), size_t{NAME_MAX});
     EXPECT_TRUE(storage::IsTempFileNameFor(temp, path));
-    EXPECT_TRUE(storage::IsTempFileName(temp));
     // The name carried ends with a whole character: no UTF-8 lead byte is left without its follower.
     const char last = temp[temp.size() - std::string_view(".tmp-q3ZfK0").size() - 1];
     EXPECT_LT(static_cast<unsigned char>(last), 0xC0);
   }
-  for (const char* other :
-       {"AS.txt.tmp-abc123", ".AS.txt.tmp-abc12", "..tmp-abc123", ".AS.txt.tmp-abc12!", ".AS.txt.bak"}) {
-    EXPECT_FALSE(storage::IsTempFileName(other)) << other;
+  for (const char* other : {"AS.txt.tmp-abc123", ".AS.txt.tmp-abc12", "..tmp-abc123",
+                            ".AS.txt.tmp-abc12!", ".AS.txt.bak", ".ES.txt.tmp-abc123"}) {
+    EXPECT_FALSE(storage::IsTempFileNameFor(other, "dir/AS.txt")) << other;
   }
 }
 
