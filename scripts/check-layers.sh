@@ -97,8 +97,8 @@ declare -A report_room_may_use=(
   [figures]='sheet'
   [words]='figures'
   [charts]='markup|figures|words'
-  [text]='figures|words'
-  [table]='words'
+  [text]='markup|figures|words'
+  [table]='markup|words'
   [page]='markup|sheet|figures|words|charts|table'
   [commands]='markup|sheet|figures|words|charts|table|text|page'
 )

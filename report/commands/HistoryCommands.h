@@ -7,9 +7,9 @@
 
 namespace report {
 
-// `--history`: the text on `out`, whatever in it a terminal would obey shown escaped (TerminalSafe);
-// 0, or 1 with one line on `err` when the history cannot be read.
-int PrintHistory(const std::string& history_path, std::ostream& out, std::ostream& err);
+// `--history`: the text on `terminal`, whatever in it a terminal would obey shown escaped
+// (TerminalSafe); 0, or 1 with one line on `err` when the history cannot be read.
+int PrintHistory(const std::string& history_path, std::ostream& terminal, std::ostream& err);
 
 // `--history-csv FILE`: 0, or 1 with one line on `err` when the history cannot be read or the file
 // cannot be written.

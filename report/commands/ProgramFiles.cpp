@@ -49,10 +49,8 @@ void ProgramFiles::AddHistory(const std::string& history) {
 
 void ProgramFiles::AddSetAside(const std::string& history_path) {
   for (const SetAsidePlace& place : SetAsidePlaces(history_path)) {
-    const std::string why =
-        "that name is kept for the damaged histories set aside, the only copies of "
-        "their tasks (" +
-        place.prefix + "...)";
+    const std::string why = "that name is kept for the damaged histories set aside (" + place.prefix +
+                            "...), the only copies of their tasks";
     Add({place.folder, place.prefix, true, why});
     for (const std::string& name : SetAsideNames(place)) {
       AddExisting((std::filesystem::path(place.folder) / name).string(), why);

@@ -23,8 +23,8 @@ struct SetAsidePlace {
   std::string prefix;  // "history.sqlite.damaged-"
 };
 
-// Where the history at `path` sets a damaged file aside: beside the file its links lead to, which is
-// the one moved, and beside its own name, where it stood before the history was made a link.
+// Where the history at `history_path` sets a damaged file aside: beside the file its links lead to,
+// which is the one moved, and beside its own name, where it stood before the history was made a link.
 std::vector<SetAsidePlace> SetAsidePlaces(const std::string& history_path);
 
 // The names in `place` that begin as a set-aside file's, its log and index among them.

@@ -40,20 +40,17 @@ void AppendEscaped(std::string& out, char c) {
 Markup Markup::Escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t at = 0; at < text.size();) {
-    const Utf8Character character = CharacterAt(text, at);
-    const std::string_view bytes = text.substr(at, character.size);
-    at += character.size;
+  ForEachCharacter(text, [&out](std::string_view bytes, const Utf8Character& character) {
     if (!character.valid) {
       out += kReplacementCharacter;
     } else if (character.control && bytes != "\n" && bytes != "\t") {
-      for (const char byte : bytes) out += HexEscaped(byte);
+      out += HexEscaped(bytes);
     } else if (character.size == 1) {
       AppendEscaped(out, bytes[0]);
     } else {
       out += bytes;
     }
-  }
+  });
   return Markup(Made{}, std::move(out));
 }
 

@@ -43,10 +43,14 @@ Utf8Character CharacterAt(std::string_view text, size_t at) {
   return {lead.following + 1, true, first == kC1Lead && second <= kC1Last};
 }
 
-std::string HexEscaped(char byte) {
+std::string HexEscaped(std::string_view bytes) {
   static constexpr char kHex[] = "0123456789abcdef";
-  const unsigned char value = static_cast<unsigned char>(byte);
-  return {'\\', 'x', kHex[value >> 4], kHex[value & 0x0F]};
+  std::string escaped;
+  for (const char byte : bytes) {
+    const unsigned char value = static_cast<unsigned char>(byte);
+    escaped += {'\\', 'x', kHex[value >> 4], kHex[value & 0x0F]};
+  }
+  return escaped;
 }
 
 }  // namespace report

@@ -17,7 +17,18 @@ struct Utf8Character {
 // The character that begins at byte `at` of `text` (`at` < text.size()).
 Utf8Character CharacterAt(std::string_view text, size_t at);
 
-// `byte` as a C escape a reader can see and a shell's $'...' takes back: "\x1b".
-std::string HexEscaped(char byte);
+// Calls `visit(bytes, character)` for each character of `text` in turn, a byte that begins none
+// taken as one of its own.
+template <class Visit>
+void ForEachCharacter(std::string_view text, Visit&& visit) {
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Character character = CharacterAt(text, at);
+    visit(text.substr(at, character.size), character);
+    at += character.size;
+  }
+}
+
+// Each byte as a C escape a reader can see and a shell's $'...' takes back: "\x1b".
+std::string HexEscaped(std::string_view bytes);
 
 }  // namespace report

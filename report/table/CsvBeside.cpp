@@ -35,31 +35,26 @@ fs::path StarterFolder() {
 // spaces into one space, and the page shows a control character or a byte that is no UTF-8 as
 // something else.
 bool ChangesWhenCopied(std::string_view text) {
-  if (text.find("  ") != std::string_view::npos) return true;
-  for (size_t at = 0; at < text.size();) {
-    const Utf8Character character = CharacterAt(text, at);
-    if (!character.valid || character.control) return true;
-    at += character.size;
-  }
-  return false;
+  bool changes = text.find("  ") != std::string_view::npos;
+  ForEachCharacter(text, [&changes](std::string_view, const Utf8Character& character) {
+    changes = changes || !character.valid || character.control;
+  });
+  return changes;
 }
 
 // Bash's $'...', whose escapes spell every such byte in plain letters; a space after a space too.
 std::string AnsiCQuoted(std::string_view text) {
   std::string quoted = "$'";
-  for (size_t at = 0; at < text.size();) {
-    const Utf8Character character = CharacterAt(text, at);
-    const std::string_view bytes = text.substr(at, character.size);
-    const bool after_space = at > 0 && text[at - 1] == ' ';
-    at += character.size;
-    if (!character.valid || character.control || (bytes == " " && after_space)) {
-      for (const char byte : bytes) quoted += HexEscaped(byte);
+  ForEachCharacter(text, [&quoted](std::string_view bytes, const Utf8Character& character) {
+    const bool space_run = bytes == " " && quoted.ends_with(' ');
+    if (!character.valid || character.control || space_run) {
+      quoted += HexEscaped(bytes);
     } else if (bytes == "'" || bytes == "\\") {
       quoted += "\\" + std::string(bytes);
     } else {
       quoted += bytes;
     }
-  }
+  });
   return quoted + "'";
 }
 

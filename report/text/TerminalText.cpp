@@ -8,16 +8,10 @@ namespace report {
 std::string TerminalSafe(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t at = 0; at < text.size();) {
-    const Utf8Character character = CharacterAt(text, at);
-    const std::string_view bytes = text.substr(at, character.size);
-    at += character.size;
-    if (character.valid && (!character.control || bytes == "\n")) {
-      out += bytes;
-    } else {
-      for (const char byte : bytes) out += HexEscaped(byte);
-    }
-  }
+  ForEachCharacter(text, [&out](std::string_view bytes, const Utf8Character& character) {
+    const bool shown = character.valid && (!character.control || bytes == "\n");
+    out += shown ? std::string(bytes) : HexEscaped(bytes);
+  });
   return out;
 }
 

@@ -24,7 +24,7 @@ using storage_test::ScratchFolder;
 using storage_test::WriteFile;
 
 // A name that retitles the terminal, clears it and rings its bell, with a C1 control (CSI) after.
-const std::string kTerminalDriving = "A\x1b]0;owned\x07\x1b[2J\x01\xC2\x9B" "B";
+const std::string kTerminalDriving = std::string("A\x1b]0;owned\x07\x1b[2J\x01\xC2\x9B") + "B";
 
 struct ShownCase {
   std::string text;
