@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnosis/Catalogue.h"
 #include "diagnosis/Diagnosis.h"
+#include "tests/support/DiagnosisReading.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -74,7 +74,7 @@ void Procedures() {
       const simulated::PupilTraits traits{row.habit, {}, Slips(0.1)};
       simulated::SimulatedPupil child(traits, seeds());
       const auto tasks = child.Play(row.score, row.tasks, kNowMs - kDayMs);
-      const std::string found(diagnosis::FindingKey(diagnosis::Diagnose(tasks, kNowMs)));
+      const std::string found = simulated::MainKey(diagnosis::Diagnose(tasks, kNowMs));
       const bool shows = ShowingAnswers(tasks, traits) >= 4;
       eligible += shows ? 1 : 0;
       named += shows && found == key ? 1 : 0;
@@ -101,12 +101,13 @@ void Facts() {
                                       seeds());
       const auto tasks = child.PlayUntilMet(2, {{7, 8}, {6, 8}}, 3, kNowMs - kDayMs);
       const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, kNowMs);
-      procedure += found.procedure ? 1 : 0;
-      const bool both = found.facts.size() == 2 &&
-                        std::all_of(found.facts.begin(), found.facts.end(), [](const auto& fact) {
-                          return (fact.pair == diagnosis::DigitPair{7, 8} && fact.result == 14) ||
-                                 (fact.pair == diagnosis::DigitPair{6, 8} && fact.result == 13);
-                        });
+      procedure += simulated::NamedProcedure(found) ? 1 : 0;
+      const auto& facts = diagnosis::FactsNamed(found);
+      const bool both =
+          facts.size() == 2 && std::all_of(facts.begin(), facts.end(), [](const auto& fact) {
+            return (fact.pair == diagnosis::DigitPair{7, 8} && fact.result == 14) ||
+                   (fact.pair == diagnosis::DigitPair{6, 8} && fact.result == 13);
+          });
       right += both ? 1 : 0;
     }
     std::printf(
@@ -131,10 +132,10 @@ void SlipsOnly() {
           simulated::SimulatedPupil child({Habit::kRight, {}, Slips(rate)}, seeds());
           const diagnosis::Diagnosis found =
               diagnosis::Diagnose(child.Play(score, tasks, kNowMs - kDayMs), kNowMs);
-          const std::string key(diagnosis::FindingKey(found));
+          const std::string key = simulated::MainKey(found);
           fine += key.empty() || key == diagnosis::kSlipsKey || key == diagnosis::kTooFewKey ? 1 : 0;
           slips += key == diagnosis::kSlipsKey ? 1 : 0;
-          gathered += found.where ? 1 : 0;
+          gathered += simulated::Where(found) ? 1 : 0;
           if (found.wrong_first_checks == 1) {
             ++one_wrong;
             one_wrong_too_few += key == diagnosis::kTooFewKey ? 1 : 0;
@@ -172,7 +173,7 @@ void TenYearTime() {
     const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, kNowMs);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
     best_ms = std::min(best_ms, took.count());
-    named = diagnosis::FindingKey(found);
+    named = simulated::MainKey(found);
   }
   std::printf("\nten-year history (%zu tasks): diagnosis %.2f ms (best of 5), named %s\n", tasks.size(),
               best_ms, named.c_str());

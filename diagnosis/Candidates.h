@@ -1,5 +1,6 @@
-// The causes a child's first answers are held against: the right method with slips, each form of
-// each wrong procedure with slips, and single-digit sums not yet known with slips.
+// The causes a child's first answers are held against: the right method, beside it one or two wrong
+// procedures the child keeps to on part of the tasks where they go wrong, and single-digit sums not yet
+// known, all under slips.
 #pragma once
 
 #include <cstddef>
@@ -7,27 +8,47 @@
 #include <vector>
 
 #include "diagnosis/Answers.h"
-#include "diagnosis/Facts.h"
+#include "diagnosis/FactTable.h"
+#include "diagnosis/Parameters.h"
 #include "diagnosis/Procedure.h"
 
 namespace diagnosis {
 
-enum class Cause : uint8_t { kRightMethod, kProcedure, kFacts };
-
-struct Candidate {
-  Cause cause = Cause::kRightMethod;
-  const Procedure* procedure = nullptr;  // for kProcedure
+// One way of adding: the right method (no procedure) or a form of a procedure.
+struct Method {
+  const Procedure* procedure = nullptr;
   size_t form = 0;
-  FactTable facts;  // for kFacts
-  // How likely the answers are under it: log, its free choices (the facts) paid for.
-  double log_likelihood = 0;
-  int slips = 0;  // answers it explains only as slips
-
-  // What a child with this cause means to write for the task, as the boxes show it.
-  int32_t Writes(int32_t first, int32_t second) const;
+  int32_t Writes(int32_t first, int32_t second, const FactTable& facts) const;
+  friend bool operator==(const Method&, const Method&) = default;
 };
 
-// Every candidate, the facts one only when some fact pays for itself.
-std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers);
+struct Candidate {
+  std::vector<Method> habits;  // beside the right method, each used on a share of its tasks
+  FactTable facts;             // with every method
+  bool with_facts = false;
+  // How likely the answers are under it: log, its free choices (habits, shares, facts) paid for.
+  double log_likelihood = 0;
+  int slips = 0;                   // answers it explains only as slips
+  std::vector<uint8_t> method_of;  // per answer: 0 the right method, 1 + h the habit h that wrote it
+
+  // The method of index `method` (0 the right one) of this candidate.
+  Method MethodAt(size_t method) const { return method == 0 ? Method{} : habits[method - 1]; }
+  size_t Methods() const { return habits.size() + 1; }
+  bool Holds(const Procedure* procedure) const;
+  // What this cause means for the task by method `method`, as the boxes show it.
+  int32_t Writes(size_t method, int32_t first, int32_t second) const {
+    return MethodAt(method).Writes(first, second, facts);
+  }
+  // The answers it writes for the task, one per method, without repeats.
+  std::vector<int32_t> Answers(int32_t first, int32_t second) const;
+  // Candidates that say the same to a parent: the same procedures, with facts or without.
+  bool SameCause(const Candidate& other) const;
+};
+
+// Every candidate scored on the answers.
+std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers, const Parameters& parameters);
+
+// Whether `a` is far likelier than `b`: by the odds a cause is named at.
+bool FarLikelier(double a, double b, const Parameters& parameters);
 
 }  // namespace diagnosis

@@ -3,7 +3,6 @@
 // comes first, which only orders the page.
 #include "diagnosis/Catalogue.h"
 
-#include <algorithm>
 #include <array>
 
 #include "diagnosis/Digits.h"
@@ -27,6 +26,10 @@ constexpr std::array<Form, 1> kZeroAsOne = {ZeroAsOne};
 constexpr std::array<Form, 1> kCarryInvented = {CarryInvented};
 constexpr std::array<Form, 2> kShifted = {ShiftedLeft, ShiftedRight};
 constexpr std::array<Form, 2> kReversed = {Reversed, ColumnTotalsReversed};
+constexpr std::array<Form, 1> kCountingOn = {CountingOn};
+constexpr std::array<Form, 1> kColumnDifference = {ColumnDifference};
+constexpr std::array<Form, 1> kSharedOnly = {SharedOnly};
+constexpr std::array<Form, 1> kOperandReversed = {OperandReversed};
 
 constexpr Procedure kProcedures[] = {
     {"final-carry-dropped",
@@ -124,20 +127,52 @@ constexpr Procedure kProcedures[] = {
      {"Пишет цифры ответа в обратном порядке (85 → 58)", "писать цифры ответа в обратном порядке", "",
       "writes the answer's digits in reverse order", ""},
      "Дома на бумаге: ответ записывать с единиц, справа налево, каждую цифру под своим разрядом."},
+    {"counting-on",
+     Family::kSingleSums,
+     kCountingOn,
+     {"Считает от одного числа и считает его самого, и сумма выходит на один меньше (8 + 3 → 10)",
+      "считать, начиная с самого числа, так что сумма выходит на один меньше",
+      "где в разряде складываются цифры от 3 и больше", "counts on and counts the start too: one less",
+      "with a column of digits 3 or more"},
+     "Дома на счётных палочках: 8 + 3 — считать от следующего числа: «девять, десять, одиннадцать»; "
+     "потом повторять такие примеры устно, пока не запомнятся."},
+    {"column-difference",
+     Family::kOperation,
+     kColumnDifference,
+     {"Вычитает в каждом разряде меньшую цифру из большей вместо сложения (47 + 38 → 11)",
+      "вычитать в разряде вместо сложения", "", "takes each column's difference instead of its sum", ""},
+     "Дома: перед каждым примером посмотреть на знак и сказать вслух «плюс — складываю»; примеры на "
+     "сложение и вычитание вперемешку, знак обводить."},
+    {"shared-only",
+     Family::kPlaceValue,
+     kSharedOnly,
+     {"Складывает только разряды, где цифры есть у обоих чисел, а остальные цифры длинного числа "
+      "теряет (425 + 36 → 61)",
+      "терять цифры длинного числа, под которыми ничего нет", "с числами разной длины",
+      "adds only the columns where both numbers have a digit", "with addends of different length"},
+     "Дома на бумаге в клетку: цифры, под которыми ничего нет, тоже переписывать в ответ: в 425 + 36 "
+     "сотни — это 4."},
+    {"operand-reversed",
+     Family::kPlaceValue,
+     kOperandReversed,
+     {"Читает двузначное число наоборот (3 + 15 → 54: 15 прочитано как 51)",
+      "читать двузначное число наоборот", "с однозначным слагаемым",
+      "reads a two-digit addend backwards", "with a one-digit addend"},
+     "Дома: называть двузначные числа вслух с десятков — «пятнадцать: 1 десяток и 5 единиц» — и "
+     "выкладывать их на счётных палочках."},
 };
 
 }  // namespace
 
 std::span<const Procedure> Catalogue() { return kProcedures; }
 
-const Procedure* FindProcedure(std::string_view key) {
-  const auto row = std::find_if(std::begin(kProcedures), std::end(kProcedures),
-                                [key](const Procedure& procedure) { return procedure.key == key; });
-  return row == std::end(kProcedures) ? nullptr : &*row;
+int32_t Writes(const Procedure& procedure, size_t form, int32_t first, int32_t second,
+               const FactTable& facts) {
+  return AsBoxesShow(procedure.forms[form](first, second, facts));
 }
 
-int32_t Writes(const Procedure& procedure, size_t form, int32_t first, int32_t second) {
-  return AsBoxesShow(procedure.forms[form](first, second));
+bool GoesWrong(const Procedure& procedure, size_t form, int32_t first, int32_t second) {
+  return Writes(procedure, form, first, second) != AsBoxesShow(RightSum(first, second));
 }
 
 }  // namespace diagnosis

@@ -2,8 +2,10 @@
 #include "diagnosis/Evidence.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "diagnosis/Catalogue.h"
+#include "diagnosis/Facts.h"
+#include "diagnosis/SlipModel.h"
 
 namespace diagnosis {
 
@@ -12,34 +14,59 @@ AnswerExample ExampleOf(const Answer& answer) {
   return {answer.first, answer.second, check.boxes, check.at};
 }
 
-ProcedureFinding ProcedureEvidence(const Procedure& procedure, size_t form,
-                                   const std::vector<Answer>& answers) {
-  ProcedureFinding finding{&procedure, form, 0, 0, 0, {}};
+ProcedureFinding ProcedureEvidence(const Method& habit, const FactTable& facts,
+                                   const std::vector<Answer>& answers, const Parameters& parameters) {
+  ProcedureFinding finding{habit.procedure, habit.form, 0, 0, 0, {}, {}, {}, {}};
   for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
-    const int32_t written = Writes(procedure, form, answer->first, answer->second);
-    if (written == answer->right) continue;
+    if (!GoesWrong(*habit.procedure, habit.form, answer->first, answer->second)) continue;
     ++finding.applicable;
     if (!answer->wrong()) ++finding.contradicted;
-    if (answer->shown != written) continue;
+    const bool its =
+        answer->wrong() && (answer->shown == habit.Writes(answer->first, answer->second, facts) ||
+                            answer->shown == habit.Writes(answer->first, answer->second, AllKnown()));
+    if (!its) continue;
     ++finding.explained;
-    if (finding.examples.size() < kExamplesShown) finding.examples.push_back(ExampleOf(*answer));
+    finding.used_at.push_back(answer->task->checks.front().at);
+    if (finding.examples.size() < static_cast<size_t>(parameters.examples_shown))
+      finding.examples.push_back(ExampleOf(*answer));
   }
+  std::reverse(finding.used_at.begin(), finding.used_at.end());
   return finding;
 }
 
-std::vector<FactFinding> FactEvidence(const FactTable& facts, const std::vector<Answer>& answers) {
+double SlipLikeness(const ProcedureFinding& finding, const std::vector<Answer>& answers) {
+  double chance = 0;
+  for (const Answer& answer : answers) {
+    if (answer.wrong() && std::binary_search(finding.used_at.begin(), finding.used_at.end(),
+                                             answer.task->checks.front().at)) {
+      chance += std::exp(LogSlipShape(answer.shown, answer.right));
+    }
+  }
+  return finding.explained == 0 ? 0 : chance / finding.explained;
+}
+
+int WrongWhereItErrs(const Method& habit, const std::vector<Answer>& answers) {
+  return static_cast<int>(std::count_if(answers.begin(), answers.end(), [&habit](const Answer& answer) {
+    return answer.wrong() && GoesWrong(*habit.procedure, habit.form, answer.first, answer.second);
+  }));
+}
+
+std::vector<FactFinding> FactEvidence(const Candidate& candidate, const std::vector<Answer>& answers,
+                                      const Parameters& parameters) {
   std::vector<FactFinding> findings;
-  for (const auto& [pair, result] : facts.Entries()) {
+  for (const auto& [pair, result] : candidate.facts.Entries()) {
     FactFinding finding{pair, result, 0, 0, {}};
     for (auto answer = answers.rbegin(); answer != answers.rend(); ++answer) {
       if (!Meets(answer->first, answer->second, pair)) continue;
       ++finding.met;
-      // The other facts may change the same answer: it shows this one when the whole table writes it.
-      if (!answer->wrong() || answer->shown != WritesWithFacts(facts, answer->first, answer->second)) {
+      // The other facts may change the same answer: it shows this one when the whole cause writes it.
+      const std::vector<int32_t> meant = candidate.Answers(answer->first, answer->second);
+      if (!answer->wrong() || std::find(meant.begin(), meant.end(), answer->shown) == meant.end()) {
         continue;
       }
       ++finding.wrong;
-      if (finding.examples.size() < kExamplesShown) finding.examples.push_back(ExampleOf(*answer));
+      if (finding.examples.size() < static_cast<size_t>(parameters.examples_shown))
+        finding.examples.push_back(ExampleOf(*answer));
     }
     findings.push_back(std::move(finding));
   }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "diagnosis/Digits.h"
+#include "diagnosis/Forms.h"
 #include "diagnosis/SlipModel.h"
 
 namespace diagnosis {
@@ -24,40 +25,25 @@ int SharedColumns(int32_t first, int32_t second) {
   return std::min(DigitCount(first), DigitCount(second));
 }
 
-// The carry coming into `place` under `facts`.
-int CarryInto(const FactTable& facts, int32_t first, int32_t second, int place) {
-  int carry = 0;
-  for (int column = 0; column < place; ++column) {
-    carry = (facts.ResultOf(DigitAt(first, column), DigitAt(second, column)) + carry) / 10;
-  }
-  return carry;
-}
-
 using Candidates = std::map<std::pair<int, int>, int>;  // (pair index, result) -> wrong answers
 
 int PairIndex(DigitPair pair) { return pair.smaller * 10 + pair.larger; }
 DigitPair PairAt(int index) { return {index / 10, index % 10}; }
 
-// The results of a column's pair that would make the answer's digits there: the digit less the carry,
-// or a whole leftmost total.
-void AddCandidates(const FactTable& facts, const Answer& answer, Candidates& candidates) {
-  const int columns = ColumnCount(answer.first, answer.second);
+// The results of each column's pair that would make the child's method write the answer: tried one
+// by one, so a habit's own carries and columns are worked as it works them.
+void AddCandidates(const FactTable& facts, const Answer& answer, size_t index, const WritesFor& writes,
+                   const std::set<int>& can_be_facts, Candidates& candidates) {
   for (int place = 0; place < SharedColumns(answer.first, answer.second); ++place) {
     const int a = DigitAt(answer.first, place);
     const int b = DigitAt(answer.second, place);
-    if (facts.Holds(PairOf(a, b))) continue;
-    const int carry = CarryInto(facts, answer.first, answer.second, place);
-    const int64_t written = answer.shown / PowerOfTen(place);
-    const auto add = [&](int64_t result) {
-      if (result >= 0 && result <= kLargestResult && result != a + b) {
-        ++candidates[{PairIndex(PairOf(a, b)), static_cast<int>(result)}];
-      }
-    };
-    if (place + 1 == columns) {
-      add(written - carry);
-    } else {
-      add(written % 10 - carry);
-      add(written % 10 - carry + 10);
+    const DigitPair pair = PairOf(a, b);
+    if (facts.Holds(pair) || !can_be_facts.contains(PairIndex(pair))) continue;
+    for (int result = 0; result <= kLargestResult; ++result) {
+      if (result == a + b) continue;
+      FactTable tried = facts;
+      tried.Set(pair, result);
+      if (writes(index, tried) == answer.shown) ++candidates[{PairIndex(pair), result}];
     }
   }
 }
@@ -82,13 +68,13 @@ struct Trial {
 // `as_intended[index]`: the log chance of answer `index` under the facts found so far.
 Trial TryFact(const std::vector<Answer>& answers, const std::vector<size_t>& meeting,
               const FactTable& facts, const std::vector<double>& as_intended, DigitPair pair, int result,
-              const SlipOdds& odds) {
+              const SlipOdds& odds, const WritesFor& writes) {
   FactTable tried = facts;
   tried.Set(pair, result);
   Trial trial;
   for (const size_t index : meeting) {
     const Answer& answer = answers[index];
-    const int32_t now = WritesWithFacts(tried, answer.first, answer.second);
+    const int32_t now = writes(index, tried);
     trial.gain += odds.LogChance(answer, now) - as_intended[index];
     ++trial.met;
     if (answer.shown == now && answer.wrong()) ++trial.same_result;
@@ -114,48 +100,8 @@ std::set<int> PairsThatCanBeFacts(const std::vector<Answer>& answers, const Meet
 
 }  // namespace
 
-std::array<std::array<int8_t, 10>, 10> FactTable::FilledWithUnknown() {
-  std::array<std::array<int8_t, 10>, 10> results;
-  for (auto& row : results) row.fill(-1);
-  return results;
-}
-
-int FactTable::ResultOf(int a, int b) const {
-  const DigitPair pair = PairOf(a, b);
-  const int result = results_[pair.smaller][pair.larger];
-  return result < 0 ? a + b : result;
-}
-
-std::vector<std::pair<DigitPair, int>> FactTable::Entries() const {
-  std::vector<std::pair<DigitPair, int>> entries;
-  for (int smaller = 0; smaller < 10; ++smaller) {
-    for (int larger = smaller; larger < 10; ++larger) {
-      if (results_[smaller][larger] >= 0)
-        entries.push_back({{smaller, larger}, results_[smaller][larger]});
-    }
-  }
-  return entries;
-}
-
 int32_t WritesWithFacts(const FactTable& facts, int32_t first, int32_t second) {
-  const int columns = ColumnCount(first, second);
-  const int shared = SharedColumns(first, second);
-  int64_t written = 0;
-  int64_t place_value = 1;
-  int carry = 0;
-  for (int place = 0; place < columns; ++place) {
-    const int a = DigitAt(first, place);
-    const int b = DigitAt(second, place);
-    const int total = (place < shared ? facts.ResultOf(a, b) : a + b) + carry;
-    if (place + 1 == columns) {
-      written += total * place_value;
-    } else {
-      written += total % 10 * place_value;
-      carry = total / 10;
-    }
-    place_value *= 10;
-  }
-  return AsBoxesShow(written);
+  return AsBoxesShow(forms::RightWithFacts(first, second, facts));
 }
 
 bool Meets(int32_t first, int32_t second, DigitPair pair) {
@@ -167,7 +113,7 @@ bool Meets(int32_t first, int32_t second, DigitPair pair) {
 
 double FactPenalty() { return std::log(static_cast<double>(kPairs * kLargestResult)); }
 
-FactTable FitFacts(const std::vector<Answer>& answers) {
+FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes) {
   Meetings meeting;
   for (size_t index = 0; index < answers.size(); ++index) {
     for (int place = 0; place < SharedColumns(answers[index].first, answers[index].second); ++place) {
@@ -180,7 +126,7 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
   const SlipRate rate(static_cast<int>(answers.size()));
   FactTable facts;
   std::vector<int32_t> intended;
-  for (const Answer& answer : answers) intended.push_back(answer.right);
+  for (size_t index = 0; index < answers.size(); ++index) intended.push_back(writes(index, facts));
   for (int fact = 0; fact < kMostFacts; ++fact) {
     Candidates candidates;
     int slips = 0;
@@ -188,7 +134,8 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
       if (answers[index].shown == intended[index]) continue;
       ++slips;
       // A box left blank says nothing of the column's result.
-      if (answers[index].gapless) AddCandidates(facts, answers[index], candidates);
+      if (answers[index].gapless)
+        AddCandidates(facts, answers[index], index, writes, can_be_facts, candidates);
     }
     const SlipOdds odds(rate.Estimate(slips));
     std::vector<double> as_intended;
@@ -200,8 +147,8 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
     for (const auto& [candidate, wrong] : candidates) {
       if (wrong < kSameResultAtLeast || !can_be_facts.contains(candidate.first)) continue;
       const DigitPair pair = PairAt(candidate.first);
-      const Trial trial =
-          TryFact(answers, meeting[candidate.first], facts, as_intended, pair, candidate.second, odds);
+      const Trial trial = TryFact(answers, meeting[candidate.first], facts, as_intended, pair,
+                                  candidate.second, odds, writes);
       if (trial.same_result < kSameResultAtLeast || 2 * trial.same_result <= trial.met) continue;
       if (trial.gain > best_gain) {
         best_gain = trial.gain;
@@ -211,7 +158,7 @@ FactTable FitFacts(const std::vector<Answer>& answers) {
     if (best_gain <= FactPenalty()) break;
     facts.Set(best.first, best.second);
     for (const size_t index : meeting[PairIndex(best.first)]) {
-      intended[index] = WritesWithFacts(facts, answers[index].first, answers[index].second);
+      intended[index] = writes(index, facts);
     }
   }
   return facts;

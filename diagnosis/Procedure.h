@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "diagnosis/FactTable.h"
 #include "diagnosis/Forms.h"
 
 namespace diagnosis {
@@ -17,6 +18,8 @@ enum class Family : uint8_t {
   kPlaceValue,      // where the digits stand
   kOneDigitAddend,  // a number of one digit added to a longer one
   kZero,            // a 0 in a column
+  kSingleSums,      // how a sum of two digits is worked out
+  kOperation,       // which operation is done
 };
 
 // Russian sentences without their end, and short English lines for the text output.
@@ -38,7 +41,11 @@ struct Procedure {
   std::string_view practice;  // one line a parent can act on, at home and on paper
 };
 
-// What `form` of `procedure` leaves in the five sum boxes for first + second.
-int32_t Writes(const Procedure& procedure, size_t form, int32_t first, int32_t second);
+// What `form` of `procedure` leaves in the five sum boxes for first + second, each column's sum of two
+// digits given as `facts` give it.
+int32_t Writes(const Procedure& procedure, size_t form, int32_t first, int32_t second,
+               const FactTable& facts = AllKnown());
+// Whether that differs from the right sum: the task is one where the form goes wrong.
+bool GoesWrong(const Procedure& procedure, size_t form, int32_t first, int32_t second);
 
 }  // namespace diagnosis

@@ -1,15 +1,18 @@
-// The greedy choice over a fixed pool of tasks, the ladder's usual two-digit sums first: of the tasks
-// that tell the most open pairs apart, the first in the pool is taken, so a parent gets the plainest.
+// The greedy choice over a pool of the ladder's own draws at the child's rung: of the tasks that tell
+// the most open pairs apart, the first in the pool is taken, so a parent gets a usual task.
 #include "diagnosis/TellingTasks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
-#include <utility>
 
-#include "diagnosis/Diagnosis.h"
 #include "diagnosis/Digits.h"
+#include "diagnosis/Facts.h"
+#include "lesson/Ladder.h"
+#include "lesson/LadderDraw.h"
 
 namespace diagnosis {
 namespace {
@@ -17,73 +20,72 @@ namespace {
 struct PoolTask {
   int32_t first;
   int32_t second;
+  friend bool operator==(const PoolTask&, const PoolTask&) = default;
 };
 
-// The addends' lengths in the order a parent would rather set them: the ladder's two-digit sums, then
-// a one-digit addend, then hundreds.
-constexpr std::pair<int, int> kLengths[] = {{2, 2}, {2, 1}, {1, 2}, {3, 2},
-                                            {2, 3}, {3, 1}, {1, 3}, {3, 3}};
-constexpr int kTasksPerLength = 500;
+constexpr int kPoolTasks = 3000;
 constexpr uint32_t kPoolSeed = 1982;
+// Open causes beyond the likeliest few are too unlikely to be worth a task.
+constexpr size_t kOpenAtMost = 6;
 
-// A number of `length` digits drawn from the ladder's digits 0..8, its leading digit not 0.
-int32_t DrawNumber(int length, std::mt19937& random) {
-  int32_t number = std::uniform_int_distribution<int32_t>(1, 8)(random);
-  for (int place = 1; place < length; ++place) {
-    number = number * 10 + std::uniform_int_distribution<int32_t>(0, 8)(random);
-  }
-  return number;
-}
-
-// Drawn once with a fixed seed: the same answers always get the same tasks.
-const std::vector<PoolTask>& Pool() {
-  static const std::vector<PoolTask> pool = [] {
-    std::mt19937 random(kPoolSeed);
-    std::vector<PoolTask> tasks;
-    for (const auto& [first_length, second_length] : kLengths) {
-      for (int task = 0; task < kTasksPerLength; ++task) {
-        const int32_t first = DrawNumber(first_length, random);
-        tasks.push_back({first, DrawNumber(second_length, random)});
+// Drawn once per rung with a fixed seed, as the lesson draws at the rung's first score: the same
+// answers always get the same tasks.
+const std::vector<PoolTask>& Pool(int32_t score) {
+  static const std::array<std::vector<PoolTask>, ladder::kTopRung> pools = [] {
+    std::array<std::vector<PoolTask>, ladder::kTopRung> drawn;
+    for (int rung = 1; rung <= ladder::kTopRung; ++rung) {
+      std::mt19937 random(kPoolSeed);
+      auto next = [&random](int range) {
+        return std::uniform_int_distribution<int>(0, range - 1)(random);
+      };
+      for (int task = 0; task < kPoolTasks; ++task) {
+        const auto [first, second] = ladder::DrawTask(ladder::RungStart(rung), next);
+        drawn[rung - 1].push_back({first, second});
       }
     }
-    return tasks;
+    return drawn;
   }();
-  return pool;
-}
-
-bool SameCause(const Candidate& a, const Candidate& b) {
-  return a.cause == b.cause && a.procedure == b.procedure;
+  return pools[ladder::Rung(score) - 1];
 }
 
 bool WritesSomeWrongAnswer(const Candidate& candidate, const std::vector<Answer>& answers) {
   return std::any_of(answers.begin(), answers.end(), [&](const Answer& answer) {
-    return answer.wrong() && candidate.Writes(answer.first, answer.second) == answer.shown;
+    if (!answer.wrong()) return false;
+    const std::vector<int32_t> meant = candidate.Answers(answer.first, answer.second);
+    return std::find(meant.begin(), meant.end(), answer.shown) != meant.end();
   });
 }
 
-// The open causes, likeliest first.
+// The open causes, likeliest first: one candidate per cause.
 std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidates,
-                                         const std::vector<Answer>& answers) {
-  const auto best =
-      std::max_element(candidates.begin(), candidates.end(),
-                       [](const auto& a, const auto& b) { return a.log_likelihood < b.log_likelihood; });
-  const double least = best->log_likelihood - std::log(kOddsAtLeast);
-  std::vector<const Candidate*> open;
-  for (const Candidate& candidate : candidates) {
-    const bool kept = candidate.cause == Cause::kRightMethod || &candidate == &*best ||
-                      (candidate.log_likelihood >= least && WritesSomeWrongAnswer(candidate, answers));
-    if (kept) open.push_back(&candidate);
-  }
-  std::stable_sort(open.begin(), open.end(), [](const Candidate* a, const Candidate* b) {
+                                         const std::vector<Answer>& answers,
+                                         const Parameters& parameters) {
+  std::vector<const Candidate*> order;
+  for (const Candidate& candidate : candidates) order.push_back(&candidate);
+  std::stable_sort(order.begin(), order.end(), [](const Candidate* a, const Candidate* b) {
     return a->log_likelihood > b->log_likelihood;
   });
+  const double best = order.front()->log_likelihood;
+  std::vector<const Candidate*> open;
+  for (const Candidate* candidate : order) {
+    const bool right_method = candidate->habits.empty() && !candidate->with_facts;
+    const bool kept = right_method || candidate == order.front() ||
+                      (!FarLikelier(best, candidate->log_likelihood, parameters) &&
+                       WritesSomeWrongAnswer(*candidate, answers));
+    const bool again = std::any_of(open.begin(), open.end(), [candidate](const Candidate* other) {
+      return other->SameCause(*candidate);
+    });
+    if (kept && !again && (right_method || open.size() < kOpenAtMost)) open.push_back(candidate);
+  }
   return open;
 }
 
-// On paper the child writes a procedure's whole number; the boxes would cut a longer one.
+// On paper the child writes a habit's whole number; the boxes would cut a longer one.
 bool FitsTheBoxes(const Candidate& candidate, const PoolTask& task) {
-  if (candidate.cause != Cause::kProcedure) return true;
-  return std::llabs(candidate.procedure->forms[candidate.form](task.first, task.second)) < kBoxesHold;
+  return std::all_of(candidate.habits.begin(), candidate.habits.end(), [&task](const Method& habit) {
+    return std::llabs(habit.procedure->forms[habit.form](task.first, task.second, AllKnown())) <
+           kBoxesHold;
+  });
 }
 
 using Pair = std::pair<const Candidate*, const Candidate*>;
@@ -91,23 +93,26 @@ using Pair = std::pair<const Candidate*, const Candidate*>;
 std::vector<Pair> PairsToTell(const std::vector<const Candidate*>& open) {
   std::vector<Pair> pairs;
   for (size_t a = 0; a < open.size(); ++a) {
-    for (size_t b = a + 1; b < open.size(); ++b) {
-      if (!SameCause(*open[a], *open[b])) pairs.emplace_back(open[a], open[b]);
-    }
+    for (size_t b = a + 1; b < open.size(); ++b) pairs.emplace_back(open[a], open[b]);
   }
   return pairs;
 }
 
+// The two causes would have the child write different answers: one of them writes one the other
+// never does.
 bool Tells(const Pair& pair, const PoolTask& task) {
-  return pair.first->Writes(task.first, task.second) != pair.second->Writes(task.first, task.second);
+  std::vector<int32_t> first = pair.first->Answers(task.first, task.second);
+  std::vector<int32_t> second = pair.second->Answers(task.first, task.second);
+  std::sort(first.begin(), first.end());
+  std::sort(second.begin(), second.end());
+  return first != second;
 }
 
 bool Usable(const PoolTask& task, const std::vector<const Candidate*>& open,
-            const std::vector<PoolTask>& chosen) {
-  const auto same = [&task](const PoolTask& other) {
-    return other.first == task.first && other.second == task.second;
-  };
-  return std::none_of(chosen.begin(), chosen.end(), same) &&
+            const std::vector<PoolTask>& chosen, const Interview& interview) {
+  return std::find(chosen.begin(), chosen.end(), task) == chosen.end() &&
+         !std::binary_search(interview.answered.begin(), interview.answered.end(),
+                             std::pair{task.first, task.second}) &&
          std::all_of(open.begin(), open.end(),
                      [&task](const Candidate* c) { return FitsTheBoxes(*c, task); });
 }
@@ -115,13 +120,13 @@ bool Usable(const PoolTask& task, const std::vector<const Candidate*>& open,
 // The first task of the pool that tells the most of `pairs` apart; none when no task tells any.
 std::optional<PoolTask> MostTelling(const std::vector<Pair>& pairs,
                                     const std::vector<const Candidate*>& open,
-                                    const std::vector<PoolTask>& chosen) {
+                                    const std::vector<PoolTask>& chosen, const Interview& interview) {
   std::optional<PoolTask> most;
   size_t most_told = 0;
-  for (const PoolTask& task : Pool()) {
+  for (const PoolTask& task : Pool(interview.score)) {
     const auto told = static_cast<size_t>(std::count_if(
         pairs.begin(), pairs.end(), [&task](const Pair& pair) { return Tells(pair, task); }));
-    if (told <= most_told || !Usable(task, open, chosen)) continue;
+    if (told <= most_told || !Usable(task, open, chosen, interview)) continue;
     most = task;
     most_told = told;
     if (told == pairs.size()) break;
@@ -129,36 +134,36 @@ std::optional<PoolTask> MostTelling(const std::vector<Pair>& pairs,
   return most;
 }
 
-std::vector<PoolTask> ChooseGreedily(const std::vector<const Candidate*>& open) {
+std::vector<PoolTask> ChooseGreedily(const std::vector<const Candidate*>& open,
+                                     const Interview& interview, const Parameters& parameters) {
   const std::vector<Pair> all_pairs = PairsToTell(open);
   std::vector<Pair> untold = all_pairs;
   std::vector<PoolTask> chosen;
-  while (!untold.empty() && chosen.size() < kTellingTasksAtMost) {
-    const std::optional<PoolTask> task = MostTelling(untold, open, chosen);
+  while (!untold.empty() && chosen.size() < static_cast<size_t>(parameters.telling_tasks_at_most)) {
+    const std::optional<PoolTask> task = MostTelling(untold, open, chosen, interview);
     if (!task) break;
     chosen.push_back(*task);
     std::erase_if(untold, [&task](const Pair& pair) { return Tells(pair, *task); });
   }
   if (chosen.size() == 1) {
-    if (const std::optional<PoolTask> again = MostTelling(all_pairs, open, chosen))
+    if (const std::optional<PoolTask> again = MostTelling(all_pairs, open, chosen, interview))
       chosen.push_back(*again);
   }
   return chosen;
 }
 
-void AddCause(TellingAnswer& answer, const Candidate& candidate, const PoolTask& task) {
+void AddCause(TellingAnswer& answer, const Candidate& candidate, size_t method, const PoolTask& task) {
   if (answer.right) return;
-  if (candidate.cause == Cause::kProcedure) {
-    if (std::find(answer.procedures.begin(), answer.procedures.end(), candidate.procedure) ==
-        answer.procedures.end()) {
-      answer.procedures.push_back(candidate.procedure);
-    }
-    return;
+  if (method > 0) {
+    const Procedure* procedure = candidate.habits[method - 1].procedure;
+    if (std::find(answer.procedures.begin(), answer.procedures.end(), procedure) ==
+        answer.procedures.end())
+      answer.procedures.push_back(procedure);
   }
   for (const auto& [pair, result] : candidate.facts.Entries()) {
-    if (result != pair.smaller + pair.larger && Meets(task.first, task.second, pair)) {
+    const bool known = std::find(answer.facts.begin(), answer.facts.end(), pair) != answer.facts.end();
+    if (!known && result != pair.smaller + pair.larger && Meets(task.first, task.second, pair))
       answer.facts.push_back(pair);
-    }
   }
 }
 
@@ -167,15 +172,17 @@ TellingTask AnswersOf(const PoolTask& task, const std::vector<const Candidate*>&
   const int32_t right = AsBoxesShow(forms::RightSum(task.first, task.second));
   telling.answers.push_back({right, true, {}, {}});
   for (const Candidate* candidate : open) {
-    const int32_t written = candidate->Writes(task.first, task.second);
-    auto answer =
-        std::find_if(telling.answers.begin(), telling.answers.end(),
-                     [written](const TellingAnswer& other) { return other.written == written; });
-    if (answer == telling.answers.end()) {
-      telling.answers.push_back({written, false, {}, {}});
-      answer = telling.answers.end() - 1;
+    for (size_t method = 0; method < candidate->Methods(); ++method) {
+      const int32_t written = candidate->Writes(method, task.first, task.second);
+      auto answer =
+          std::find_if(telling.answers.begin(), telling.answers.end(),
+                       [written](const TellingAnswer& other) { return other.written == written; });
+      if (answer == telling.answers.end()) {
+        telling.answers.push_back({written, false, {}, {}});
+        answer = telling.answers.end() - 1;
+      }
+      AddCause(*answer, *candidate, method, task);
     }
-    AddCause(*answer, *candidate, task);
   }
   return telling;
 }
@@ -183,10 +190,12 @@ TellingTask AnswersOf(const PoolTask& task, const std::vector<const Candidate*>&
 }  // namespace
 
 std::vector<TellingTask> TellingTasks(const std::vector<Candidate>& candidates,
-                                      const std::vector<Answer>& answers) {
-  const std::vector<const Candidate*> open = OpenCauses(candidates, answers);
+                                      const std::vector<Answer>& answers, const Interview& interview,
+                                      const Parameters& parameters) {
+  const std::vector<const Candidate*> open = OpenCauses(candidates, answers, parameters);
   std::vector<TellingTask> tasks;
-  for (const PoolTask& task : ChooseGreedily(open)) tasks.push_back(AnswersOf(task, open));
+  for (const PoolTask& task : ChooseGreedily(open, interview, parameters))
+    tasks.push_back(AnswersOf(task, open));
   return tasks;
 }
 

@@ -1,38 +1,33 @@
 // Tasks a parent can set, on paper or aloud, whose one answer tells apart the causes the child's
-// answers so far leave open, as a teacher chooses problems for a diagnostic interview.
+// answers so far leave open, as a teacher chooses problems for a diagnostic interview: new tasks each
+// round, of the size the child works at now.
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "diagnosis/Answers.h"
 #include "diagnosis/Candidates.h"
-#include "diagnosis/Facts.h"
-#include "diagnosis/Procedure.h"
+#include "diagnosis/Parameters.h"
+#include "diagnosis/Results.h"
 
 namespace diagnosis {
 
-inline constexpr int kTellingTasksAtMost = 3;
-
-// One answer the task can get, and the causes still open that make a child write it.
-struct TellingAnswer {
-  int32_t written = 0;
-  bool right = false;                        // the right sum: the right method, the causes it rules out
-  std::vector<const Procedure*> procedures;  // for a wrong answer
-  std::vector<DigitPair> facts;              // for a wrong answer: sums not yet known, met in the task
+// What the interview knows of the child besides the answers weighed: every task it has answered
+// (never asked again) and the score its tasks are drawn at now.
+struct Interview {
+  std::vector<std::pair<int32_t, int32_t>> answered;  // sorted
+  int32_t score = 0;
 };
 
-struct TellingTask {
-  int32_t first = 0;
-  int32_t second = 0;
-  std::vector<TellingAnswer> answers;  // the right sum first, then the likeliest cause's
-};
-
-// Tasks of the ladder's digits (no 9) that fit the five boxes under every open cause, chosen greedily
-// so that together they tell every two open causes apart: the candidates not far less likely than the
+// Tasks of the child's rung that fit the five boxes under every open cause, chosen greedily so that
+// together they tell every two open causes apart: the candidates not far less likely than the
 // likeliest that write some of the child's wrong answers, the likeliest and the right method always.
 // Two tasks at least where they can be had, so that one slip does not decide; none when one cause is
 // left.
 std::vector<TellingTask> TellingTasks(const std::vector<Candidate>& candidates,
-                                      const std::vector<Answer>& answers);
+                                      const std::vector<Answer>& answers, const Interview& interview,
+                                      const Parameters& parameters);
 
 }  // namespace diagnosis

@@ -2,6 +2,7 @@
 // history and its reports name a task's rung with the very numbers the lesson draws by.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace ladder {
@@ -21,11 +22,15 @@ constexpr int Rung(int32_t score) {
          (score > kSecondHundredsAboveScore ? 1 : 0);
 }
 
+// The first score of each rung, the lowest rung first.
+inline constexpr std::array<int32_t, kTopRung> kRungStarts = {
+    0, kFirstHundredsAboveScore + 1, kZeroUnitsFromScore, kSecondHundredsAboveScore + 1};
+constexpr int32_t RungStart(int rung) { return kRungStarts[rung - 1]; }
+
 // The points still needed for the next rung; 0 on the top rung.
 constexpr int32_t PointsToNextRung(int32_t score) {
-  for (const int32_t start :
-       {kFirstHundredsAboveScore + 1, kZeroUnitsFromScore, kSecondHundredsAboveScore + 1}) {
-    if (score < start) return start - score;
+  for (int rung = 2; rung <= kTopRung; ++rung) {
+    if (score < RungStart(rung)) return RungStart(rung) - score;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
 #include "report/commands/OutputFile.h"
@@ -39,7 +40,7 @@ int PrintHistory(const std::string& history_path, std::ostream& terminal, std::o
       return 0;
     }
     history::HistoryReader reader(*opened.database);
-    WriteHistoryText(reader, out);
+    WriteHistoryText(reader, out, history::NowMs());
     return 0;
   } catch (const std::exception& error) {
     err << kProgram << error.what() << "\n";

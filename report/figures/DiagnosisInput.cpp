@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "history/LocalCalendar.h"
+
 namespace report {
 namespace {
 
@@ -21,6 +23,8 @@ std::vector<history::TaskRecord> Latest(history::TaskReader& read, const std::st
 }
 
 }  // namespace
+
+int64_t DiagnosisMomentMs(int64_t today) { return history::LocalMidnightMs(today + 1); }
 
 std::vector<history::TaskRecord> DiagnosisTasks(history::TaskReader& read, const std::string& pupil,
                                                 int64_t now_ms,

@@ -7,6 +7,7 @@
 
 #include "history/LocalCalendar.h"
 #include "lesson/Ladder.h"
+#include "report/figures/DiagnosisInput.h"
 
 namespace report {
 namespace {
@@ -176,7 +177,7 @@ PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
     if (run.score_file_read == false) figures.unread_score_runs.push_back(run.started_at);
   }
   figures.unsaved_scores = history.unsaved_scores;
-  figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, history::LocalMidnightMs(today + 1));
+  figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, DiagnosisMomentMs(today));
   const int32_t score = history.last_tasks.empty() ? 0 : history.last_tasks.back().score;
   const auto most_counted = figures.mistakes.empty() || figures.mistakes.front().recent == 0
                                 ? std::nullopt

@@ -21,7 +21,7 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
   result.quarters = history::TasksPerQuarterHour(database, pupil);
   history::TaskReader& tasks = reader.Tasks();
   // One read of the weeks the page and the diagnosis look at, the longer of the two.
-  const int64_t now_ms = history::LocalMidnightMs(today + 1);
+  const int64_t now_ms = DiagnosisMomentMs(today);
   const int64_t page_from = history::LocalMidnightMs(RecentFromDay(today));
   std::vector<history::TaskRecord> lately;
   tasks.Between(pupil, std::min(page_from, now_ms - kDiagnosisLookBackMs),

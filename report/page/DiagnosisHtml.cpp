@@ -55,25 +55,29 @@ Markup WrittenRow(const diagnosis::AnswerExample& example, int columns) {
   return row + "</tr>";
 }
 
-Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding, const diagnosis::Split& split) {
+Markup ExamplesHtml(const std::vector<diagnosis::AnswerExample>& examples) {
+  if (examples.empty()) return {};
+  Markup html("<div class=\"examples\">");
+  for (const diagnosis::AnswerExample& example : examples) html += ColumnExampleHtml(example);
+  return html + "</div>";
+}
+
+// `with_days`: the child keeps to more than one habit, so the days of each are told.
+Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding, bool with_days) {
   Markup html = "<li data-finding=\"" + Html(finding.procedure->key) + "\"><p class=\"finding-text\">" +
                 Html(FindingSentence(finding)) + "</p>";
-  if (!finding.examples.empty()) {
-    html += "<div class=\"examples\">";
-    for (const diagnosis::AnswerExample& example : finding.examples) html += ColumnExampleHtml(example);
-    html += "</div>";
-  }
-  return html + ProcedureSplitHtml(split) + "<p class=\"advice\">" + Html(FindingAdvice(finding)) +
-         "</p></li>";
+  if (with_days) html += "<p class=\"finding-days\">" + Html(HabitDays(finding)) + "</p>";
+  return html + ExamplesHtml(finding.examples) + ProcedureSplitHtml(finding.split) +
+         "<p class=\"advice\">" + Html(FindingAdvice(finding)) + "</p></li>";
 }
 
 // Each fact with one of the child's own answers in a column, so the wrong digit shows where it came.
-Markup FactsHtml(const diagnosis::Diagnosis& diagnosis) {
+Markup FactsHtml(const std::vector<diagnosis::FactFinding>& facts) {
   Markup html = "<div class=\"facts\" data-finding=\"" + Html(diagnosis::kFactKey) +
                 "\"><p class=\"finding-text\">" +
                 Html("Примеры на сложение, которые пока не запомнились:") +
                 "</p><ul class=\"fact-list\">";
-  for (const diagnosis::FactFinding& fact : diagnosis.facts) {
+  for (const diagnosis::FactFinding& fact : facts) {
     html += "<li data-fact=\"" + Html(diagnosis::FactKey(fact.pair)) + "\">" + Html(FactSentence(fact));
     if (!fact.examples.empty()) {
       html += "<div class=\"examples\">" + ColumnExampleHtml(fact.examples.front()) + "</div>";
@@ -83,11 +87,23 @@ Markup FactsHtml(const diagnosis::Diagnosis& diagnosis) {
   return html + "</ul><p class=\"advice\">" + Html(FactsAdvice()) + "</p></div>";
 }
 
+Markup CausesHtml(const diagnosis::CausesNamed& causes) {
+  Markup html;
+  if (!causes.procedures.empty()) {
+    html += "<ul class=\"finding-list\">";
+    for (const diagnosis::ProcedureFinding& finding : causes.procedures)
+      html += ProcedureHtml(finding, causes.procedures.size() > 1);
+    html += "</ul>";
+  }
+  if (!causes.facts.empty()) html += FactsHtml(causes.facts);
+  return html;
+}
+
 Markup GoneHtml(const diagnosis::Diagnosis& diagnosis) {
   Markup html("<ul class=\"gone-list\">");
   for (const diagnosis::GoneFinding& gone : diagnosis.gone) {
-    html +=
-        "<li data-finding-gone=\"" + Html(GoneKey(gone)) + "\">" + Html(GoneSentence(gone)) + "</li>";
+    html += "<li data-finding-gone=\"" + Html(diagnosis::GoneKey(gone)) + "\">" +
+            Html(GoneSentence(gone)) + "</li>";
   }
   return html + "</ul>";
 }
@@ -97,24 +113,22 @@ Markup SentenceHtml(std::string_view key, const std::string& sentence) {
 }
 
 Markup VerdictHtml(const diagnosis::Diagnosis& diagnosis) {
-  switch (diagnosis.verdict) {
-    case diagnosis::Verdict::kNoMistakes:
-      return {};
-    case diagnosis::Verdict::kProcedure:
-      return "<ul class=\"finding-list\">" +
-             ProcedureHtml(*diagnosis.procedure, diagnosis.procedure_split) + "</ul>";
-    case diagnosis::Verdict::kFacts:
-      return FactsHtml(diagnosis);
-    case diagnosis::Verdict::kSlips:
-      return SentenceHtml(diagnosis::kSlipsKey, SlipsSentence(diagnosis));
-    case diagnosis::Verdict::kTooFewAnswers:
-      // Mistakes that gather beyond chance are no longer a question of slips or not: the page says
-      // where they gather in place of the too-early sentence.
-      return (diagnosis.where ? WhereHtml(*diagnosis.where)
-                              : SentenceHtml(diagnosis::kTooFewKey, TooFewSentence(diagnosis))) +
-             TellingHtml(diagnosis.telling);
-  }
-  return {};
+  return std::visit(diagnosis::Overloaded{
+                        [](const diagnosis::NoMistakes&) { return Markup(); },
+                        [](const diagnosis::CausesNamed& causes) { return CausesHtml(causes); },
+                        // Mistakes that gather beyond chance are no longer a question of slips or not:
+                        // the page says where they gather in place of the too-early sentence.
+                        [](const diagnosis::MistakesGather& gather) {
+                          return WhereHtml(gather.where) + TellingHtml(gather.telling);
+                        },
+                        [&diagnosis](const diagnosis::TooEarly& early) {
+                          return SentenceHtml(diagnosis::kTooFewKey, TooFewSentence(diagnosis, early)) +
+                                 TellingHtml(early.telling);
+                        },
+                        [&diagnosis](const diagnosis::Slips&) {
+                          return SentenceHtml(diagnosis::kSlipsKey, SlipsSentence(diagnosis));
+                        }},
+                    diagnosis.verdict);
 }
 
 }  // namespace

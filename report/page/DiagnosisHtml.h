@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "diagnosis/Diagnosis.h"
+#include "diagnosis/Results.h"
 #include "report/markup/Markup.h"
 
 namespace report {

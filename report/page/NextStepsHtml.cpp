@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/markup/TaskKey.h"
+#include "report/page/DiagnosisHtml.h"
 #include "report/words/NextStepsWords.h"
 #include "report/words/TaskText.h"
 
@@ -22,10 +23,14 @@ Markup TellingTaskHtml(const diagnosis::TellingTask& task) {
 
 }  // namespace
 
+// With the child's own wrong answers on such tasks, written in a column.
 Markup WhereHtml(const diagnosis::WhereFinding& where) {
+  Markup examples;
+  for (const diagnosis::AnswerExample& example : where.examples) examples += ColumnExampleHtml(example);
+  if (!where.examples.empty()) examples = "<div class=\"examples\">" + examples + "</div>";
   return "<ul class=\"finding-list\"><li data-finding=\"" + Html(diagnosis::WhereKey(where.kind)) +
-         "\"><p class=\"finding-text\">" + Html(WhereSentence(where)) +
-         "</p><p class=\"finding-split\">" + Html(WhereCounts(where)) + "</p><p class=\"advice\">" +
+         "\"><p class=\"finding-text\">" + Html(WhereSentence(where)) + "</p>" + examples +
+         "<p class=\"finding-split\">" + Html(WhereCounts(where)) + "</p><p class=\"advice\">" +
          Html(WhereAdvice(where.kind)) + "</p></li></ul>";
 }
 

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "diagnosis/TellingTasks.h"
-#include "diagnosis/WhereMistakesGather.h"
+#include "diagnosis/Results.h"
 #include "report/markup/Markup.h"
 
 namespace report {

@@ -14,12 +14,9 @@ namespace {
 
 // Random draws at one score before every task of it is looked through.
 constexpr int kDrawsPerScore = 400;
-// A score of each rung of the ladder, the lowest first.
-constexpr int32_t kRungScores[] = {0, 6, 10, 12};
-
 // The pupil's score, then one score of every other rung, the nearest rung first.
 std::vector<int32_t> ScoresToTry(int32_t score) {
-  std::vector<int32_t> scores(std::begin(kRungScores), std::end(kRungScores));
+  std::vector<int32_t> scores(ladder::kRungStarts.begin(), ladder::kRungStarts.end());
   const int rung = ladder::Rung(score);
   std::stable_sort(scores.begin(), scores.end(), [rung](int32_t a, int32_t b) {
     return std::abs(ladder::Rung(a) - rung) < std::abs(ladder::Rung(b) - rung);

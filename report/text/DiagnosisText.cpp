@@ -9,14 +9,27 @@ namespace report {
 void WriteDiagnosisText(const diagnosis::Diagnosis& diagnosis, std::ostream& out) {
   if (diagnosis.wrong_first_checks == 0 && diagnosis.gone.empty()) return;
   out << "  findings (last " << diagnosis.recent_tasks << " first answers):\n";
-  if (diagnosis.procedure) out << "    " << FindingLine(*diagnosis.procedure) << "\n";
-  for (const diagnosis::FactFinding& fact : diagnosis.facts) out << "    " << FactLine(fact) << "\n";
-  if (diagnosis.verdict == diagnosis::Verdict::kSlips) out << "    " << SlipsLine(diagnosis) << "\n";
-  if (diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers)
-    out << "    " << TooFewLine(diagnosis) << "\n";
-  if (diagnosis.where) out << "    " << WhereLine(*diagnosis.where) << "\n";
-  for (const diagnosis::TellingTask& task : diagnosis.telling)
-    out << "    " << TellingLine(task) << "\n";
+  const auto tasks = [&out](const std::vector<diagnosis::TellingTask>& telling) {
+    for (const diagnosis::TellingTask& task : telling) out << "    " << TellingLine(task) << "\n";
+  };
+  std::visit(diagnosis::Overloaded{
+                 [](const diagnosis::NoMistakes&) {},
+                 [&out](const diagnosis::CausesNamed& causes) {
+                   for (const diagnosis::ProcedureFinding& finding : causes.procedures)
+                     out << "    " << FindingLine(finding) << "\n";
+                   for (const diagnosis::FactFinding& fact : causes.facts)
+                     out << "    " << FactLine(fact) << "\n";
+                 },
+                 [&](const diagnosis::MistakesGather& gather) {
+                   out << "    " << WhereLine(gather.where) << "\n";
+                   tasks(gather.telling);
+                 },
+                 [&](const diagnosis::TooEarly& early) {
+                   out << "    " << TooFewLine(diagnosis, early) << "\n";
+                   tasks(early.telling);
+                 },
+                 [&](const diagnosis::Slips&) { out << "    " << SlipsLine(diagnosis) << "\n"; }},
+             diagnosis.verdict);
   for (const diagnosis::GoneFinding& gone : diagnosis.gone) out << "    " << GoneLine(gone) << "\n";
 }
 

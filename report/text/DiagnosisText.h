@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "diagnosis/Diagnosis.h"
+#include "diagnosis/Results.h"
 
 namespace report {
 

@@ -1,10 +1,10 @@
 // The history as a few lines per pupil for a terminal.
 #include "report/text/HistoryText.h"
 
-#include <chrono>
 #include <string>
 
 #include "diagnosis/Diagnosis.h"
+#include "history/LocalCalendar.h"
 #include "report/figures/DiagnosisInput.h"
 #include "report/text/DiagnosisText.h"
 #include "report/words/TaskText.h"
@@ -55,22 +55,21 @@ void WriteTask(const history::TaskRecord& task, std::ostream& out) {
 
 }  // namespace
 
-void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
+void WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int64_t now_ms) {
   const std::vector<std::string> pupils = reader.Pupils();
   if (pupils.empty()) {
     out << "No tasks in the history yet.\n";
     return;
   }
-  const int64_t now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+  // The recent weeks end where the page ends them: with today.
+  const int64_t moment_ms = DiagnosisMomentMs(history::LocalDay(now_ms));
   for (const std::string& pupil : pupils) {
     const history::PupilSummary summary = reader.Summary(pupil);
     out << PupilTitle(pupil) << ": " << summary.tasks << (summary.tasks == 1 ? " task" : " tasks")
         << " on " << summary.days << (summary.days == 1 ? " day" : " days")
         << ", right at the first check " << summary.first_try << " of " << summary.checked
         << " checked (" << Percent(summary.first_try, summary.checked) << ")\n";
-    WriteDiagnosisText(diagnosis::Diagnose(DiagnosisTasks(reader, pupil, now_ms), now_ms), out);
+    WriteDiagnosisText(diagnosis::Diagnose(DiagnosisTasks(reader, pupil, moment_ms), moment_ms), out);
     out << "  last tasks:\n";
     reader.Tasks().Last(pupil, kLastTasksShown,
                         [&out](const history::TaskRecord& task) { WriteTask(task, out); });

@@ -1,6 +1,7 @@
 // `--history`: for each pupil the tasks, days, first-try share and the last ten tasks, as text.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "history/HistoryReader.h"
@@ -9,6 +10,7 @@ namespace report {
 
 inline constexpr int kLastTasksShown = 10;
 
-void WriteHistoryText(history::HistoryReader& reader, std::ostream& out);
+// The recent weeks of each pupil's findings end with the local day of `now_ms`, as on the page.
+void WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int64_t now_ms);
 
 }  // namespace report

@@ -3,7 +3,9 @@
 #include "report/words/DiagnosisWords.h"
 
 #include "diagnosis/Digits.h"
+#include "history/LocalCalendar.h"
 #include "report/words/RussianWords.h"
+#include "report/words/SectionWords.h"
 #include "report/words/TaskText.h"
 
 namespace report {
@@ -41,6 +43,9 @@ std::string Written(const diagnosis::AnswerExample& example) {
   return written < 0 ? "(not all boxes)" : Plain(written);
 }
 
+// "2027-01-03": a day in the text output, as its task lines write it.
+std::string EnglishDay(int64_t at) { return LocalTime(at).substr(0, 10); }
+
 const diagnosis::ProcedureWords& WordsOf(const diagnosis::ProcedureFinding& finding) {
   return finding.procedure->words;
 }
@@ -48,8 +53,26 @@ const diagnosis::ProcedureWords& WordsOf(const diagnosis::ProcedureFinding& find
 }  // namespace
 
 std::string FindingSentence(const diagnosis::ProcedureFinding& finding) {
-  return std::string(WordsOf(finding).does) + ": так в " +
-         OutOf(finding.explained, finding.applicable, WordsOf(finding).such_tasks);
+  std::string sentence = std::string(WordsOf(finding).does) + ": так в " +
+                         OutOf(finding.explained, finding.applicable, WordsOf(finding).such_tasks);
+  if (finding.fading) {
+    const diagnosis::Fading& fading = *finding.fading;
+    sentence += "; но всё реже: до " + ShortDate(history::LocalDay(fading.since_at)) + " — " +
+                OutOfTasks(fading.before.used, fading.before.tasks) + ", с тех пор — " +
+                OutOfTasks(fading.since.used, fading.since.tasks);
+  }
+  return sentence;
+}
+
+std::string HabitDays(const diagnosis::ProcedureFinding& finding) {
+  std::vector<int64_t> days;
+  for (const int64_t at : finding.used_at) {
+    const int64_t day = history::LocalDay(at);
+    if (days.empty() || days.back() != day) days.push_back(day);
+  }
+  std::string text;
+  for (const int64_t day : days) text += (text.empty() ? "" : ", ") + ShortDate(day);
+  return "Так было в эти дни: " + text + ".";
 }
 
 std::string FindingAdvice(const diagnosis::ProcedureFinding& finding) {
@@ -74,31 +97,50 @@ std::string SlipsSentence(const diagnosis::Diagnosis& diagnosis) {
          "сложить каждый разряд.";
 }
 
-std::string TooFewSentence(const diagnosis::Diagnosis& diagnosis) {
+std::string TooFewSentence(const diagnosis::Diagnosis& diagnosis, const diagnosis::TooEarly& early) {
   return "Причину ошибок называть пока рано: с первого раза неверно " +
          OutOfTasks(diagnosis.wrong_first_checks, diagnosis.recent_tasks) +
-         ", и по этим ответам ещё нельзя отличить неверный способ от случайных описок. Станет ясно "
-         "примерно через " +
-         Counted(diagnosis.more_tasks, kTasksAfter) + ".";
+         ", и по этим ответам ещё нельзя отличить неверный способ от случайных описок. У " +
+         Number(early.told_share_percent) + " детей из 100 это становится ясно за " +
+         Counted(early.more_tasks, kTasksAfter) + ".";
+}
+
+std::string ExampleDay(const diagnosis::AnswerExample& example) {
+  return ShortDate(history::LocalDay(example.at));
 }
 
 std::string GoneSentence(const diagnosis::GoneFinding& gone) {
   const std::string what = gone.procedure ? std::string(gone.procedure->words.did)
                                           : "ошибаться в " + Sum(gone.pair.smaller, gone.pair.larger);
+  const std::string last = " (последний раз — " + ShortDate(history::LocalDay(gone.last_seen_at)) + ")";
   const std::string now = gone.repeated == 0
-                              ? "Теперь прошло: ни разу " + InTheLast(gone.chances)
+                              ? "Теперь прошло — молодец: ни разу " + InTheLast(gone.chances)
                               : "Теперь редко: " + OutOfTasks(gone.repeated, gone.chances);
-  return "Раньше случалось " + what + ". " + now + ", где это могло случиться.";
+  return "Раньше случалось " + what + last + ". " + now + ", где это могло случиться.";
+}
+
+std::string FindingExample(const std::vector<diagnosis::AnswerExample>& examples) {
+  if (examples.empty()) return "";
+  const diagnosis::AnswerExample& example = examples.front();
+  const std::string entered = EnteredSum(example.boxes);
+  return "; например, " + Sum(example.first, example.second) + " → " + (entered.empty() ? std::string(section_words::kEmptyAnswer) : entered) + " вместо " +
+         std::to_string(example.first + example.second) + " (" + ExampleDay(example) + ")";
 }
 
 std::string FindingLine(const diagnosis::ProcedureFinding& finding) {
   std::string line = std::string(finding.procedure->key) + ": " + std::string(WordsOf(finding).english) +
                      ", " +
                      EnglishOutOf(finding.explained, finding.applicable, WordsOf(finding).english_of);
+  if (finding.fading) {
+    line += ", fading: " + Plain(finding.fading->before.used) + " of " +
+            Plain(finding.fading->before.tasks) + " before " + EnglishDay(finding.fading->since_at) +
+            ", " + Plain(finding.fading->since.used) + " of " + Plain(finding.fading->since.tasks) +
+            " since";
+  }
   for (size_t index = 0; index < finding.examples.size(); ++index) {
     const diagnosis::AnswerExample& example = finding.examples[index];
-    line +=
-        (index == 0 ? "; e.g. " : ", ") + Sum(example.first, example.second) + " -> " + Written(example);
+    line += (index == 0 ? "; e.g. " : ", ") + Sum(example.first, example.second) + " -> " +
+            Written(example) + " (" + EnglishDay(example.at) + ")";
   }
   return line;
 }
@@ -114,20 +156,18 @@ std::string SlipsLine(const diagnosis::Diagnosis& diagnosis) {
          " tasks wrong at the first check, none written by a wrong procedure";
 }
 
-std::string TooFewLine(const diagnosis::Diagnosis& diagnosis) {
+std::string TooFewLine(const diagnosis::Diagnosis& diagnosis, const diagnosis::TooEarly& early) {
   return std::string(diagnosis::kTooFewKey) + ": " + Plain(diagnosis.wrong_first_checks) + " of " +
-         Plain(diagnosis.recent_tasks) + " tasks wrong at the first check; about " +
-         Plain(diagnosis.more_tasks) + " more tasks would tell the cause";
-}
-
-std::string GoneKey(const diagnosis::GoneFinding& gone) {
-  return gone.procedure ? std::string(gone.procedure->key) : diagnosis::FactKey(gone.pair);
+         Plain(diagnosis.recent_tasks) + " tasks wrong at the first check; " + Plain(early.more_tasks) +
+         " more tasks tell the cause for " + Plain(early.told_share_percent) + " % of children";
 }
 
 std::string GoneLine(const diagnosis::GoneFinding& gone) {
   const std::string what =
       gone.procedure ? std::string(gone.procedure->key) : "fact " + diagnosis::FactKey(gone.pair);
-  return what + " gone: " + Plain(gone.repeated) + " in the last " + Plain(gone.chances) + " such tasks";
+  return what + (gone.repeated == 0 ? " gone: " : " rare now: ") + Plain(gone.repeated) +
+         " in the last " + Plain(gone.chances) + " such tasks, last seen " +
+         EnglishDay(gone.last_seen_at);
 }
 
 }  // namespace report

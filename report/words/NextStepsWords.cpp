@@ -2,7 +2,7 @@
 // procedure does is its catalogue row's, so the telling lines say what the finding would say.
 #include "report/words/NextStepsWords.h"
 
-#include "diagnosis/Diagnosis.h"
+#include "diagnosis/Results.h"
 #include "report/words/RussianWords.h"
 #include "report/words/TaskText.h"
 
@@ -10,15 +10,15 @@ namespace report {
 namespace {
 
 struct KindWords {
-  const char* with;     // "с переходом через десяток": the tasks of the kind
-  const char* without;  // "без перехода": the rest
+  const char* with;     // "с переносом": the tasks of the kind
+  const char* without;  // "без переноса": the rest
   const char* english;
 };
 
 KindWords WordsOf(diagnosis::TaskKind kind) {
   switch (kind) {
     case diagnosis::TaskKind::kCarry:
-      return {"с переходом через десяток", "без перехода", "with a carry"};
+      return {"с переносом", "без переноса", "with a carry"};
     case diagnosis::TaskKind::kZeroInColumn:
       return {"с нулём в разряде", "без нуля", "with a 0 in a column"};
     case diagnosis::TaskKind::kOneDigitAddend:
@@ -29,7 +29,7 @@ KindWords WordsOf(diagnosis::TaskKind kind) {
 
 std::string OutOf(int part, int whole) { return Number(part) + " из " + Number(whole); }
 
-// "с переходом через десяток — 0 из 14, без перехода — 8 из 8"; the rest left out when there is none.
+// "с переносом — 0 из 14, без переноса — 8 из 8"; the rest left out when there is none.
 std::string SplitText(const diagnosis::Split& split, const std::string& with,
                       const std::string& without) {
   std::string text = with + " — " + OutOf(split.kind_right, split.kind_tasks);
@@ -67,7 +67,7 @@ std::string WhereCounts(const diagnosis::WhereFinding& where) {
 std::string WhereAdvice(diagnosis::TaskKind kind) {
   switch (kind) {
     case diagnosis::TaskKind::kCarry:
-      return "Дома на бумаге: примеры с переходом через десяток, вслух: «7 + 8 = 15 — пишу 5, "
+      return "Дома на бумаге: примеры с переносом, вслух: «7 + 8 = 15 — пишу 5, "
              "десяток переношу», с чёрточкой под следующим разрядом.";
     case diagnosis::TaskKind::kZeroInColumn:
       return "Дома на бумаге: примеры с нулём в разряде; вслух: «0 и 5 — это 5, ноль ничего не "
@@ -82,7 +82,7 @@ std::string WhereAdvice(diagnosis::TaskKind kind) {
 std::string WhereSummary(const diagnosis::WhereFinding& where) {
   const KindWords words = WordsOf(where.kind);
   return std::string("Главная трудность — задачи ") + words.with + ": верно с первого раза " +
-         SplitText(where.split, words.with, words.without) + ".";
+         SplitText(where.split, words.with, words.without);
 }
 
 std::string ProcedureSplitSentence(const diagnosis::Split& split) {

@@ -5,17 +5,16 @@
 
 #include <string>
 
-#include "diagnosis/TellingTasks.h"
-#include "diagnosis/WhereMistakesGather.h"
+#include "diagnosis/Results.h"
 
 namespace report {
 
-// "Ни один ... не объясняет эти ответы, но ошибки собираются в задачах с переходом через десяток."
+// "Ни один ... не объясняет эти ответы, но ошибки собираются в задачах с переносом."
 std::string WhereSentence(const diagnosis::WhereFinding& where);
-// "Верно с первого раза: с переходом через десяток — 0 из 14, без перехода — 8 из 8."
+// "Верно с первого раза: с переносом — 0 из 14, без переноса — 8 из 8."
 std::string WhereCounts(const diagnosis::WhereFinding& where);
 std::string WhereAdvice(diagnosis::TaskKind kind);
-// The summary's one line.
+// The summary's line, without its end.
 std::string WhereSummary(const diagnosis::WhereFinding& where);
 
 // "Верно с первого раза: где этот способ даёт ошибку — 0 из 14, в остальных задачах — 8 из 8."

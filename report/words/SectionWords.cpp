@@ -1,8 +1,10 @@
 // A pupil's section in Russian: every count in it is the figures' or the constant's own number.
 #include "report/words/SectionWords.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "lesson/Ladder.h"
 #include "report/figures/PupilHistory.h"
@@ -62,16 +64,6 @@ std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier, b
     return "на " + Number(mistake.before - mistake.recent) + " меньше, чем за " + before + " — хорошо!";
   if (mistake.before == mistake.recent) return "столько же, сколько за " + before;
   return "за " + before + " — " + Number(mistake.before);
-}
-
-// "; например, 58 + 67 → 15 вместо 125": one of the child's own answers behind a finding.
-std::string FindingExample(const std::vector<diagnosis::AnswerExample>& examples) {
-  if (examples.empty()) return "";
-  const diagnosis::AnswerExample& example = examples.front();
-  const std::string entered = EnteredSum(example.boxes);
-  return "; например, " + std::to_string(example.first) + " + " + std::to_string(example.second) +
-         " → " + (entered.empty() ? kEmptyAnswer : entered) + " вместо " +
-         std::to_string(example.first + example.second);
 }
 
 }  // namespace
@@ -204,36 +196,71 @@ std::string UnreadScoresInPrint(const std::vector<int64_t>& runs, const std::str
 
 }  // namespace section_words
 
+namespace {
+
+// "Главная трудность — ...": the habit used most, with its share and an example; the others named and
+// the sums not yet known after it.
+std::string CausesSummary(const diagnosis::CausesNamed& causes) {
+  using section_words::Lowercase;
+  if (causes.procedures.empty()) {
+    return "Главная трудность — пока не выучено сложение " + FactSentence(causes.facts.front()) +
+           FindingExample(causes.facts.front().examples) + ".";
+  }
+  const diagnosis::ProcedureFinding& main = causes.procedures.front();
+  std::string text =
+      "Главная трудность — " + Lowercase(FindingSentence(main)) + FindingExample(main.examples) + ".";
+  if (causes.procedures.size() > 1)
+    text += " И ещё: " + Lowercase(FindingSentence(causes.procedures[1])) + ".";
+  if (!causes.facts.empty())
+    text += " И пока не выучено сложение " + FactSentence(causes.facts.front()) + ".";
+  return text;
+}
+
+// "Прошло: ... — молодец! ": a habit that has gone, praised before anything else.
+std::string GoneSummary(const diagnosis::Diagnosis& diagnosis) {
+  std::string text;
+  for (const diagnosis::GoneFinding& gone : diagnosis.gone) {
+    if (gone.repeated == 0 && gone.procedure != nullptr)
+      text += "Прошло: больше не случается " + std::string(gone.procedure->words.did) + " — молодец! ";
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string MainTrouble(const PupilFigures& figures) {
   using section_words::Lowercase;
   using section_words::Weeks;
-  if (figures.mistakes.empty() || figures.mistakes.front().recent == 0)
-    return "За последние " + Weeks(section_words::kMistakeWeeks) + " ошибок нет.";
-  // A cause named by the diagnosis says more than the most frequent kind of mistake; too early to
-  // name one, the page says so and names nothing in its place.
+  // A habit that has gone is praised first. A cause named by the diagnosis says more than the most
+  // frequent kind of mistake; too early to name one, the page says so and names nothing in its place.
   const diagnosis::Diagnosis& diagnosis = figures.diagnosis;
-  switch (diagnosis.verdict) {
-    case diagnosis::Verdict::kProcedure:
-      return "Главная трудность — " + Lowercase(FindingSentence(*diagnosis.procedure)) +
-             section_words::FindingExample(diagnosis.procedure->examples) + ".";
-    case diagnosis::Verdict::kFacts:
-      return "Главная трудность — пока не выучено сложение " + FactSentence(diagnosis.facts.front()) +
-             section_words::FindingExample(diagnosis.facts.front().examples) + ".";
-    case diagnosis::Verdict::kTooFewAnswers:
-      return diagnosis.where ? WhereSummary(*diagnosis.where) : TooFewSentence(diagnosis);
-    case diagnosis::Verdict::kSlips:
-    case diagnosis::Verdict::kNoMistakes:
-      break;
-  }
+  const std::string gone = GoneSummary(diagnosis);
+  if (figures.mistakes.empty() || figures.mistakes.front().recent == 0)
+    return gone + "За последние " + Weeks(section_words::kMistakeWeeks) + " ошибок нет.";
+  const std::optional<std::string> named = std::visit(
+      diagnosis::Overloaded{
+          [](const diagnosis::CausesNamed& causes) -> std::optional<std::string> {
+            return CausesSummary(causes);
+          },
+          [](const diagnosis::MistakesGather& gather) -> std::optional<std::string> {
+            return WhereSummary(gather.where) + FindingExample(gather.where.examples) + ".";
+          },
+          [&diagnosis](const diagnosis::TooEarly& early) -> std::optional<std::string> {
+            return TooFewSentence(diagnosis, early);
+          },
+          [](const diagnosis::Slips&) -> std::optional<std::string> { return std::nullopt; },
+          [](const diagnosis::NoMistakes&) -> std::optional<std::string> { return std::nullopt; }},
+      diagnosis.verdict);
+  if (named) return gone + *named;
   const MistakeFigure& main = figures.mistakes.front();
   const std::string counted =
       section_words::InTasks(main.recent) + " за " + Weeks(section_words::kMistakeWeeks);
-  std::string text = diagnosis.slips()
+  std::string text = std::holds_alternative<diagnosis::Slips>(diagnosis.verdict)
                          ? "Ошибки без системы — это описки, а не пробел в понимании; чаще других — " +
                                Lowercase(KindTitle(main.kind)) + " (" + counted + ")"
                          : "Чаще всего трудно: " + Lowercase(KindTitle(main.kind)) + " — " + counted;
   if (main.example) text += ", например «" + ExampleText(*main.example) + "»";
-  return text + ".";
+  return gone + text + ".";
 }
 
 }  // namespace report

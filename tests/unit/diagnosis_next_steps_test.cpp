@@ -13,6 +13,7 @@
 #include "diagnosis/FisherTest.h"
 #include "diagnosis/TaskKinds.h"
 #include "report/sheet/PracticeSheet.h"
+#include "tests/support/DiagnosisReading.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -121,14 +122,14 @@ std::vector<history::TaskRecord> CarrySplitHistory() {
 
 TEST(WhereMistakesGatherTest, NamesTheCarrySplitWithItsCounts) {
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(CarrySplitHistory(), kNowMs);
-  EXPECT_FALSE(diagnosis.slips());
-  EXPECT_FALSE(diagnosis.procedure.has_value());
-  ASSERT_TRUE(diagnosis.where.has_value());
-  EXPECT_EQ(diagnosis::WhereKey(diagnosis.where->kind), "where-carry");
-  EXPECT_EQ(diagnosis.where->split.kind_tasks, 14);
-  EXPECT_EQ(diagnosis.where->split.kind_right, 0);
-  EXPECT_EQ(diagnosis.where->split.other_tasks, 8);
-  EXPECT_EQ(diagnosis.where->split.other_right, 8);
+  EXPECT_FALSE(simulated::Slipped(diagnosis));
+  EXPECT_FALSE((simulated::NamedProcedure(diagnosis) != nullptr));
+  ASSERT_TRUE((simulated::Where(diagnosis) != nullptr));
+  EXPECT_EQ(diagnosis::WhereKey(simulated::Where(diagnosis)->kind), "where-carry");
+  EXPECT_EQ(simulated::Where(diagnosis)->split.kind_tasks, 14);
+  EXPECT_EQ(simulated::Where(diagnosis)->split.kind_right, 0);
+  EXPECT_EQ(simulated::Where(diagnosis)->split.other_tasks, 8);
+  EXPECT_EQ(simulated::Where(diagnosis)->split.other_right, 8);
 }
 
 // Beside a named procedure its own split is the evidence, and no gathering is named for it.
@@ -137,15 +138,18 @@ TEST(WhereMistakesGatherTest, ANamedProcedureBringsItsOwnSplit) {
     simulated::SimulatedPupil child({Habit::kColumnSumsWritten, {}, {}}, seed);
     const auto tasks = child.Play(0, 30, kNowMs - kDayMs);
     const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
-    ASSERT_EQ(diagnosis::FindingKey(diagnosis), "column-sums-written") << "seed " << seed;
-    EXPECT_FALSE(diagnosis.where.has_value());
+    ASSERT_EQ(simulated::MainKey(diagnosis), "column-sums-written") << "seed " << seed;
+    EXPECT_FALSE((simulated::Where(diagnosis) != nullptr));
     const int shows = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& task) {
       return simulated::Shows(child.traits(), task.addend1, task.addend2);
     }));
-    EXPECT_EQ(diagnosis.procedure_split.kind_tasks, shows);
-    EXPECT_EQ(diagnosis.procedure_split.kind_right, 0);
-    EXPECT_EQ(diagnosis.procedure_split.other_right, diagnosis.procedure_split.other_tasks);
-    EXPECT_EQ(diagnosis.procedure_split.kind_tasks + diagnosis.procedure_split.other_tasks, 30);
+    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.kind_tasks, shows);
+    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.kind_right, 0);
+    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.other_right,
+              simulated::NamedProcedure(diagnosis)->split.other_tasks);
+    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.kind_tasks +
+                  simulated::NamedProcedure(diagnosis)->split.other_tasks,
+              30);
   }
 }
 
@@ -156,7 +160,8 @@ TEST(WhereMistakesGatherTest, SeldomForAChildWhoOnlySlips) {
     for (uint32_t seed = 1; seed <= 100; ++seed) {
       simulated::SimulatedPupil child({Habit::kRight, {}, {{simulated::SlipKind::kOtherDigit, 0.1}}},
                                       seed);
-      if (diagnosis::Diagnose(child.Play(score, 60, kNowMs - kDayMs), kNowMs).where) ++gathered;
+      if (simulated::Where(diagnosis::Diagnose(child.Play(score, 60, kNowMs - kDayMs), kNowMs)))
+        ++gathered;
     }
     EXPECT_LE(gathered, 2) << "score " << score;
   }
@@ -164,10 +169,11 @@ TEST(WhereMistakesGatherTest, SeldomForAChildWhoOnlySlips) {
 
 // Whether, for some telling task, the two habits write different sums.
 bool SomeTaskTells(const diagnosis::Diagnosis& diagnosis, Habit one, Habit other) {
-  return std::any_of(diagnosis.telling.begin(), diagnosis.telling.end(), [&](const auto& task) {
-    return simulated::SteadyAnswer({one, {}, {}}, task.first, task.second) !=
-           simulated::SteadyAnswer({other, {}, {}}, task.first, task.second);
-  });
+  return std::any_of(diagnosis::TellingTasksOf(diagnosis).begin(),
+                     diagnosis::TellingTasksOf(diagnosis).end(), [&](const auto& task) {
+                       return simulated::SteadyAnswer({one, {}, {}}, task.first, task.second) !=
+                              simulated::SteadyAnswer({other, {}, {}}, task.first, task.second);
+                     });
 }
 
 // Tasks where only the units overflow: each column's whole total and the work from the left (in
@@ -184,9 +190,9 @@ TEST(TellingTasksTest, TellsApartProceduresTheTasksSoFarAnswerAlike) {
     tasks.push_back(Task(first, second, diagnosis::ShownNumber(boxes), at += 60000));
   }
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
-  EXPECT_EQ(diagnosis::FindingKey(diagnosis), diagnosis::kTooFewKey);
-  ASSERT_GE(diagnosis.telling.size(), 2u);
-  EXPECT_LE(diagnosis.telling.size(), 3u);
+  EXPECT_EQ(simulated::MainKey(diagnosis), diagnosis::kTooFewKey);
+  ASSERT_GE(diagnosis::TellingTasksOf(diagnosis).size(), 2u);
+  EXPECT_LE(diagnosis::TellingTasksOf(diagnosis).size(), 3u);
   EXPECT_TRUE(SomeTaskTells(diagnosis, Habit::kColumnSumsWritten, Habit::kLeftToRight));
   EXPECT_TRUE(SomeTaskTells(diagnosis, Habit::kColumnSumsWritten, Habit::kLeftToRightUnitsOnly));
   EXPECT_TRUE(SomeTaskTells(diagnosis, Habit::kColumnSumsWritten, Habit::kRight));
@@ -197,8 +203,8 @@ TEST(TellingTasksTest, TasksFitTheLadderAndTheirAnswersDiffer) {
   simulated::SimulatedPupil child({Habit::kAddedToEveryColumn, {}, {}}, 3);
   const diagnosis::Diagnosis diagnosis =
       diagnosis::Diagnose(child.PlayRelevant(0, 1, kNowMs - kDayMs), kNowMs);
-  ASSERT_FALSE(diagnosis.telling.empty());
-  for (const diagnosis::TellingTask& task : diagnosis.telling) {
+  ASSERT_FALSE(diagnosis::TellingTasksOf(diagnosis).empty());
+  for (const diagnosis::TellingTask& task : diagnosis::TellingTasksOf(diagnosis)) {
     for (const int32_t addend : {task.first, task.second}) {
       EXPECT_LT(addend, 1000);
       EXPECT_EQ(std::to_string(addend).find('9'), std::string::npos) << addend;
@@ -220,7 +226,7 @@ TEST_P(SuspectedHabitTest, IsGivenATaskOnWhichItGoesWrong) {
     simulated::SimulatedPupil child({GetParam(), {}, {}}, seed);
     const diagnosis::Diagnosis diagnosis =
         diagnosis::Diagnose(child.PlayRelevant(0, 1, kNowMs - kDayMs), kNowMs);
-    if (diagnosis.verdict == diagnosis::Verdict::kProcedure) continue;
+    if (simulated::NamedProcedure(diagnosis) != nullptr) continue;
     EXPECT_TRUE(SomeTaskTells(diagnosis, GetParam(), Habit::kRight))
         << simulated::Key(GetParam()) << ", seed " << seed;
   }
@@ -245,7 +251,7 @@ TEST_P(AimedSheetTest, MostTasksAreOnesTheHabitGetsWrong) {
     simulated::SimulatedPupil child(row.traits, seed);
     const diagnosis::Diagnosis diagnosis =
         diagnosis::Diagnose(child.PlayRelevant(row.score, 12, kNowMs - kDayMs), kNowMs);
-    ASSERT_EQ(diagnosis::FindingKey(diagnosis), row.key) << "seed " << seed;
+    ASSERT_EQ(simulated::MainKey(diagnosis), row.key) << "seed " << seed;
     const auto sheet = report::ChoosePracticeSheet(diagnosis, std::nullopt, row.score, seed).tasks;
     const auto shown = std::count_if(sheet.begin(), sheet.end(), [&](const report::PracticeTask& task) {
       return simulated::Shows(row.traits, task.first, task.second);

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "diagnosis/Diagnosis.h"
+#include "tests/support/DiagnosisReading.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -46,13 +47,13 @@ const HabitCase kHabitCases[] = {
 };
 
 std::string Named(const diagnosis::Diagnosis& diagnosis) {
-  return std::string(diagnosis::FindingKey(diagnosis));
+  return std::string(simulated::MainKey(diagnosis));
 }
 
 class HabitDiagnosisTest : public testing::TestWithParam<std::tuple<HabitCase, SlipKind>> {};
 
 // Twelve tasks that show the habit: named at a tenth of the answers slipping; at the most slips a
-// child makes, named or too early, never another cause.
+// child makes, named, too early or where the mistakes gather, never another cause.
 TEST_P(HabitDiagnosisTest, NamesTheHabitAndNoOtherCause) {
   const auto& [pupil, slip] = GetParam();
   const std::string key(simulated::Key(pupil.habit));
@@ -67,14 +68,17 @@ TEST_P(HabitDiagnosisTest, NamesTheHabitAndNoOtherCause) {
       if (rate <= 0.1) {
         EXPECT_EQ(named, key);
       } else {
-        EXPECT_TRUE(named == key || named == diagnosis::kTooFewKey) << named;
+        // So many slips may leave only where the mistakes gather to be said.
+        EXPECT_TRUE(named == key || named == diagnosis::kTooFewKey || named.starts_with("where-"))
+            << named;
       }
       // The child's own answers are the evidence: without slips, each of the twelve the habit got
       // wrong is one the named procedure writes.
-      if (diagnosis.procedure) {
-        EXPECT_LE(diagnosis.procedure->explained, diagnosis.procedure->applicable);
+      if (simulated::NamedProcedure(diagnosis)) {
+        EXPECT_LE(simulated::NamedProcedure(diagnosis)->explained,
+                  simulated::NamedProcedure(diagnosis)->applicable);
         if (rate == 0.0) {
-          EXPECT_EQ(diagnosis.procedure->explained, kShowingTasks);
+          EXPECT_EQ(simulated::NamedProcedure(diagnosis)->explained, kShowingTasks);
         }
       }
     }
@@ -118,7 +122,7 @@ TEST(FactPupilTest, NamesTheSumsNotYetKnownByTheirThirdMeeting) {
     const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
     ASSERT_EQ(Named(diagnosis), diagnosis::kFactKey) << "seed " << seed;
     std::vector<std::string> facts;
-    for (const auto& fact : diagnosis.facts)
+    for (const auto& fact : diagnosis::FactsNamed(diagnosis))
       facts.push_back(diagnosis::FactKey(fact.pair) + "=" + std::to_string(fact.result));
     std::sort(facts.begin(), facts.end());
     EXPECT_EQ(facts, (std::vector<std::string>{"6+8=13", "7+8=14"})) << "seed " << seed;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diagnosis/Diagnosis.h"
+#include "tests/support/DiagnosisReading.h"
 #include "tests/support/SumBoxes.h"
 
 namespace {
@@ -61,7 +62,7 @@ class DiagnosisRuleTest : public testing::TestWithParam<RuleCase> {};
 TEST_P(DiagnosisRuleTest, NamesWhatTheAnswersShow) {
   const RuleCase& row = GetParam();
   const diagnosis::Diagnosis diagnosis = DiagnosisOf(row.answers);
-  EXPECT_EQ(diagnosis::FindingKey(diagnosis), row.named) << row.what;
+  EXPECT_EQ(simulated::MainKey(diagnosis), row.named) << row.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,8 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {44, 32},
                   {26, 35}},
                  "slips"},
+        // Counting on also writes 64 for 47 + 18: the sums of digits from 3 up that the child adds
+        // right tell the two apart.
         RuleCase{"the same wrong sum for 7 + 8 three times",
-                 {{47, 18, "64"}, {27, 38, "64"}, {17, 8, "24"}, {12, 13}, {33, 24}, {41, 25}},
+                 {{47, 18, "64"},
+                  {27, 38, "64"},
+                  {17, 8, "24"},
+                  {12, 13},
+                  {33, 24},
+                  {41, 25},
+                  {34, 45},
+                  {43, 35},
+                  {36, 43},
+                  {53, 44},
+                  {65, 34},
+                  {46, 53},
+                  {54, 33},
+                  {63, 36}},
                  "fact"},
         RuleCase{"no mistakes", {{12, 13}, {41, 25}, {33, 24}}, ""},
         // Answers typed after help showed the sum, or retyped after the error sound, are not evidence.
@@ -162,8 +178,8 @@ TEST(DiagnosisEvidenceTest, SaysHowStrongInTheChildsOwnNumbersNewestFirst) {
                                                       {18, 18, "26"},
                                                       {29, 29, "48"},
                                                       {28, 25}});
-  ASSERT_EQ(diagnosis::FindingKey(diagnosis), "carry-ignored");
-  const diagnosis::ProcedureFinding& finding = *diagnosis.procedure;
+  ASSERT_EQ(simulated::MainKey(diagnosis), "carry-ignored");
+  const diagnosis::ProcedureFinding& finding = *simulated::NamedProcedure(diagnosis);
   EXPECT_EQ(finding.applicable, 6);
   EXPECT_EQ(finding.explained, 5);
   EXPECT_EQ(finding.contradicted, 1);
@@ -177,11 +193,13 @@ TEST(DiagnosisEvidenceTest, SaysHowStrongInTheChildsOwnNumbersNewestFirst) {
 
 TEST(DiagnosisEvidenceTest, SaysAboutHowManyMoreTasksWouldTellWhenTooEarly) {
   const diagnosis::Diagnosis diagnosis = DiagnosisOf({{12, 13}, {48, 27, "65"}, {33, 24}});
-  ASSERT_EQ(diagnosis.verdict, diagnosis::Verdict::kTooFewAnswers);
-  EXPECT_GE(diagnosis.more_tasks, 2);
-  EXPECT_LE(diagnosis.more_tasks, 20);
-  EXPECT_FALSE(diagnosis.procedure);
-  EXPECT_TRUE(diagnosis.facts.empty());
+  const auto* early = std::get_if<diagnosis::TooEarly>(&diagnosis.verdict);
+  ASSERT_NE(early, nullptr);
+  EXPECT_GE(early->more_tasks, 2);
+  EXPECT_LE(early->more_tasks, 60);
+  EXPECT_GT(early->told_share_percent, 50);
+  EXPECT_FALSE(simulated::NamedProcedure(diagnosis));
+  EXPECT_TRUE(diagnosis::FactsNamed(diagnosis).empty());
 }
 
 TEST(DiagnosisEvidenceTest, RecentWorkIsTheLastEightWeeksOrSixtyTasksAndOlderFindingsGo) {
@@ -197,7 +215,7 @@ TEST(DiagnosisEvidenceTest, RecentWorkIsTheLastEightWeeksOrSixtyTasksAndOlderFin
 
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
   EXPECT_EQ(diagnosis.recent_tasks, 70);
-  EXPECT_EQ(diagnosis.verdict, diagnosis::Verdict::kNoMistakes);
+  EXPECT_EQ(std::holds_alternative<diagnosis::NoMistakes>(diagnosis.verdict), true);
   ASSERT_EQ(diagnosis.gone.size(), 1u);
   EXPECT_EQ(diagnosis.gone[0].procedure->key, "carry-ignored");
   EXPECT_EQ(diagnosis.gone[0].chances, 40);
@@ -207,7 +225,7 @@ TEST(DiagnosisEvidenceTest, RecentWorkIsTheLastEightWeeksOrSixtyTasksAndOlderFin
   tasks.erase(tasks.end() - 66, tasks.end());
   const diagnosis::Diagnosis few = diagnosis::Diagnose(tasks, kNowMs);
   EXPECT_EQ(few.recent_tasks, 60);
-  EXPECT_EQ(diagnosis::FindingKey(few), "carry-ignored");
+  EXPECT_EQ(simulated::MainKey(few), "carry-ignored");
   EXPECT_TRUE(few.gone.empty());
 }
 

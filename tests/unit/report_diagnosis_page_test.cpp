@@ -13,6 +13,7 @@
 #include "report/text/DiagnosisText.h"
 #include "report/words/DiagnosisWords.h"
 #include "report/words/NextStepsWords.h"
+#include "tests/support/CatalogueRow.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -150,8 +151,8 @@ TEST_P(MainTroubleTest, NamesTheCauseWithTheChildsOwnAnswer) {
   const std::string sentence = report::MainTrouble(figures);
   EXPECT_TRUE(sentence.starts_with(row.starts)) << row.what << "\n" << sentence;
   std::smatch example;
-  const bool has_example =
-      std::regex_search(sentence, example, std::regex("(\\d+) \\+ (\\d+) → (\\d+) вместо (\\d+)\\.$"));
+  const bool has_example = std::regex_search(
+      sentence, example, std::regex("(\\d+) \\+ (\\d+) → (\\d+) вместо (\\d+) \\([^)]+\\)\\.$"));
   ASSERT_EQ(has_example, row.real_example) << row.what << "\n" << sentence;
   if (!has_example) return;
   EXPECT_EQ(std::stoi(example[4]), std::stoi(example[1]) + std::stoi(example[2])) << sentence;
@@ -214,40 +215,41 @@ TEST(DiagnosisPageTest, SaysWhenAFindingOfEarlierWeeksHasGone) {
   const std::string html = report::FindingsHtml(diagnosis::Diagnose(tasks, kNowMs)).Text();
   EXPECT_EQ(html.find("data-finding=\"carry-ignored\""), std::string::npos) << html;
   EXPECT_NE(html.find("<li data-finding-gone=\"carry-ignored\">Раньше случалось не прибавлять единицу "
-                      "переноса. Теперь прошло: ни разу в последних "),
+                      "переноса (последний раз — "),
             std::string::npos)
       << html;
+  EXPECT_NE(html.find("). Теперь прошло — молодец: ни разу в последних "), std::string::npos) << html;
 }
 
 // Counts in the sentences are grouped as the rest of the page writes them; the sums and what the
 // child wrote stay as digits.
 TEST(DiagnosisWordsTest, CountsOfThousandsAreGroupedAndTheChildsNumbersAreNot) {
   diagnosis::ProcedureFinding finding;
-  finding.procedure = diagnosis::FindProcedure("column-sums-written");
+  finding.procedure = simulated::FindProcedure("column-sums-written");
   finding.applicable = 2200;
   finding.explained = 631;
   diagnosis::Diagnosis many;
   many.recent_tasks = 12000;
   many.wrong_first_checks = 1500;
-  many.more_tasks = 1000;
+  const diagnosis::TooEarly early{1000, 80, {}};
   diagnosis::FactFinding fact;
   fact.pair = {7, 8};
   fact.result = 14;
   fact.met = 1024;
   fact.wrong = 1000;
-  const diagnosis::GoneFinding gone{finding.procedure, {}, 3001, 0};
+  const diagnosis::GoneFinding gone{finding.procedure, {}, 3001, 0, kNowMs};
   const diagnosis::Split split{2200, 631, 1500, 1500};
   const diagnosis::TellingAnswer telling{1513, false, {finding.procedure}, {}};
   const std::pair<std::string, const char*> kRows[] = {
       {report::FindingSentence(finding), "так в 631 из 2\u202F200 задач с переносом"},
       {report::SlipsSentence(many), "неверно 1\u202F500 из 12\u202F000 задач"},
-      {report::TooFewSentence(many), "через 1\u202F000 задач."},
+      {report::TooFewSentence(many, early), "за 1\u202F000 задач."},
       {report::FactSentence(fact), "7 + 8: пишет 14 (1\u202F000 раз из 1\u202F024)"},
       {report::GoneSentence(gone), "ни разу в последней 3\u202F001 задаче"},
       {report::ProcedureSplitSentence(split),
        "ошибку — 631 из 2\u202F200, в остальных задачах — 1\u202F500 из 1\u202F500"},
       {report::TellingAnswerLine(telling), "если получится 1513 — "},
-      {report::WhereLine({diagnosis::TaskKind::kCarry, split, 0.01}), "631 of 2200 tasks with a carry"}};
+      {report::WhereLine({diagnosis::TaskKind::kCarry, split, 0.01, {}}), "631 of 2200 tasks with a carry"}};
   for (const auto& [sentence, part] : kRows)
     EXPECT_NE(sentence.find(part), std::string::npos) << sentence;
 }

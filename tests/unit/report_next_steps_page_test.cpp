@@ -11,6 +11,7 @@
 #include "report/page/DiagnosisHtml.h"
 #include "report/text/DiagnosisText.h"
 #include "report/words/NextStepsWords.h"
+#include "tests/support/CatalogueRow.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ diagnosis::Diagnosis CarrySplit() {
   diagnosis::Diagnosis diagnosis;
   diagnosis.recent_tasks = 22;
   diagnosis.wrong_first_checks = 14;
-  diagnosis.verdict = diagnosis::Verdict::kTooFewAnswers;
-  diagnosis.where = diagnosis::WhereFinding{diagnosis::TaskKind::kCarry, {14, 0, 8, 8}, 1e-6};
+  diagnosis.verdict =
+      diagnosis::MistakesGather{{diagnosis::TaskKind::kCarry, {14, 0, 8, 8}, 1e-6, {}}, {}};
   return diagnosis;
 }
 
@@ -27,15 +28,14 @@ TEST(NextStepsPageTest, NamesWhereTheMistakesGatherWithTheCounts) {
   const diagnosis::Diagnosis diagnosis = CarrySplit();
   const std::string html = report::FindingsHtml(diagnosis).Text();
   EXPECT_NE(html.find("<li data-finding=\"where-carry\">"), std::string::npos) << html;
-  EXPECT_NE(html.find("с переходом через десяток — 0 из 14, без перехода — 8 из 8"), std::string::npos)
-      << html;
+  EXPECT_NE(html.find("с переносом — 0 из 14, без переноса — 8 из 8"), std::string::npos) << html;
   // Mistakes that gather are no slips, and the page does not call them too early to tell apart from
   // slips either.
   EXPECT_EQ(html.find("Это описки"), std::string::npos) << html;
   EXPECT_EQ(html.find("от случайных описок"), std::string::npos) << html;
-  EXPECT_EQ(report::WhereSummary(*diagnosis.where),
-            "Главная трудность — задачи с переходом через десяток: верно с первого раза с переходом "
-            "через десяток — 0 из 14, без перехода — 8 из 8.");
+  EXPECT_EQ(report::WhereSummary(std::get<diagnosis::MistakesGather>(diagnosis.verdict).where),
+            "Главная трудность — задачи с переносом: верно с первого раза с переносом — 0 из 14, без "
+            "переноса — 8 из 8");
   std::ostringstream text;
   report::WriteDiagnosisText(diagnosis, text);
   EXPECT_NE(
@@ -48,14 +48,15 @@ TEST(NextStepsPageTest, ListsEachTellingTaskWithTheAnswerOfEveryOpenCause) {
   diagnosis::Diagnosis diagnosis;
   diagnosis.recent_tasks = 8;
   diagnosis.wrong_first_checks = 6;
-  diagnosis.verdict = diagnosis::Verdict::kTooFewAnswers;
-  const diagnosis::Procedure* sums = diagnosis::FindProcedure("column-sums-written");
-  const diagnosis::Procedure* left = diagnosis::FindProcedure("left-to-right");
+  const diagnosis::Procedure* sums = simulated::FindProcedure("column-sums-written");
+  const diagnosis::Procedure* left = simulated::FindProcedure("left-to-right");
   ASSERT_NE(sums, nullptr);
   ASSERT_NE(left, nullptr);
-  diagnosis.telling = {
-      {52, 3, {{55, true, {}, {}}, {85, false, {sums, left}, {}}}},
-      {58, 67, {{125, true, {}, {}}, {1115, false, {sums}, {}}, {116, false, {left}, {{7, 8}}}}}};
+  diagnosis.verdict = diagnosis::TooEarly{
+      30,
+      80,
+      {{52, 3, {{55, true, {}, {}}, {85, false, {sums, left}, {}}}},
+       {58, 67, {{125, true, {}, {}}, {1115, false, {sums}, {}}, {116, false, {left}, {{7, 8}}}}}}};
   const std::string html = report::FindingsHtml(diagnosis).Text();
   EXPECT_NE(html.find("эти два примера"), std::string::npos) << html;
   EXPECT_NE(html.find("<li data-telling=\"52+3\"><p class=\"telling-task\">52 + 3 = ?</p>"),

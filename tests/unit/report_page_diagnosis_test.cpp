@@ -54,7 +54,7 @@ TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
   const auto database = history::OpenForReading(path).database;
   history::HistoryReader reader(*database);
   std::ostringstream text;
-  report::WriteHistoryText(reader, text);
+  report::WriteHistoryText(reader, text, report_test::FixtureNowMs());
   EXPECT_NE(text.str().find("\n    carry-ignored: does not add the carry, 12 of 12 tasks with a carry"),
             std::string::npos)
       << text.str();

@@ -18,6 +18,7 @@
 #include "report/sheet/PracticeKinds.h"
 #include "report/sheet/PracticeSheet.h"
 #include "report/sheet/PracticeSheetHtml.h"
+#include "tests/support/CatalogueRow.h"
 
 namespace {
 
@@ -31,18 +32,18 @@ constexpr int64_t kToday = 20'000;
 // A diagnosis that names the procedure of `key` (none when empty) and the sum `fact` not yet known.
 Diagnosis Named(std::string_view key, std::optional<std::pair<int, int>> fact = {}) {
   Diagnosis diagnosis;
+  diagnosis::CausesNamed causes;
   if (!key.empty()) {
     diagnosis::ProcedureFinding finding;
-    finding.procedure = diagnosis::FindProcedure(key);
-    diagnosis.procedure = finding;
-    diagnosis.verdict = diagnosis::Verdict::kProcedure;
+    finding.procedure = simulated::FindProcedure(key);
+    causes.procedures.push_back(finding);
   }
   if (fact) {
     diagnosis::FactFinding finding;
     finding.pair = {fact->first, fact->second};
-    diagnosis.facts.push_back(finding);
-    if (key.empty()) diagnosis.verdict = diagnosis::Verdict::kFacts;
+    causes.facts.push_back(finding);
   }
+  if (!key.empty() || fact) diagnosis.verdict = causes;
   return diagnosis;
 }
 
