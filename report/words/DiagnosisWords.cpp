@@ -123,7 +123,8 @@ std::string FindingExample(const std::vector<diagnosis::AnswerExample>& examples
   if (examples.empty()) return "";
   const diagnosis::AnswerExample& example = examples.front();
   const std::string entered = EnteredSum(example.boxes);
-  return "; например, " + Sum(example.first, example.second) + " → " + (entered.empty() ? std::string(section_words::kEmptyAnswer) : entered) + " вместо " +
+  return "; например, " + Sum(example.first, example.second) + " → " +
+         (entered.empty() ? std::string(section_words::kEmptyAnswer) : entered) + " вместо " +
          std::to_string(example.first + example.second) + " (" + ExampleDay(example) + ")";
 }
 

@@ -249,7 +249,8 @@ TEST(DiagnosisWordsTest, CountsOfThousandsAreGroupedAndTheChildsNumbersAreNot) {
       {report::ProcedureSplitSentence(split),
        "ошибку — 631 из 2\u202F200, в остальных задачах — 1\u202F500 из 1\u202F500"},
       {report::TellingAnswerLine(telling), "если получится 1513 — "},
-      {report::WhereLine({diagnosis::TaskKind::kCarry, split, 0.01, {}}), "631 of 2200 tasks with a carry"}};
+      {report::WhereLine({diagnosis::TaskKind::kCarry, split, 0.01, {}}),
+       "631 of 2200 tasks with a carry"}};
   for (const auto& [sentence, part] : kRows)
     EXPECT_NE(sentence.find(part), std::string::npos) << sentence;
 }
