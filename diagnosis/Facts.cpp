@@ -122,7 +122,7 @@ std::array<std::array<int8_t, 10>, 10> FactTable::FilledWithUnknown() {
 
 int FactTable::ResultOf(int a, int b) const {
   const DigitPair pair = PairOf(a, b);
-  const int result = results_[pair.smaller][pair.larger];
+  const int result = Digits(pair) ? results_[pair.smaller][pair.larger] : -1;
   return result < 0 ? a + b : result;
 }
 

@@ -21,13 +21,18 @@ struct DigitPair {
 class FactTable {
  public:
   void Set(DigitPair pair, int result) {
-    results_[pair.smaller][pair.larger] = static_cast<int8_t>(result);
+    if (Digits(pair)) results_[pair.smaller][pair.larger] = static_cast<int8_t>(result);
   }
   int ResultOf(int a, int b) const;
-  bool Holds(DigitPair pair) const { return results_[pair.smaller][pair.larger] >= 0; }
+  bool Holds(DigitPair pair) const { return Digits(pair) && results_[pair.smaller][pair.larger] >= 0; }
   std::vector<std::pair<DigitPair, int>> Entries() const;
 
  private:
+  // A pair of anything but two digits (a number no task has) is never in the table.
+  static constexpr bool Digits(DigitPair pair) {
+    return pair.smaller >= 0 && pair.smaller <= 9 && pair.larger >= 0 && pair.larger <= 9;
+  }
+
   std::array<std::array<int8_t, 10>, 10> results_ = FilledWithUnknown();
   static std::array<std::array<int8_t, 10>, 10> FilledWithUnknown();
 };

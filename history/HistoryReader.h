@@ -57,8 +57,10 @@ class HistoryReader {
   HistoryReader(const HistoryReader&) = delete;
   HistoryReader& operator=(const HistoryReader&) = delete;
 
-  // The pupils with at least one task, by name.
+  // The pupils with at least one task, by name; a pupil shows in every report just when it is here.
   std::vector<std::string> Pupils();
+  // The tasks with values the lesson cannot write (Writable.h): no report reads them.
+  int64_t LeftOutTasks();
   PupilSummary Summary(const std::string& pupil);
   // The tasks with their checks and help, read in this snapshot.
   TaskReader& Tasks() { return tasks_; }

@@ -1,7 +1,8 @@
 // The task statements. A pupil's part of the history: the tasks joined with their checks in the order
-// of the pupil's index (a range read in it without a sort), and the part's help read beforehand. The
-// whole history: three ordered scans walked side by side, so ten years stream through without a join,
-// a sort or being held in memory.
+// of the pupil's index (a range read in it, tasks shown in one millisecond sorted among themselves),
+// and the part's help read beforehand. The whole history: three ordered scans walked side by side, so
+// ten years stream through without a join, a sort or being held in memory. Only tasks the lesson can
+// have written are read, and no more of a task's checks and help than it writes (Writable.h).
 #include "history/TaskReader.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "history/Database.h"
 #include "history/TaskRows.h"
+#include "history/Writable.h"
 
 namespace history {
 namespace {
@@ -24,15 +26,16 @@ std::string Query(std::string_view select, std::string_view filter_and_order) {
 }
 
 // A range's tasks come as tasks_by_pupil holds them, by (shown_at, outcome, id), and each task's
-// checks as checks_by_task does: an order SQLite reads without sorting. Tasks shown in the same
-// millisecond are put back in the order recorded as they are handed over. The latest tasks are
-// found by that index too, but fetched by id, so SQLite sorts their few rows in a temporary B-tree
-// whatever the order asked; asked by (shown_at, id) they come in the order recorded, ties too, and
-// the sort compares one column less (measured a little cheaper than the index's order).
-constexpr std::string_view kPupilRange = "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 ";
-constexpr std::string_view kPupilLatest =
-    "WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2) ";
-constexpr std::string_view kByIndexOrder = "ORDER BY t.shown_at, t.outcome, t.id, c.id";
+// checks as checks_by_task does; SQLite puts tasks shown in the same millisecond back in the order
+// recorded by sorting each such group alone, however large. The latest tasks are found by that index
+// too, but fetched by id, so SQLite sorts their few rows in a temporary B-tree.
+std::string PupilRange() {
+  return "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 AND " + WritableTaskRow("t") + " ";
+}
+std::string PupilLatest() {
+  return "WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 AND " + WritableTaskRow("tasks") +
+         " ORDER BY shown_at DESC, id DESC LIMIT ?2) ";
+}
 constexpr std::string_view kAsRecorded = "ORDER BY t.shown_at, t.id, c.id";
 
 // The help given in the same tasks, a task's in the order given.
@@ -54,6 +57,14 @@ bool TakeRowsOf(Statement& rows, bool has_row, int64_t task_id, Take take) {
   return has_row;
 }
 
+void KeepOrCountHelp(int64_t at, std::vector<int64_t>& kept, int64_t& left_out) {
+  if (kept.size() < static_cast<size_t>(kKeptPerTask) && IsWritableTime(at)) {
+    kept.push_back(at);
+  } else {
+    ++left_out;
+  }
+}
+
 }  // namespace
 
 struct TaskReader::Statements {
@@ -70,13 +81,14 @@ TaskReader::TaskReader(Database& database)
     : statements_(new Statements{
           Statement(database,
                     "SELECT id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, "
-                    "point_given FROM tasks ORDER BY id"),
+                    "point_given FROM tasks t WHERE " +
+                        WritableTaskRow("t") + " ORDER BY id"),
           Statement(database, "SELECT task_id, at, boxes, is_right FROM checks ORDER BY task_id, id"),
           Statement(database, "SELECT task_id, at FROM helps ORDER BY task_id, id"),
-          Statement(database, Query(kTaskWithChecks, Query(kPupilRange, kByIndexOrder))),
-          Statement(database, HelpOf(kPupilRange)),
-          Statement(database, Query(kTaskWithChecks, Query(kPupilLatest, kAsRecorded))),
-          Statement(database, HelpOf(kPupilLatest))}) {}
+          Statement(database, Query(kTaskWithChecks, Query(PupilRange(), kAsRecorded))),
+          Statement(database, HelpOf(PupilRange())),
+          Statement(database, Query(kTaskWithChecks, Query(PupilLatest(), kAsRecorded))),
+          Statement(database, HelpOf(PupilLatest()))}) {}
 
 TaskReader::~TaskReader() = default;
 
@@ -88,11 +100,10 @@ void TaskReader::Every(const Visit& visit) {
   bool has_help = statements_->every_help.Step();
   while (statements_->every.Step()) {
     FillTaskFromRow(statements_->every, task_);
-    has_check = TakeRowsOf(statements_->every_check, has_check, task_.id, [this](const Statement& row) {
-      task_.checks.push_back(CheckFromRow(row, 1, task_));
-    });
+    has_check = TakeRowsOf(statements_->every_check, has_check, task_.id,
+                           [this](const Statement& row) { AddCheck(row, 1); });
     has_help = TakeRowsOf(statements_->every_help, has_help, task_.id,
-                          [this](const Statement& row) { task_.helps.push_back(row.Int(1)); });
+                          [this](const Statement& row) { AddHelp(row.Int(1)); });
     visit(task_);
   }
   statements_->every.Reset();
@@ -119,47 +130,53 @@ void TaskReader::Last(const std::string& pupil, int64_t count, const Visit& visi
 // A task is complete when the first row of the next one (or the end) shows its checks are all in.
 void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
   ReadHelp(help);
-  same_moment_.clear();
   bool have_task = false;
   while (tasks.Step()) {
     if (!have_task || tasks.Int(0) != task_.id) {
-      if (have_task) HandOver(tasks.Int(2), visit);
+      if (have_task) visit(task_);
       FillTaskFromRow(tasks, task_);
-      AddHelp(task_);
+      TakeHelpOf(task_);
       have_task = true;
     }
-    if (!tasks.IsNull(kCheckColumn)) task_.checks.push_back(CheckFromRow(tasks, kCheckColumn, task_));
+    if (!tasks.IsNull(kCheckColumn)) AddCheck(tasks, kCheckColumn);
   }
   tasks.Reset();
-  if (have_task) HandOver(std::nullopt, visit);
+  if (have_task) visit(task_);
 }
 
+// A check past the most a task keeps is counted, its boxes not even read; so is one the lesson cannot
+// have written.
+void TaskReader::AddCheck(const Statement& row, int first_column) {
+  std::optional<CheckRecord> check;
+  if (task_.checks.size() < static_cast<size_t>(kKeptPerTask))
+    check = CheckFromRow(row, first_column, task_);
+  if (check) {
+    task_.checks.push_back(std::move(*check));
+  } else {
+    ++task_.checks_left_out;
+  }
+}
+
+void TaskReader::AddHelp(int64_t at) { KeepOrCountHelp(at, task_.helps, task_.helps_left_out); }
+
+// The range's help, each task's as AddHelp would keep it, the rest only counted: a million helps of one
+// task take no more room than its thousand.
 void TaskReader::ReadHelp(Statement& help) {
   help_.clear();
-  while (help.Step()) help_.push_back({help.Int(0), help.Int(1)});
+  while (help.Step()) {
+    const int64_t task_id = help.Int(0);
+    if (help_.empty() || help_.back().task_id != task_id) help_.push_back({task_id, {}, 0});
+    KeepOrCountHelp(help.Int(1), help_.back().times, help_.back().left_out);
+  }
   help.Reset();
 }
 
-void TaskReader::AddHelp(TaskRecord& task) const {
+void TaskReader::TakeHelpOf(TaskRecord& task) {
   auto given = std::lower_bound(help_.begin(), help_.end(), task.id,
-                                [](const HelpRow& row, int64_t id) { return row.task_id < id; });
-  for (; given != help_.end() && given->task_id == task.id; ++given) task.helps.push_back(given->at);
-}
-
-// Hands the complete task over, unless the next one was shown in the same millisecond: such tasks wait
-// for one another and go by id.
-void TaskReader::HandOver(std::optional<int64_t> next_shown_at, const Visit& visit) {
-  const bool tie = next_shown_at == task_.shown_at;
-  if (tie || !same_moment_.empty()) same_moment_.push_back(std::move(task_));
-  if (tie) return;
-  if (same_moment_.empty()) {
-    visit(task_);  // the usual case: no copy
-    return;
-  }
-  std::sort(same_moment_.begin(), same_moment_.end(),
-            [](const TaskRecord& a, const TaskRecord& b) { return a.id < b.id; });
-  for (TaskRecord& task : same_moment_) visit(task);
-  same_moment_.clear();
+                                [](const HelpOfTask& row, int64_t id) { return row.task_id < id; });
+  if (given == help_.end() || given->task_id != task.id) return;
+  task.helps = std::move(given->times);
+  task.helps_left_out = given->left_out;
 }
 
 }  // namespace history

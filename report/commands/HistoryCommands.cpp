@@ -2,9 +2,11 @@
 #include "report/commands/HistoryCommands.h"
 
 #include <memory>
+#include <string>
 
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "history/Writable.h"
 #include "report/commands/OutputFile.h"
 #include "report/table/CsvRows.h"
 #include "report/table/HistoryCsv.h"
@@ -18,6 +20,25 @@ constexpr const char* kProgram = "column-addition: ";
 
 void SayWhatWasNotRead(const history::OpenedForReading& opened, std::ostream& err) {
   if (!opened.companions_ignored.empty()) err << kProgram << opened.companions_ignored << "\n";
+}
+
+std::string Counted(int64_t count, const char* thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+// One line for what was not read, when anything was.
+void SayWhatWasLeftOut(const history::LeftOut& left_out, std::ostream& err) {
+  std::string line;
+  if (left_out.tasks > 0) {
+    line = Counted(left_out.tasks, "task") + " with values the program cannot have written " +
+           (left_out.tasks == 1 ? "was" : "were") + " left out";
+  }
+  if (left_out.checks > 0 || left_out.helps > 0) {
+    line += (line.empty() ? "" : "; ") + Counted(left_out.checks, "check") + " and " +
+            Counted(left_out.helps, "help") + " that the program cannot have written, or beyond the " +
+            std::to_string(history::kKeptPerTask) + " a task keeps of each, were left out";
+  }
+  if (!line.empty()) err << kProgram << line << "\n";
 }
 
 }  // namespace
@@ -40,6 +61,7 @@ int PrintHistory(const std::string& history_path, std::ostream& terminal, std::o
     }
     history::HistoryReader reader(*opened.database);
     WriteHistoryText(reader, out);
+    SayWhatWasLeftOut({reader.LeftOutTasks()}, err);
     return 0;
   } catch (const std::exception& error) {
     err << kProgram << error.what() << "\n";
@@ -55,13 +77,15 @@ int ExportHistoryCsv(const std::string& history_path, const std::string& csv_pat
     // Made whole beside the old export before it takes its place: a history found damaged half-way
     // leaves the old export as it was.
     OutputFile csv(target);
+    history::LeftOut left_out;
     if (opened.database) {
       history::HistoryReader reader(*opened.database);
-      WriteHistoryCsv(reader, csv.Stream());
+      left_out = WriteHistoryCsv(reader, csv.Stream());
     } else {
       WriteHistoryCsvHeader(csv.Stream());
     }
     csv.Commit();
+    SayWhatWasLeftOut(left_out, err);
     return 0;
   } catch (const OutputRefused& refused) {
     err << kProgram << "cannot write " << csv_path << ": " << refused.what() << "\n";

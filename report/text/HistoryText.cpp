@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "diagnosis/Diagnosis.h"
 #include "report/figures/DiagnosisInput.h"
@@ -47,9 +48,19 @@ std::string Steps(const history::TaskRecord& task) {
   return task.checks.empty() ? (text.empty() ? "no check" : "no check, " + text) : text;
 }
 
+// The checks and helps of the task that were not read: ", 1999001 more checks not read".
+std::string NotRead(const history::TaskRecord& task) {
+  std::string text;
+  for (const auto& [count, what] : {std::pair{task.checks_left_out, " more checks"},
+                                    std::pair{task.helps_left_out, " more helps"}}) {
+    if (count > 0) text += ", " + std::to_string(count) + what;
+  }
+  return text.empty() ? text : text + " not read";
+}
+
 void WriteTask(const history::TaskRecord& task, std::ostream& out) {
   out << "    " << LocalTime(task.shown_at) << "  " << task.addend1 << " + " << task.addend2 << " = "
-      << task.addend1 + task.addend2 << "  " << Steps(task) << "  ->  "
+      << task.addend1 + task.addend2 << "  " << Steps(task) << NotRead(task) << "  ->  "
       << history::OutcomeName(task.outcome) << (task.point_given ? ", point" : "") << "\n";
 }
 
