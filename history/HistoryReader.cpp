@@ -53,11 +53,7 @@ std::vector<std::string> HistoryReader::Pupils() {
   return pupils;
 }
 
-int64_t HistoryReader::LeftOutTasks() {
-  Statement statement(database_, "SELECT count(*) FROM tasks t WHERE NOT " + WritableTaskRow("t"));
-  statement.Step();
-  return statement.Int(0);
-}
+int64_t HistoryReader::TaskRows() { return database_.QueryInt("SELECT count(*) FROM tasks"); }
 
 // One pass over the pupil's part of the index on (pupil, shown_at, outcome), which holds all it
 // needs of the tasks, with one look into the checks' index per task.

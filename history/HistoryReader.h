@@ -59,8 +59,10 @@ class HistoryReader {
 
   // The pupils with at least one task, by name; a pupil shows in every report just when it is here.
   std::vector<std::string> Pupils();
-  // The tasks with values the lesson cannot write (Writable.h): no report reads them.
-  int64_t LeftOutTasks();
+  // Every row of the tasks table, those with values the lesson cannot write too (Writable.h), which
+  // no report reads: what a report read of every pupil's tasks, less this, is what it left out. A
+  // count of them all would read every task again.
+  int64_t TaskRows();
   PupilSummary Summary(const std::string& pupil);
   // The tasks with their checks and help, read in this snapshot.
   TaskReader& Tasks() { return tasks_; }

@@ -1,11 +1,13 @@
 // The task statements. A pupil's part of the history: the tasks joined with their checks in the order
-// of the pupil's index (a range read in it, tasks shown in one millisecond sorted among themselves),
-// and the part's help read beforehand. The whole history: three ordered scans walked side by side, so
-// ten years stream through without a join, a sort or being held in memory. Only tasks the lesson can
-// have written are read, and no more of a task's checks and help than it writes (Writable.h).
+// of the pupil's index (a range read in it without a sort), and the part's help read beforehand. The
+// whole history: three ordered scans walked side by side, so ten years stream through without a join,
+// a sort or being held in memory. No statement sorts what another hand may have made endless: SQLite
+// sorts in memory here (HistoryFile.cpp). Only tasks the lesson can have written are read, and no
+// more of a task's checks and help than it writes (Writable.h).
 #include "history/TaskReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "history/Database.h"
@@ -26,22 +28,28 @@ std::string Query(std::string_view select, std::string_view filter_and_order) {
 }
 
 // A range's tasks come as tasks_by_pupil holds them, by (shown_at, outcome, id), and each task's
-// checks as checks_by_task does; SQLite puts tasks shown in the same millisecond back in the order
-// recorded by sorting each such group alone, however large. The latest tasks are found by that index
-// too, but fetched by id, so SQLite sorts their few rows in a temporary B-tree.
+// checks as checks_by_task does: an order SQLite reads without sorting. Tasks shown in the same
+// millisecond are put back in the order recorded as they are handed over.
 std::string PupilRange() {
   return "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 AND " + WritableTaskRow("t") + " ";
 }
-std::string PupilLatest() {
-  return "WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 AND " + WritableTaskRow("tasks") +
-         " ORDER BY shown_at DESC, id DESC LIMIT ?2) ";
-}
-constexpr std::string_view kAsRecorded = "ORDER BY t.shown_at, t.id, c.id";
+constexpr std::string_view kByIndexOrder = "ORDER BY t.shown_at, t.outcome, t.id, c.id";
 
-// The help given in the same tasks, a task's in the order given.
-std::string HelpOf(std::string_view filter) {
-  return Query("SELECT h.task_id, h.at FROM tasks t JOIN helps h ON h.task_id = t.id ",
-               Query(filter, "ORDER BY h.task_id, h.id"));
+// The help given in the range's tasks, by task and in the order given: read through helps_by_task
+// for each task id of the range in turn, which needs no sort.
+std::string RangeHelp() {
+  return "SELECT h.task_id, h.at FROM helps h WHERE h.task_id IN (SELECT t.id FROM tasks t " +
+         PupilRange() + ") ORDER BY h.task_id, h.id";
+}
+
+// The latest tasks are the range from the shown_at of the `count`th latest on, less the tasks of
+// that millisecond beyond the count.
+std::string LatestStart() {
+  return "SELECT shown_at FROM tasks t WHERE pupil = ?1 AND " + WritableTaskRow("t") +
+         " ORDER BY shown_at DESC LIMIT 1 OFFSET ?2";
+}
+std::string CountFrom() {
+  return "SELECT count(*) FROM tasks t WHERE pupil = ?1 AND shown_at >= ?2 AND " + WritableTaskRow("t");
 }
 
 // Steps `rows` (ordered by the task id in column 0; `has_row` tells whether one is current) past the
@@ -57,8 +65,13 @@ bool TakeRowsOf(Statement& rows, bool has_row, int64_t task_id, Take take) {
   return has_row;
 }
 
+// Of a task's checks or helps, the first kKeptPerTask are looked at and the rest only counted.
+bool WithinKept(size_t kept, int64_t left_out) {
+  return static_cast<int64_t>(kept) + left_out < kKeptPerTask;
+}
+
 void KeepOrCountHelp(int64_t at, std::vector<int64_t>& kept, int64_t& left_out) {
-  if (kept.size() < static_cast<size_t>(kKeptPerTask) && IsWritableTime(at)) {
+  if (WithinKept(kept.size(), left_out) && IsWritableTime(at)) {
     kept.push_back(at);
   } else {
     ++left_out;
@@ -73,8 +86,8 @@ struct TaskReader::Statements {
   Statement every_help;
   Statement between;
   Statement between_help;
-  Statement last;
-  Statement last_help;
+  Statement latest_start;
+  Statement count_from;
 };
 
 TaskReader::TaskReader(Database& database)
@@ -85,10 +98,9 @@ TaskReader::TaskReader(Database& database)
                         WritableTaskRow("t") + " ORDER BY id"),
           Statement(database, "SELECT task_id, at, boxes, is_right FROM checks ORDER BY task_id, id"),
           Statement(database, "SELECT task_id, at FROM helps ORDER BY task_id, id"),
-          Statement(database, Query(kTaskWithChecks, Query(PupilRange(), kAsRecorded))),
-          Statement(database, HelpOf(PupilRange())),
-          Statement(database, Query(kTaskWithChecks, Query(PupilLatest(), kAsRecorded))),
-          Statement(database, HelpOf(PupilLatest()))}) {}
+          Statement(database, Query(kTaskWithChecks, Query(PupilRange(), kByIndexOrder))),
+          Statement(database, RangeHelp()), Statement(database, LatestStart()),
+          Statement(database, CountFrom())}) {}
 
 TaskReader::~TaskReader() = default;
 
@@ -102,8 +114,9 @@ void TaskReader::Every(const Visit& visit) {
     FillTaskFromRow(statements_->every, task_);
     has_check = TakeRowsOf(statements_->every_check, has_check, task_.id,
                            [this](const Statement& row) { AddCheck(row, 1); });
-    has_help = TakeRowsOf(statements_->every_help, has_help, task_.id,
-                          [this](const Statement& row) { AddHelp(row.Int(1)); });
+    has_help = TakeRowsOf(statements_->every_help, has_help, task_.id, [this](const Statement& row) {
+      KeepOrCountHelp(row.Int(1), task_.helps, task_.helps_left_out);
+    });
     visit(task_);
   }
   statements_->every.Reset();
@@ -120,20 +133,36 @@ void TaskReader::Between(const std::string& pupil, int64_t from, int64_t to, con
 }
 
 void TaskReader::Last(const std::string& pupil, int64_t count, const Visit& visit) {
-  for (Statement* statement : {&statements_->last, &statements_->last_help}) {
-    statement->Reset();
-    statement->Bind(1, pupil).Bind(2, count);
-  }
-  Walk(statements_->last, statements_->last_help, visit);
+  if (count <= 0) return;
+  Statement& start = statements_->latest_start;
+  start.Reset();
+  start.Bind(1, pupil).Bind(2, count - 1);
+  // Fewer tasks than `count`: all of them.
+  const int64_t from = start.Step() ? start.Int(0) : std::numeric_limits<int64_t>::min();
+  start.Reset();
+  Statement& in_range = statements_->count_from;
+  in_range.Reset();
+  in_range.Bind(1, pupil).Bind(2, from);
+  in_range.Step();
+  int64_t beyond_count = std::max<int64_t>(0, in_range.Int(0) - count);
+  in_range.Reset();
+  Between(pupil, from, std::numeric_limits<int64_t>::max(), [&](TaskRecord& task) {
+    if (beyond_count > 0) {
+      --beyond_count;
+    } else {
+      visit(task);
+    }
+  });
 }
 
 // A task is complete when the first row of the next one (or the end) shows its checks are all in.
 void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
   ReadHelp(help);
+  same_moment_.clear();
   bool have_task = false;
   while (tasks.Step()) {
     if (!have_task || tasks.Int(0) != task_.id) {
-      if (have_task) visit(task_);
+      if (have_task) HandOver(tasks.Int(2), visit);
       FillTaskFromRow(tasks, task_);
       TakeHelpOf(task_);
       have_task = true;
@@ -141,15 +170,16 @@ void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
     if (!tasks.IsNull(kCheckColumn)) AddCheck(tasks, kCheckColumn);
   }
   tasks.Reset();
-  if (have_task) visit(task_);
+  if (have_task) HandOver(std::nullopt, visit);
 }
 
 // A check past the most a task keeps is counted, its boxes not even read; so is one the lesson cannot
 // have written.
 void TaskReader::AddCheck(const Statement& row, int first_column) {
   std::optional<CheckRecord> check;
-  if (task_.checks.size() < static_cast<size_t>(kKeptPerTask))
+  if (WithinKept(task_.checks.size(), task_.checks_left_out)) {
     check = CheckFromRow(row, first_column, task_);
+  }
   if (check) {
     task_.checks.push_back(std::move(*check));
   } else {
@@ -157,9 +187,7 @@ void TaskReader::AddCheck(const Statement& row, int first_column) {
   }
 }
 
-void TaskReader::AddHelp(int64_t at) { KeepOrCountHelp(at, task_.helps, task_.helps_left_out); }
-
-// The range's help, each task's as AddHelp would keep it, the rest only counted: a million helps of one
+// The range's help, each task's as much as it keeps, the rest only counted: a million helps of one
 // task take no more room than its thousand.
 void TaskReader::ReadHelp(Statement& help) {
   help_.clear();
@@ -177,6 +205,22 @@ void TaskReader::TakeHelpOf(TaskRecord& task) {
   if (given == help_.end() || given->task_id != task.id) return;
   task.helps = std::move(given->times);
   task.helps_left_out = given->left_out;
+}
+
+// Hands the complete task over, unless the next one was shown in the same millisecond: such tasks wait
+// for one another and go by id.
+void TaskReader::HandOver(std::optional<int64_t> next_shown_at, const Visit& visit) {
+  const bool tie = next_shown_at == task_.shown_at;
+  if (tie || !same_moment_.empty()) same_moment_.push_back(std::move(task_));
+  if (tie) return;
+  if (same_moment_.empty()) {
+    visit(task_);  // the usual case: no copy
+    return;
+  }
+  std::sort(same_moment_.begin(), same_moment_.end(),
+            [](const TaskRecord& a, const TaskRecord& b) { return a.id < b.id; });
+  for (TaskRecord& task : same_moment_) visit(task);
+  same_moment_.clear();
 }
 
 }  // namespace history

@@ -41,9 +41,9 @@ class TaskReader {
  private:
   void Walk(Statement& tasks, Statement& help, const Visit& visit);
   void AddCheck(const Statement& row, int first_column);
-  void AddHelp(int64_t at);
   void ReadHelp(Statement& help);
   void TakeHelpOf(TaskRecord& task);
+  void HandOver(std::optional<int64_t> next_shown_at, const Visit& visit);
 
   struct HelpOfTask {
     int64_t task_id = 0;
@@ -51,12 +51,13 @@ class TaskReader {
     int64_t left_out = 0;
   };
 
-  // The tasks, their checks and their help, each by task id; a pupil's range; a pupil's latest. Kept
-  // behind this header, so that its readers never see SQLite.
+  // The tasks, their checks and their help, each by task id; a pupil's range and its help; where a
+  // pupil's latest tasks start. Kept behind this header, so that its readers never see SQLite.
   struct Statements;
   std::unique_ptr<Statements> statements_;
-  TaskRecord task_;               // refilled from row to row
-  std::vector<HelpOfTask> help_;  // the help of the tasks asked for, by task id
+  TaskRecord task_;                      // refilled from row to row
+  std::vector<HelpOfTask> help_;         // the help of the tasks asked for, by task id
+  std::vector<TaskRecord> same_moment_;  // tasks shown in one millisecond, waiting to go by id
 };
 
 // A visitor that keeps each task, after those already in `tasks`.

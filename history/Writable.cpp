@@ -8,9 +8,11 @@
 namespace history {
 namespace {
 
+// The unary plus keeps SQLite from seeking by these bounds: a statement's own range on shown_at (a
+// week, say) is what its index should be searched by, not ten thousand years.
 std::string Between(std::string_view table, std::string_view column, int64_t low, int64_t high) {
-  return std::string(table) + "." + std::string(column) + " BETWEEN " + std::to_string(low) + " AND " +
-         std::to_string(high);
+  return "+" + std::string(table) + "." + std::string(column) + " BETWEEN " + std::to_string(low) +
+         " AND " + std::to_string(high);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ int PrintHistory(const std::string& history_path, std::ostream& terminal, std::o
       return 0;
     }
     history::HistoryReader reader(*opened.database);
-    WriteHistoryText(reader, out);
-    SayWhatWasLeftOut({reader.LeftOutTasks()}, err);
+    const int64_t counted = WriteHistoryText(reader, out);
+    SayWhatWasLeftOut({reader.TaskRows() - counted}, err);
     return 0;
   } catch (const std::exception& error) {
     err << kProgram << error.what() << "\n";

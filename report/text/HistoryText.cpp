@@ -66,17 +66,19 @@ void WriteTask(const history::TaskRecord& task, std::ostream& out) {
 
 }  // namespace
 
-void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
+int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
   const std::vector<std::string> pupils = reader.Pupils();
   if (pupils.empty()) {
     out << "No tasks in the history yet.\n";
-    return;
+    return 0;
   }
+  int64_t counted = 0;
   const int64_t now_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
   for (const std::string& pupil : pupils) {
     const history::PupilSummary summary = reader.Summary(pupil);
+    counted += summary.tasks;
     out << PupilTitle(pupil) << ": " << summary.tasks << (summary.tasks == 1 ? " task" : " tasks")
         << " on " << summary.days << (summary.days == 1 ? " day" : " days")
         << ", right at the first check " << summary.first_try << " of " << summary.checked
@@ -86,6 +88,7 @@ void WriteHistoryText(history::HistoryReader& reader, std::ostream& out) {
     reader.Tasks().Last(pupil, kLastTasksShown,
                         [&out](const history::TaskRecord& task) { WriteTask(task, out); });
   }
+  return counted;
 }
 
 }  // namespace report

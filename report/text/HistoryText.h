@@ -1,6 +1,7 @@
 // `--history`: for each pupil the tasks, days, first-try share and the last ten tasks, as text.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "history/HistoryReader.h"
@@ -9,6 +10,7 @@ namespace report {
 
 inline constexpr int kLastTasksShown = 10;
 
-void WriteHistoryText(history::HistoryReader& reader, std::ostream& out);
+// Returns how many tasks the pupils' lines count.
+int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out);
 
 }  // namespace report
