@@ -1,5 +1,6 @@
 // The task statements. A pupil's part of the history: the tasks joined with their checks in the order
-// of the pupil's index (a range read in it without a sort), and the part's help read beforehand. The
+// of the pupil's index (a range read in it without a sort), and the part's help read beforehand in
+// the same order. The
 // whole history: three ordered scans walked side by side, so ten years stream through without a join,
 // a sort or being held in memory. No statement sorts what another hand may have made endless: SQLite
 // sorts in memory here (HistoryFile.cpp). Only tasks the lesson can have written are read, and no
@@ -17,10 +18,22 @@
 namespace history {
 namespace {
 
+// The id of a task's first check (or help) past the kKeptPerTask it keeps, the largest id when there
+// is none: a bound SQLite seeks the index by, so a task with a million rows costs as much as one with
+// a thousand. Asked once per task.
+std::string FirstBeyondKept(std::string_view table) {
+  return "coalesce((SELECT id FROM " + std::string(table) +
+         " WHERE task_id = t.id ORDER BY id LIMIT 1 OFFSET " + std::to_string(kKeptPerTask) +
+         "), 9223372036854775807)";
+}
+
 // A task's columns and one of its checks a row (none for a task never checked).
-constexpr std::string_view kTaskWithChecks =
-    "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
-    "t.point_given, c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id ";
+std::string TaskWithChecks() {
+  return "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
+         "t.point_given, c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id "
+         "AND c.id < " +
+         FirstBeyondKept("checks") + " ";
+}
 constexpr int kCheckColumn = 9;
 
 std::string Query(std::string_view select, std::string_view filter_and_order) {
@@ -35,11 +48,11 @@ std::string PupilRange() {
 }
 constexpr std::string_view kByIndexOrder = "ORDER BY t.shown_at, t.outcome, t.id, c.id";
 
-// The help given in the range's tasks, by task and in the order given: read through helps_by_task
-// for each task id of the range in turn, which needs no sort.
+// The help given in the range's tasks, in the order of their checks (see above); sorted by task when
+// read, as the rows kept are few.
 std::string RangeHelp() {
-  return "SELECT h.task_id, h.at FROM helps h WHERE h.task_id IN (SELECT t.id FROM tasks t " +
-         PupilRange() + ") ORDER BY h.task_id, h.id";
+  return "SELECT t.id, h.at FROM tasks t JOIN helps h ON h.task_id = t.id AND h.id < " +
+         FirstBeyondKept("helps") + " " + PupilRange() + "ORDER BY t.shown_at, t.outcome, t.id, h.id";
 }
 
 // The latest tasks are the range from the shown_at of the `count`th latest on, less the tasks of
@@ -78,6 +91,16 @@ void KeepOrCountHelp(int64_t at, std::vector<int64_t>& kept, int64_t& left_out) 
   }
 }
 
+// The rows of `task_id` in `count_statement`'s table less the `read` of them that were read.
+int64_t RowsBeyond(Statement& count_statement, int64_t task_id, int64_t read) {
+  count_statement.Reset();
+  count_statement.Bind(1, task_id);
+  count_statement.Step();
+  const int64_t rows = count_statement.Int(0);
+  count_statement.Reset();
+  return rows - read;
+}
+
 }  // namespace
 
 struct TaskReader::Statements {
@@ -88,6 +111,8 @@ struct TaskReader::Statements {
   Statement between_help;
   Statement latest_start;
   Statement count_from;
+  Statement checks_of_task;
+  Statement helps_of_task;
 };
 
 TaskReader::TaskReader(Database& database)
@@ -98,9 +123,11 @@ TaskReader::TaskReader(Database& database)
                         WritableTaskRow("t") + " ORDER BY id"),
           Statement(database, "SELECT task_id, at, boxes, is_right FROM checks ORDER BY task_id, id"),
           Statement(database, "SELECT task_id, at FROM helps ORDER BY task_id, id"),
-          Statement(database, Query(kTaskWithChecks, Query(PupilRange(), kByIndexOrder))),
+          Statement(database, Query(TaskWithChecks(), Query(PupilRange(), kByIndexOrder))),
           Statement(database, RangeHelp()), Statement(database, LatestStart()),
-          Statement(database, CountFrom())}) {}
+          Statement(database, CountFrom()),
+          Statement(database, "SELECT count(*) FROM checks WHERE task_id = ?1"),
+          Statement(database, "SELECT count(*) FROM helps WHERE task_id = ?1")}) {}
 
 TaskReader::~TaskReader() = default;
 
@@ -162,7 +189,10 @@ void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
   bool have_task = false;
   while (tasks.Step()) {
     if (!have_task || tasks.Int(0) != task_.id) {
-      if (have_task) HandOver(tasks.Int(2), visit);
+      if (have_task) {
+        CountChecksBeyondKept();
+        HandOver(tasks.Int(2), visit);
+      }
       FillTaskFromRow(tasks, task_);
       TakeHelpOf(task_);
       have_task = true;
@@ -170,7 +200,16 @@ void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
     if (!tasks.IsNull(kCheckColumn)) AddCheck(tasks, kCheckColumn);
   }
   tasks.Reset();
-  if (have_task) HandOver(std::nullopt, visit);
+  if (!have_task) return;
+  CountChecksBeyondKept();
+  HandOver(std::nullopt, visit);
+}
+
+// The statements read a task's rows up to the most it keeps; those past them are only counted.
+void TaskReader::CountChecksBeyondKept() {
+  const int64_t read = static_cast<int64_t>(task_.checks.size()) + task_.checks_left_out;
+  if (read == kKeptPerTask)
+    task_.checks_left_out += RowsBeyond(statements_->checks_of_task, task_.id, read);
 }
 
 // A check past the most a task keeps is counted, its boxes not even read; so is one the lesson cannot
@@ -197,6 +236,13 @@ void TaskReader::ReadHelp(Statement& help) {
     KeepOrCountHelp(help.Int(1), help_.back().times, help_.back().left_out);
   }
   help.Reset();
+  for (HelpOfTask& given : help_) {
+    const int64_t read = static_cast<int64_t>(given.times.size()) + given.left_out;
+    if (read == kKeptPerTask)
+      given.left_out += RowsBeyond(statements_->helps_of_task, given.task_id, read);
+  }
+  std::sort(help_.begin(), help_.end(),
+            [](const HelpOfTask& a, const HelpOfTask& b) { return a.task_id < b.task_id; });
 }
 
 void TaskReader::TakeHelpOf(TaskRecord& task) {

@@ -41,6 +41,7 @@ class TaskReader {
  private:
   void Walk(Statement& tasks, Statement& help, const Visit& visit);
   void AddCheck(const Statement& row, int first_column);
+  void CountChecksBeyondKept();
   void ReadHelp(Statement& help);
   void TakeHelpOf(TaskRecord& task);
   void HandOver(std::optional<int64_t> next_shown_at, const Visit& visit);
