@@ -8,8 +8,9 @@
 
 namespace history {
 
-// Times from 2000-01-01 to 2200-01-01 (UTC): any clock the lesson runs under, with room to spare.
-inline constexpr int64_t kEarliestWritableMs = 946684800000;
+// Times from 1970-01-01, where a clock never set starts, to 2200-01-01 (UTC): any clock the lesson
+// runs under, and few enough months for the page's chart of them.
+inline constexpr int64_t kEarliestWritableMs = 0;
 inline constexpr int64_t kLatestWritableMs = 7258118400000;
 // Each addend has at most three digits, each drawn from 0..8.
 inline constexpr int64_t kLargestWritableAddend = 888;
