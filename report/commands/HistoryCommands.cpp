@@ -26,17 +26,23 @@ std::string Counted(int64_t count, const char* thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-// One line for what was not read, when anything was.
+const char* WasOrWere(int64_t count) { return count == 1 ? " was" : " were"; }
+
+// One line for what was not read, when anything was: "1 task with values the program cannot have
+// written was left out; 1999003 checks that ... were left out".
 void SayWhatWasLeftOut(const history::LeftOut& left_out, std::ostream& err) {
   std::string line;
   if (left_out.tasks > 0) {
-    line = Counted(left_out.tasks, "task") + " with values the program cannot have written " +
-           (left_out.tasks == 1 ? "was" : "were") + " left out";
+    line = Counted(left_out.tasks, "task") + " with values the program cannot have written" +
+           WasOrWere(left_out.tasks) + " left out";
   }
-  if (left_out.checks > 0 || left_out.helps > 0) {
-    line += (line.empty() ? "" : "; ") + Counted(left_out.checks, "check") + " and " +
-            Counted(left_out.helps, "help") + " that the program cannot have written, or beyond the " +
-            std::to_string(history::kKeptPerTask) + " a task keeps of each, were left out";
+  std::string rows;
+  if (left_out.checks > 0) rows = Counted(left_out.checks, "check");
+  if (left_out.helps > 0) rows += (rows.empty() ? "" : " and ") + Counted(left_out.helps, "help");
+  if (!rows.empty()) {
+    line += (line.empty() ? "" : "; ") + rows + " that the program cannot have written, or past the " +
+            std::to_string(history::kKeptPerTask) + " a task keeps," +
+            WasOrWere(left_out.checks + left_out.helps) + " left out";
   }
   if (!line.empty()) err << kProgram << line << "\n";
 }
