@@ -55,8 +55,8 @@ std::vector<std::string> HistoryReader::Pupils() {
 
 int64_t HistoryReader::TaskRows() { return database_.QueryInt("SELECT count(*) FROM tasks"); }
 
-// One pass over the pupil's part of the index on (pupil, shown_at, outcome), which holds all it
-// needs of the tasks, with one look into the checks' index per task.
+// One pass over the pupil's part of the index on (pupil, shown_at, outcome), with one look at each
+// task's row (whether the lesson can have written it) and one into the checks' index.
 PupilSummary HistoryReader::Summary(const std::string& pupil) {
   Statement statement(database_,
                       "SELECT shown_at, outcome, EXISTS (SELECT 1 FROM checks c WHERE c.task_id = t.id) "
