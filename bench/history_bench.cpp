@@ -4,6 +4,10 @@
 //   history_bench make FOLDER [DAYS]
 //                                 writes FOLDER/history.sqlite: 2 pupils x 40 tasks x DAYS (3650)
 //                                 days; prints "history_tasks", "history_checks", "history_size_bytes"
+//   history_bench crafted FOLDER checks|helps|moment
+//                                 writes FOLDER/history.sqlite: 30 days as above, and on the latest
+//                                 task of AS 2,000,001 checks, a million helps, or 300,000 copies of
+//                                 it shown in the same millisecond: what another hand can write
 //   history_bench record FOLDER   records into FOLDER/history.sqlite; prints "record_call_p99_ms",
 //                                 "record_call_max_ms" (the lesson's thread) and "commit_p99_ms"
 //                                 (one event's transaction, on the writer's thread)
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,6 +122,36 @@ void Make(const std::string& folder, int days) {
               static_cast<long long>(status.st_size));
 }
 
+// Rows no lesson writes, added by SQL in one statement each to a month of daily use.
+void MakeCrafted(const std::string& folder, const std::string& kind) {
+  Make(folder, 30);
+  constexpr const char* kCounted =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1), "
+      "latest AS (SELECT * FROM tasks WHERE pupil = 'AS' ORDER BY id DESC LIMIT 1) ";
+  const char* insert = nullptr;
+  int64_t count = 0;
+  if (kind == "checks") {
+    insert =
+        "INSERT INTO checks(task_id, at, boxes, is_right) SELECT id, shown_at + i % 1000, '__123', 0 "
+        "FROM n, latest";
+    count = 2000001;
+  } else if (kind == "helps") {
+    insert = "INSERT INTO helps(task_id, at) SELECT id, shown_at + i % 1000 FROM n, latest";
+    count = 1000000;
+  } else if (kind == "moment") {
+    insert =
+        "INSERT INTO tasks(run_id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, "
+        "point_given) SELECT run_id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, "
+        "point_given FROM n, latest";
+    count = 300000;
+  } else {
+    throw std::runtime_error("no such crafted history: " + kind);
+  }
+  history::Database db(folder + "/" + history::kHistoryFileName, SQLITE_OPEN_READWRITE);
+  history::Statement(db, std::string(kCounted) + insert).Bind(1, count).Run();
+  db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
@@ -171,12 +206,17 @@ void Record(const std::string& folder) {
 
 int main(int argc, char** argv) {
   const bool make = argc >= 3 && std::strcmp(argv[1], "make") == 0;
-  if (!(make && argc <= 4) && !(argc == 3 && std::strcmp(argv[1], "record") == 0)) {
-    std::fprintf(stderr, "usage: history_bench make FOLDER [DAYS] | record FOLDER\n");
+  const bool crafted = argc == 4 && std::strcmp(argv[1], "crafted") == 0;
+  if (!(make && argc <= 4) && !crafted && !(argc == 3 && std::strcmp(argv[1], "record") == 0)) {
+    std::fprintf(stderr,
+                 "usage: history_bench make FOLDER [DAYS] | crafted FOLDER checks|helps|moment | "
+                 "record FOLDER\n");
     return 2;
   }
   try {
-    if (make) {
+    if (crafted) {
+      MakeCrafted(argv[2], argv[3]);
+    } else if (make) {
       Make(argv[2], argc == 4 ? std::atoi(argv[3]) : kTenYears);
     } else {
       Record(argv[2]);

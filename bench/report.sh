@@ -4,6 +4,9 @@
 # history, and the size of the page, beside their goals (judged on the processor time, which a
 # loaded machine does not inflate). The table of every task (--history-csv,
 # the menu's second entry) is written on request only, not with the page; its time is shown apart.
+# Then histories another hand made (a month of use, and on one task 2,000,001 checks, a million
+# helps, or 300,000 copies of it shown in one millisecond): the wall time and peak memory of the page
+# and of the CSV, twice each.
 #
 #   bench/report.sh BUILD_FOLDER       # a folder where the `benchmarks` target is built
 #   RUNS=9 bench/report.sh build-bench
@@ -60,4 +63,25 @@ for history in ten-years:3650:500 one-year:365:50; do
     "<= 1024 kB" "$(verdict "$(stat -c %s "$folder/page.html")" 1048576)"
   printf "%-40s %-22s %-22s %-12s %s\n" "  --history-csv on request ($(($(stat -c %s "$folder/tasks.csv") / 1048576)) MB)" \
     "$(spread "$folder/times-csv.txt")" "$(spread "$folder/cpu-csv.txt")" "" ""
+done
+
+# Two runs of `column-addition ARGS...` in the folder $1: "wall s / peak MB" of each.
+time_and_memory() {
+  local folder=$1 line=""
+  shift
+  for run in 1 2; do
+    (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/time -f "%e %M" -o "$folder/peak.txt" \
+      "$program" "$@" >/dev/null 2>&1)
+    line+=$(awk '{ printf "%.2f s / %.0f MB   ", $1, $2 / 1024 }' "$folder/peak.txt")
+  done
+  echo "$line"
+}
+
+printf "\n%-40s %s\n" "crafted histories, two runs" "wall / peak memory"
+for kind in checks helps moment; do
+  folder=$work/crafted-$kind
+  mkdir -p "$folder"
+  "$generator" crafted "$folder" "$kind" >/dev/null
+  printf "%-40s %s\n" "--report, $kind" "$(time_and_memory "$folder" --report page.html)"
+  printf "%-40s %s\n" "--history-csv, $kind" "$(time_and_memory "$folder" --history-csv tasks.csv)"
 done

@@ -38,8 +38,9 @@ inline constexpr int64_t kBoxesHold = PowerOfTen(history::kSumBoxes);
 constexpr int32_t AsBoxesShow(int64_t number) { return static_cast<int32_t>(number % kBoxesHold); }
 
 // The number the sum boxes (as MistakeKind.h describes them) show, or -1 when they show none: all
-// blank, or a blank between digits.
+// blank, a blank between digits, or more boxes than there are.
 constexpr int32_t ShownNumber(std::string_view boxes) {
+  if (boxes.size() > static_cast<size_t>(history::kSumBoxes)) return -1;
   const size_t first_digit = boxes.find_first_not_of(history::kBlankBox);
   if (first_digit == std::string_view::npos) return -1;
   int32_t number = 0;

@@ -4,6 +4,7 @@
 #include "history/Database.h"
 #include "history/LocalCalendar.h"
 #include "history/TaskRows.h"
+#include "history/Writable.h"
 
 namespace history {
 
@@ -38,22 +39,29 @@ HistoryReader::~HistoryReader() {
   sqlite3_exec(database_.Handle(), "COMMIT", nullptr, nullptr, nullptr);
 }
 
-// From the runs, which are few: a task always belongs to the run that chose its pupil.
+// The pupils are the names of the tasks, whatever the runs say: each found by one step into the
+// pupil's index from the one before, so a ten-year history costs no more than a day's. The first step
+// starts below every name: SQLite orders any number before any text.
 std::vector<std::string> HistoryReader::Pupils() {
-  Statement statement(database_,
-                      "SELECT pupil FROM runs r WHERE pupil IS NOT NULL GROUP BY pupil "
-                      "HAVING EXISTS (SELECT 1 FROM tasks t WHERE t.pupil = r.pupil) ORDER BY pupil");
+  Statement next(database_,
+                 "SELECT min(pupil) FROM tasks t WHERE pupil > ?1 AND " + WritableTaskRow("t"));
   std::vector<std::string> pupils;
-  while (statement.Step()) pupils.push_back(statement.Text(0));
+  for (next.Bind(1, int64_t{0}); next.Step() && !next.IsNull(0); next.Bind(1, pupils.back())) {
+    pupils.push_back(next.Text(0));
+    next.Reset();
+  }
   return pupils;
 }
 
-// One pass over the pupil's part of the index on (pupil, shown_at, outcome), which holds all it
-// needs of the tasks, with one look into the checks' index per task.
+int64_t HistoryReader::TaskRows() { return database_.QueryInt("SELECT count(*) FROM tasks"); }
+
+// One pass over the pupil's part of the index on (pupil, shown_at, outcome), with one look at each
+// task's row (whether the lesson can have written it) and one into the checks' index.
 PupilSummary HistoryReader::Summary(const std::string& pupil) {
   Statement statement(database_,
                       "SELECT shown_at, outcome, EXISTS (SELECT 1 FROM checks c WHERE c.task_id = t.id) "
-                      "FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil = ?1 ORDER BY shown_at");
+                      "FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil = ?1 AND " +
+                          WritableTaskRow("t") + " ORDER BY shown_at");
   statement.Bind(1, pupil);
   PupilSummary summary;
   summary.pupil = pupil;

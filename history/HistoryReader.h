@@ -57,8 +57,12 @@ class HistoryReader {
   HistoryReader(const HistoryReader&) = delete;
   HistoryReader& operator=(const HistoryReader&) = delete;
 
-  // The pupils with at least one task, by name.
+  // The pupils with at least one task, by name; a pupil shows in every report just when it is here.
   std::vector<std::string> Pupils();
+  // Every row of the tasks table, those with values the lesson cannot write too (Writable.h), which
+  // no report reads: what a report read of every pupil's tasks, less this, is what it left out. A
+  // count of them all would read every task again.
+  int64_t TaskRows();
   PupilSummary Summary(const std::string& pupil);
   // The tasks with their checks and help, read in this snapshot.
   TaskReader& Tasks() { return tasks_; }

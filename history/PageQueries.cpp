@@ -4,14 +4,15 @@
 
 #include "history/Database.h"
 #include "history/Outcome.h"
+#include "history/Writable.h"
 
 namespace history {
 
 // The tasks come in the order of the pupil's index and are counted here: SQLite would sort them all
 // again to group them, as it cannot tell that the quarter grows with the time.
 std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil) {
-  Statement statement(database,
-                      "SELECT shown_at, outcome IS ?2 FROM tasks WHERE pupil = ?1 ORDER BY shown_at");
+  Statement statement(database, "SELECT shown_at, outcome IS ?2 FROM tasks t WHERE pupil = ?1 AND " +
+                                    WritableTaskRow("t") + " ORDER BY shown_at");
   statement.Bind(1, pupil).Bind(2, static_cast<int64_t>(Outcome::kFirstTry));
   std::vector<QuarterCounts> quarters;
   while (statement.Step()) {

@@ -1,22 +1,39 @@
 // The task statements. A pupil's part of the history: the tasks joined with their checks in the order
-// of the pupil's index (a range read in it without a sort), and the part's help read beforehand. The
+// of the pupil's index (a range read in it without a sort), and the part's help read beforehand in
+// the same order. The
 // whole history: three ordered scans walked side by side, so ten years stream through without a join,
-// a sort or being held in memory.
+// a sort or being held in memory. No statement sorts what another hand may have made endless: SQLite
+// sorts in memory here (HistoryFile.cpp). Only tasks the lesson can have written are read, and no
+// more of a task's checks and help than it writes (Writable.h).
 #include "history/TaskReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "history/Database.h"
 #include "history/TaskRows.h"
+#include "history/Writable.h"
 
 namespace history {
 namespace {
 
+// The id of a task's first check (or help) past the kKeptPerTask it keeps, the largest id when there
+// is none: a bound SQLite seeks the index by, so a task with a million rows costs as much as one with
+// a thousand. Asked once per task.
+std::string FirstBeyondKept(std::string_view table) {
+  return "coalesce((SELECT id FROM " + std::string(table) +
+         " WHERE task_id = t.id ORDER BY id LIMIT 1 OFFSET " + std::to_string(kKeptPerTask) +
+         "), 9223372036854775807)";
+}
+
 // A task's columns and one of its checks a row (none for a task never checked).
-constexpr std::string_view kTaskWithChecks =
-    "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
-    "t.point_given, c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id ";
+std::string TaskWithChecks() {
+  return "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
+         "t.point_given, c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id "
+         "AND c.id < " +
+         FirstBeyondKept("checks") + " ";
+}
 constexpr int kCheckColumn = 9;
 
 std::string Query(std::string_view select, std::string_view filter_and_order) {
@@ -25,20 +42,27 @@ std::string Query(std::string_view select, std::string_view filter_and_order) {
 
 // A range's tasks come as tasks_by_pupil holds them, by (shown_at, outcome, id), and each task's
 // checks as checks_by_task does: an order SQLite reads without sorting. Tasks shown in the same
-// millisecond are put back in the order recorded as they are handed over. The latest tasks are
-// found by that index too, but fetched by id, so SQLite sorts their few rows in a temporary B-tree
-// whatever the order asked; asked by (shown_at, id) they come in the order recorded, ties too, and
-// the sort compares one column less (measured a little cheaper than the index's order).
-constexpr std::string_view kPupilRange = "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 ";
-constexpr std::string_view kPupilLatest =
-    "WHERE t.id IN (SELECT id FROM tasks WHERE pupil = ?1 ORDER BY shown_at DESC, id DESC LIMIT ?2) ";
+// millisecond are put back in the order recorded as they are handed over.
+std::string PupilRange() {
+  return "WHERE t.pupil = ?1 AND t.shown_at >= ?2 AND t.shown_at < ?3 AND " + WritableTaskRow("t") + " ";
+}
 constexpr std::string_view kByIndexOrder = "ORDER BY t.shown_at, t.outcome, t.id, c.id";
-constexpr std::string_view kAsRecorded = "ORDER BY t.shown_at, t.id, c.id";
 
-// The help given in the same tasks, a task's in the order given.
-std::string HelpOf(std::string_view filter) {
-  return Query("SELECT h.task_id, h.at FROM tasks t JOIN helps h ON h.task_id = t.id ",
-               Query(filter, "ORDER BY h.task_id, h.id"));
+// The help given in the range's tasks, in the order of their checks (see above); sorted by task when
+// read, as the rows kept are few.
+std::string RangeHelp() {
+  return "SELECT t.id, h.at FROM tasks t JOIN helps h ON h.task_id = t.id AND h.id < " +
+         FirstBeyondKept("helps") + " " + PupilRange() + "ORDER BY t.shown_at, t.outcome, t.id, h.id";
+}
+
+// The latest tasks are the range from the shown_at of the `count`th latest on, less the tasks of
+// that millisecond beyond the count.
+std::string LatestStart() {
+  return "SELECT shown_at FROM tasks t WHERE pupil = ?1 AND " + WritableTaskRow("t") +
+         " ORDER BY shown_at DESC LIMIT 1 OFFSET ?2";
+}
+std::string CountFrom() {
+  return "SELECT count(*) FROM tasks t WHERE pupil = ?1 AND shown_at >= ?2 AND " + WritableTaskRow("t");
 }
 
 // Steps `rows` (ordered by the task id in column 0; `has_row` tells whether one is current) past the
@@ -54,6 +78,29 @@ bool TakeRowsOf(Statement& rows, bool has_row, int64_t task_id, Take take) {
   return has_row;
 }
 
+// Of a task's checks or helps, the first kKeptPerTask are looked at and the rest only counted.
+bool WithinKept(size_t kept, int64_t left_out) {
+  return static_cast<int64_t>(kept) + left_out < kKeptPerTask;
+}
+
+void KeepOrCountHelp(int64_t at, std::vector<int64_t>& kept, int64_t& left_out) {
+  if (WithinKept(kept.size(), left_out) && IsWritableTime(at)) {
+    kept.push_back(at);
+  } else {
+    ++left_out;
+  }
+}
+
+// The rows of `task_id` in `count_statement`'s table less the `read` of them that were read.
+int64_t RowsBeyond(Statement& count_statement, int64_t task_id, int64_t read) {
+  count_statement.Reset();
+  count_statement.Bind(1, task_id);
+  count_statement.Step();
+  const int64_t rows = count_statement.Int(0);
+  count_statement.Reset();
+  return rows - read;
+}
+
 }  // namespace
 
 struct TaskReader::Statements {
@@ -62,21 +109,25 @@ struct TaskReader::Statements {
   Statement every_help;
   Statement between;
   Statement between_help;
-  Statement last;
-  Statement last_help;
+  Statement latest_start;
+  Statement count_from;
+  Statement checks_of_task;
+  Statement helps_of_task;
 };
 
 TaskReader::TaskReader(Database& database)
     : statements_(new Statements{
           Statement(database,
                     "SELECT id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, "
-                    "point_given FROM tasks ORDER BY id"),
+                    "point_given FROM tasks t WHERE " +
+                        WritableTaskRow("t") + " ORDER BY id"),
           Statement(database, "SELECT task_id, at, boxes, is_right FROM checks ORDER BY task_id, id"),
           Statement(database, "SELECT task_id, at FROM helps ORDER BY task_id, id"),
-          Statement(database, Query(kTaskWithChecks, Query(kPupilRange, kByIndexOrder))),
-          Statement(database, HelpOf(kPupilRange)),
-          Statement(database, Query(kTaskWithChecks, Query(kPupilLatest, kAsRecorded))),
-          Statement(database, HelpOf(kPupilLatest))}) {}
+          Statement(database, Query(TaskWithChecks(), Query(PupilRange(), kByIndexOrder))),
+          Statement(database, RangeHelp()), Statement(database, LatestStart()),
+          Statement(database, CountFrom()),
+          Statement(database, "SELECT count(*) FROM checks WHERE task_id = ?1"),
+          Statement(database, "SELECT count(*) FROM helps WHERE task_id = ?1")}) {}
 
 TaskReader::~TaskReader() = default;
 
@@ -88,11 +139,11 @@ void TaskReader::Every(const Visit& visit) {
   bool has_help = statements_->every_help.Step();
   while (statements_->every.Step()) {
     FillTaskFromRow(statements_->every, task_);
-    has_check = TakeRowsOf(statements_->every_check, has_check, task_.id, [this](const Statement& row) {
-      task_.checks.push_back(CheckFromRow(row, 1, task_));
+    has_check = TakeRowsOf(statements_->every_check, has_check, task_.id,
+                           [this](const Statement& row) { AddCheck(row, 1); });
+    has_help = TakeRowsOf(statements_->every_help, has_help, task_.id, [this](const Statement& row) {
+      KeepOrCountHelp(row.Int(1), task_.helps, task_.helps_left_out);
     });
-    has_help = TakeRowsOf(statements_->every_help, has_help, task_.id,
-                          [this](const Statement& row) { task_.helps.push_back(row.Int(1)); });
     visit(task_);
   }
   statements_->every.Reset();
@@ -109,11 +160,26 @@ void TaskReader::Between(const std::string& pupil, int64_t from, int64_t to, con
 }
 
 void TaskReader::Last(const std::string& pupil, int64_t count, const Visit& visit) {
-  for (Statement* statement : {&statements_->last, &statements_->last_help}) {
-    statement->Reset();
-    statement->Bind(1, pupil).Bind(2, count);
-  }
-  Walk(statements_->last, statements_->last_help, visit);
+  if (count <= 0) return;
+  Statement& start = statements_->latest_start;
+  start.Reset();
+  start.Bind(1, pupil).Bind(2, count - 1);
+  // Fewer tasks than `count`: all of them.
+  const int64_t from = start.Step() ? start.Int(0) : std::numeric_limits<int64_t>::min();
+  start.Reset();
+  Statement& in_range = statements_->count_from;
+  in_range.Reset();
+  in_range.Bind(1, pupil).Bind(2, from);
+  in_range.Step();
+  int64_t beyond_count = std::max<int64_t>(0, in_range.Int(0) - count);
+  in_range.Reset();
+  Between(pupil, from, std::numeric_limits<int64_t>::max(), [&](TaskRecord& task) {
+    if (beyond_count > 0) {
+      --beyond_count;
+    } else {
+      visit(task);
+    }
+  });
 }
 
 // A task is complete when the first row of the next one (or the end) shows its checks are all in.
@@ -123,27 +189,68 @@ void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
   bool have_task = false;
   while (tasks.Step()) {
     if (!have_task || tasks.Int(0) != task_.id) {
-      if (have_task) HandOver(tasks.Int(2), visit);
+      if (have_task) {
+        CountChecksBeyondKept();
+        HandOver(tasks.Int(2), visit);
+      }
       FillTaskFromRow(tasks, task_);
-      AddHelp(task_);
+      TakeHelpOf(task_);
       have_task = true;
     }
-    if (!tasks.IsNull(kCheckColumn)) task_.checks.push_back(CheckFromRow(tasks, kCheckColumn, task_));
+    if (!tasks.IsNull(kCheckColumn)) AddCheck(tasks, kCheckColumn);
   }
   tasks.Reset();
-  if (have_task) HandOver(std::nullopt, visit);
+  if (!have_task) return;
+  CountChecksBeyondKept();
+  HandOver(std::nullopt, visit);
 }
 
+// The statements read a task's rows up to the most it keeps; those past them are only counted.
+void TaskReader::CountChecksBeyondKept() {
+  const int64_t read = static_cast<int64_t>(task_.checks.size()) + task_.checks_left_out;
+  if (read == kKeptPerTask)
+    task_.checks_left_out += RowsBeyond(statements_->checks_of_task, task_.id, read);
+}
+
+// A check past the most a task keeps is counted, its boxes not even read; so is one the lesson cannot
+// have written.
+void TaskReader::AddCheck(const Statement& row, int first_column) {
+  std::optional<CheckRecord> check;
+  if (WithinKept(task_.checks.size(), task_.checks_left_out)) {
+    check = CheckFromRow(row, first_column, task_);
+  }
+  if (check) {
+    task_.checks.push_back(std::move(*check));
+  } else {
+    ++task_.checks_left_out;
+  }
+}
+
+// The range's help, each task's as much as it keeps, the rest only counted: a million helps of one
+// task take no more room than its thousand.
 void TaskReader::ReadHelp(Statement& help) {
   help_.clear();
-  while (help.Step()) help_.push_back({help.Int(0), help.Int(1)});
+  while (help.Step()) {
+    const int64_t task_id = help.Int(0);
+    if (help_.empty() || help_.back().task_id != task_id) help_.push_back({task_id, {}, 0});
+    KeepOrCountHelp(help.Int(1), help_.back().times, help_.back().left_out);
+  }
   help.Reset();
+  for (HelpOfTask& given : help_) {
+    const int64_t read = static_cast<int64_t>(given.times.size()) + given.left_out;
+    if (read == kKeptPerTask)
+      given.left_out += RowsBeyond(statements_->helps_of_task, given.task_id, read);
+  }
+  std::sort(help_.begin(), help_.end(),
+            [](const HelpOfTask& a, const HelpOfTask& b) { return a.task_id < b.task_id; });
 }
 
-void TaskReader::AddHelp(TaskRecord& task) const {
+void TaskReader::TakeHelpOf(TaskRecord& task) {
   auto given = std::lower_bound(help_.begin(), help_.end(), task.id,
-                                [](const HelpRow& row, int64_t id) { return row.task_id < id; });
-  for (; given != help_.end() && given->task_id == task.id; ++given) task.helps.push_back(given->at);
+                                [](const HelpOfTask& row, int64_t id) { return row.task_id < id; });
+  if (given == help_.end() || given->task_id != task.id) return;
+  task.helps = std::move(given->times);
+  task.helps_left_out = given->left_out;
 }
 
 // Hands the complete task over, unless the next one was shown in the same millisecond: such tasks wait

@@ -1,5 +1,6 @@
 // The one reader of tasks: each task with its checks and help, in the order recorded, for the whole
-// history, a pupil's time range or a pupil's latest tasks.
+// history, a pupil's time range or a pupil's latest tasks; only what the lesson can have written
+// (Writable.h).
 #pragma once
 
 #include <algorithm>
@@ -39,21 +40,24 @@ class TaskReader {
 
  private:
   void Walk(Statement& tasks, Statement& help, const Visit& visit);
+  void AddCheck(const Statement& row, int first_column);
+  void CountChecksBeyondKept();
   void ReadHelp(Statement& help);
-  void AddHelp(TaskRecord& task) const;
+  void TakeHelpOf(TaskRecord& task);
   void HandOver(std::optional<int64_t> next_shown_at, const Visit& visit);
 
-  struct HelpRow {
+  struct HelpOfTask {
     int64_t task_id = 0;
-    int64_t at = 0;
+    std::vector<int64_t> times;
+    int64_t left_out = 0;
   };
 
-  // The tasks, their checks and their help, each by task id; a pupil's range; a pupil's latest. Kept
-  // behind this header, so that its readers never see SQLite.
+  // The tasks, their checks and their help, each by task id; a pupil's range and its help; where a
+  // pupil's latest tasks start. Kept behind this header, so that its readers never see SQLite.
   struct Statements;
   std::unique_ptr<Statements> statements_;
   TaskRecord task_;                      // refilled from row to row
-  std::vector<HelpRow> help_;            // the help of the tasks asked for, by task id
+  std::vector<HelpOfTask> help_;         // the help of the tasks asked for, by task id
   std::vector<TaskRecord> same_moment_;  // tasks shown in one millisecond, waiting to go by id
 };
 

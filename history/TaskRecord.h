@@ -30,6 +30,9 @@ struct TaskRecord {
   bool point_given = false;
   std::vector<CheckRecord> checks;
   std::vector<int64_t> helps;
+  // Rows of the task not read: values the lesson cannot write, or more than it ever writes (Writable.h).
+  int64_t checks_left_out = 0;
+  int64_t helps_left_out = 0;
 };
 
 }  // namespace history

@@ -2,6 +2,7 @@
 #include "history/TaskRows.h"
 
 #include "history/Database.h"
+#include "history/Writable.h"
 
 namespace history {
 
@@ -18,12 +19,15 @@ void FillTaskFromRow(const Statement& row, TaskRecord& task) {
   if (!row.IsNull(6)) task.ended_at = row.Int(6);
   task.checks.clear();
   task.helps.clear();
+  task.checks_left_out = 0;
+  task.helps_left_out = 0;
 }
 
-CheckRecord CheckFromRow(const Statement& row, int first_column, const TaskRecord& task) {
+std::optional<CheckRecord> CheckFromRow(const Statement& row, int first_column, const TaskRecord& task) {
   CheckRecord check;
   check.at = row.Int(first_column);
   check.boxes = row.Text(first_column + 1);
+  if (!IsWritableTime(check.at) || !IsWritableBoxes(check.boxes)) return std::nullopt;
   check.right = row.Int(first_column + 2) != 0;
   if (!check.right) check.kinds = KindsOfColumns(task.addend1, task.addend2, check.boxes);
   return check;

@@ -1,6 +1,8 @@
 // Rows of the tasks, checks and help tables turned into records.
 #pragma once
 
+#include <optional>
+
 #include "history/TaskRecord.h"
 
 namespace history {
@@ -12,8 +14,9 @@ class Statement;
 // the next task.
 void FillTaskFromRow(const Statement& row, TaskRecord& task);
 // The check of `task` in columns at, boxes and is_right, from `first_column` on, its columns judged
-// from the boxes (the stored kinds may be those of an older rule).
-CheckRecord CheckFromRow(const Statement& row, int first_column, const TaskRecord& task);
+// from the boxes (the stored kinds may be those of an older rule); none when its time or boxes are
+// not what the lesson writes (Writable.h).
+std::optional<CheckRecord> CheckFromRow(const Statement& row, int first_column, const TaskRecord& task);
 // The outcome stored in a task row's column; a task still open counts as left.
 Outcome OutcomeFromRow(const Statement& row, int column);
 

@@ -2,10 +2,12 @@
 #include "report/commands/HistoryCommands.h"
 
 #include <memory>
+#include <string>
 
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "history/Writable.h"
 #include "report/commands/OutputFile.h"
 #include "report/table/CsvRows.h"
 #include "report/table/HistoryCsv.h"
@@ -19,6 +21,31 @@ constexpr const char* kProgram = "column-addition: ";
 
 void SayWhatWasNotRead(const history::OpenedForReading& opened, std::ostream& err) {
   if (!opened.companions_ignored.empty()) err << kProgram << opened.companions_ignored << "\n";
+}
+
+std::string Counted(int64_t count, const char* thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+const char* WasOrWere(int64_t count) { return count == 1 ? " was" : " were"; }
+
+// One line for what was not read, when anything was: "1 task with values the program cannot have
+// written was left out; 1999003 checks that ... were left out".
+void SayWhatWasLeftOut(const history::LeftOut& left_out, std::ostream& err) {
+  std::string line;
+  if (left_out.tasks > 0) {
+    line = Counted(left_out.tasks, "task") + " with values the program cannot have written" +
+           WasOrWere(left_out.tasks) + " left out";
+  }
+  std::string rows;
+  if (left_out.checks > 0) rows = Counted(left_out.checks, "check");
+  if (left_out.helps > 0) rows += (rows.empty() ? "" : " and ") + Counted(left_out.helps, "help");
+  if (!rows.empty()) {
+    line += (line.empty() ? "" : "; ") + rows + " that the program cannot have written, or past the " +
+            std::to_string(history::kKeptPerTask) + " a task keeps," +
+            WasOrWere(left_out.checks + left_out.helps) + " left out";
+  }
+  if (!line.empty()) err << kProgram << line << "\n";
 }
 
 }  // namespace
@@ -40,7 +67,8 @@ int PrintHistory(const std::string& history_path, std::ostream& terminal, std::o
       return 0;
     }
     history::HistoryReader reader(*opened.database);
-    WriteHistoryText(reader, out, history::NowMs());
+    const int64_t counted = WriteHistoryText(reader, out, history::NowMs());
+    SayWhatWasLeftOut({reader.TaskRows() - counted}, err);
     return 0;
   } catch (const std::exception& error) {
     err << kProgram << error.what() << "\n";
@@ -56,13 +84,15 @@ int ExportHistoryCsv(const std::string& history_path, const std::string& csv_pat
     // Made whole beside the old export before it takes its place: a history found damaged half-way
     // leaves the old export as it was.
     OutputFile csv(target);
+    history::LeftOut left_out;
     if (opened.database) {
       history::HistoryReader reader(*opened.database);
-      WriteHistoryCsv(reader, csv.Stream());
+      left_out = WriteHistoryCsv(reader, csv.Stream());
     } else {
       WriteHistoryCsvHeader(csv.Stream());
     }
     csv.Commit();
+    SayWhatWasLeftOut(left_out, err);
     return 0;
   } catch (const OutputRefused& refused) {
     err << kProgram << "cannot write " << csv_path << ": " << refused.what() << "\n";

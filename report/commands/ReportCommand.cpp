@@ -85,6 +85,8 @@ PageInput CollectPage(const std::string& history_path, const std::filesystem::pa
     if (opened.database) {
       history::HistoryReader reader(*opened.database);
       ReadPupils(reader, *opened.database, score_folder, history::LocalDay(now_ms), input);
+      input.tasks_left_out = reader.TaskRows();
+      for (const PupilFigures& pupil : input.pupils) input.tasks_left_out -= pupil.glance.tasks;
       input.state = HistoryState::kRead;
       input.set_aside = SetAsideHistories(history_path);
       for (PupilFigures& pupil : input.pupils) pupil.glance.history_set_aside = !input.set_aside.empty();

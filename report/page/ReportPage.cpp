@@ -41,6 +41,12 @@ std::string StateNotice(const PageInput& input) {
   return input.pupils.empty() ? "В истории пока нет ни одной задачи." : "";
 }
 
+// Rows made by another hand: the parent learns that the page leaves something out, and how much.
+std::string LeftOutNotice(int64_t tasks) {
+  return "Задачи со значениями, которых программа записать не могла, на странице не показаны: " +
+         Counted(tasks, kTasks) + ".";
+}
+
 }  // namespace
 
 std::string ReportPage(const PageInput& input) {
@@ -59,6 +65,8 @@ std::string ReportPage(const PageInput& input) {
   if (input.state == HistoryState::kRead) {
     for (const SetAsideHistory& aside : input.set_aside)
       page += "<p class=\"notice\">" + Html(SetAsideNotice(aside)) + "</p>";
+    if (input.tasks_left_out > 0)
+      page += "<p class=\"notice\">" + Html(LeftOutNotice(input.tasks_left_out)) + "</p>";
   }
   for (size_t i = 0; i < input.pupils.size(); ++i)
     page += PupilSection(input.pupils[i], static_cast<int>(i) + 1);

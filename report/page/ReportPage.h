@@ -29,6 +29,7 @@ struct PageInput {
   CsvBeside csv;  // the table of every task beside the page; no name: the page says nothing of it
   int64_t made_at = 0;
   std::string history_notice;  // a line for standard error on what was left unread, or empty
+  int64_t tasks_left_out = 0;  // tasks the program cannot have written, not read
 };
 
 std::string ReportPage(const PageInput& input);

@@ -5,10 +5,17 @@
 
 namespace report {
 
-void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
+history::LeftOut WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out) {
+  history::LeftOut left_out{reader.TaskRows()};
   CsvWriter csv(out);
-  reader.Tasks().Every([&csv](const history::TaskRecord& task) { csv.Add(task); });
+  reader.Tasks().Every([&csv, &left_out](const history::TaskRecord& task) {
+    --left_out.tasks;
+    left_out.checks += task.checks_left_out;
+    left_out.helps += task.helps_left_out;
+    csv.Add(task);
+  });
   csv.Finish();
+  return left_out;
 }
 
 }  // namespace report

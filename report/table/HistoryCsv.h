@@ -4,10 +4,12 @@
 #include <ostream>
 
 #include "history/HistoryReader.h"
+#include "history/Writable.h"
 
 namespace report {
 
-// A header row, then the rows of every task in the order recorded (see HistoryCsvRows).
-void WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out);
+// A header row, then the rows of every task in the order recorded (see HistoryCsvRows); returns what
+// the history holds that the rows leave out.
+history::LeftOut WriteHistoryCsv(history::HistoryReader& reader, std::ostream& out);
 
 }  // namespace report

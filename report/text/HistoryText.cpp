@@ -2,6 +2,7 @@
 #include "report/text/HistoryText.h"
 
 #include <string>
+#include <utility>
 
 #include "diagnosis/Diagnosis.h"
 #include "history/LocalCalendar.h"
@@ -47,24 +48,36 @@ std::string Steps(const history::TaskRecord& task) {
   return task.checks.empty() ? (text.empty() ? "no check" : "no check, " + text) : text;
 }
 
+// The checks and helps of the task that were not read: ", 1999001 more checks not read".
+std::string NotRead(const history::TaskRecord& task) {
+  std::string text;
+  for (const auto& [count, what] : {std::pair{task.checks_left_out, " more checks"},
+                                    std::pair{task.helps_left_out, " more helps"}}) {
+    if (count > 0) text += ", " + std::to_string(count) + what;
+  }
+  return text.empty() ? text : text + " not read";
+}
+
 void WriteTask(const history::TaskRecord& task, std::ostream& out) {
   out << "    " << LocalTime(task.shown_at) << "  " << task.addend1 << " + " << task.addend2 << " = "
-      << task.addend1 + task.addend2 << "  " << Steps(task) << "  ->  "
+      << task.addend1 + task.addend2 << "  " << Steps(task) << NotRead(task) << "  ->  "
       << history::OutcomeName(task.outcome) << (task.point_given ? ", point" : "") << "\n";
 }
 
 }  // namespace
 
-void WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int64_t now_ms) {
+int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int64_t now_ms) {
   const std::vector<std::string> pupils = reader.Pupils();
   if (pupils.empty()) {
     out << "No tasks in the history yet.\n";
-    return;
+    return 0;
   }
   // The recent weeks end where the page ends them: with today.
   const int64_t moment_ms = DiagnosisMomentMs(history::LocalDay(now_ms));
+  int64_t counted = 0;
   for (const std::string& pupil : pupils) {
     const history::PupilSummary summary = reader.Summary(pupil);
+    counted += summary.tasks;
     out << PupilTitle(pupil) << ": " << summary.tasks << (summary.tasks == 1 ? " task" : " tasks")
         << " on " << summary.days << (summary.days == 1 ? " day" : " days")
         << ", right at the first check " << summary.first_try << " of " << summary.checked
@@ -74,6 +87,7 @@ void WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int64_t
     reader.Tasks().Last(pupil, kLastTasksShown,
                         [&out](const history::TaskRecord& task) { WriteTask(task, out); });
   }
+  return counted;
 }
 
 }  // namespace report

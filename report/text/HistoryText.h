@@ -11,6 +11,7 @@ namespace report {
 inline constexpr int kLastTasksShown = 10;
 
 // The recent weeks of each pupil's findings end with the local day of `now_ms`, as on the page.
-void WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int64_t now_ms);
+// Returns how many tasks the pupils' lines count.
+int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int64_t now_ms);
 
 }  // namespace report
