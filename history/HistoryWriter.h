@@ -30,6 +30,7 @@ class HistoryWriter {
   void Apply(const ScoreNotSaved& event);
   void Apply(const RunEnded& event);
   void EndTask(int64_t at, Outcome outcome, bool point_given);
+  void FoldTheLogIn();
 
   Database& database_;
   Statement insert_run_;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "history/Database.h"
 #include "history/HistoryReader.h"
+#include "history/HistoryWriter.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
 
@@ -56,6 +58,29 @@ TEST(HistoryRecorderTest, EachTaskComesBackWithItsOutcomeChecksAndHelp) {
   EXPECT_EQ(summary.tasks, 4);
   EXPECT_EQ(summary.first_try, 1);
   EXPECT_EQ(summary.days, 1);
+}
+
+// A parent who copies history.sqlite alone while the child plays takes every task that has ended:
+// sixteen tasks once left twelve in such a copy, the rest still in the log beside it.
+TEST(HistoryRecorderTest, ACopyOfTheFileAloneMissesAtMostTheTaskOnTheScreen) {
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  const std::string copy = folder / "copy.sqlite";
+  history::OpenedForRecording opened = history::OpenForRecording(path);
+  history::HistoryWriter writer(*opened.database);
+  int64_t at = 1000;
+  writer.Write(history::RunStarted{at, "test"});
+  writer.Write(history::PupilChosen{++at, "AS", true});
+  for (int ended = 0; ended < 16; ++ended) {
+    writer.Write(history::TaskShown{++at, 40 + ended, 38, ended});
+    writer.Write(history::Checked{++at, "___7" + std::to_string(ended % 10), false});
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_GE(RecordedTasks(copy).size(), static_cast<size_t>(ended)) << "with a task on the screen";
+    writer.Write(history::Checked{++at, "___" + std::to_string(78 + ended), true});
+    writer.Write(history::TaskSolved{++at, true});
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(RecordedTasks(copy).size(), static_cast<size_t>(ended + 1)) << "after a task ended";
+  }
 }
 
 TEST(HistoryRecorderTest, TwoCopiesInOneFolderBothRecord) {
