@@ -14,6 +14,7 @@ inline constexpr int64_t kQuarterHourMs = 15 * 60 * 1000;
 struct QuarterCounts {
   int64_t start_ms = 0;  // the quarter's first millisecond (UTC)
   int64_t tasks = 0;
+  int64_t checked = 0;  // the tasks checked at least once
   int64_t first_try = 0;
 };
 

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "history/LocalCalendar.h"
+#include "report/figures/FirstTryShare.h"
 #include "report/markup/Markup.h"
 #include "report/words/RussianWords.h"
 
@@ -210,13 +212,13 @@ Markup ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) {
     const double x = kRight - kInset - step * static_cast<double>(shares.size() - 1 - i);
     if ((shares.size() - 1 - i) % label_every == 0)
       svg += PeriodLabel(x, share.first_day, by_month, kWidth);
-    if (share.tasks == 0) {
+    const std::optional<int64_t> percent = FirstTryPercent(share.first_try, share.checked);
+    if (!percent) {
       path += " ";  // a gap: the next point starts a new stretch
       stretch_ended = true;
       continue;
     }
-    const double y = kBottom - (kBottom - kTop) * static_cast<double>(share.first_try) /
-                                   static_cast<double>(share.tasks);
+    const double y = kBottom - (kBottom - kTop) * static_cast<double>(*percent) / 100.0;
     path += stretch_ended ? Literal("M") : Literal("L");
     stretch_ended = false;
     path += Num(x) + "," + Num(y);

@@ -14,7 +14,6 @@
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
-#include "history/LocalCalendar.h"
 #include "lesson/Pupils.h"
 #include "report/commands/BrowserOpener.h"
 #include "report/commands/OutputFile.h"
@@ -65,11 +64,11 @@ void RefuseAPageWithoutItsCsv(const std::string& page_path, const std::string& p
 }
 
 void ReadPupils(history::HistoryReader& reader, history::Database& database,
-                const std::filesystem::path& score_folder, int64_t today, PageInput& input) {
+                const std::filesystem::path& score_folder, int64_t now_ms, PageInput& input) {
   for (const std::string& pupil : reader.Pupils()) {
-    PupilHistory pupil_history = QueryPupil(reader, database, pupil, today);
+    PupilHistory pupil_history = QueryPupil(reader, database, pupil, now_ms);
     pupil_history.score = ReadScoreOnFile((score_folder / pupils::ScoreFileOf(pupil)).string());
-    input.pupils.push_back(MakeFigures(pupil_history, today));
+    input.pupils.push_back(MakeFigures(pupil_history));
   }
 }
 
@@ -84,7 +83,7 @@ PageInput CollectPage(const std::string& history_path, const std::filesystem::pa
     input.history_notice = opened.companions_ignored;
     if (opened.database) {
       history::HistoryReader reader(*opened.database);
-      ReadPupils(reader, *opened.database, score_folder, history::LocalDay(now_ms), input);
+      ReadPupils(reader, *opened.database, score_folder, now_ms, input);
       input.tasks_left_out = reader.TaskRows();
       for (const PupilFigures& pupil : input.pupils) input.tasks_left_out -= pupil.glance.tasks;
       input.state = HistoryState::kRead;

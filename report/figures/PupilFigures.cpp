@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 #include "history/LocalCalendar.h"
@@ -20,6 +21,7 @@ PeriodTotals TotalsOf(const std::vector<DayTotals>& days, int64_t from, int64_t 
   for (const DayTotals& day : days) {
     if (day.day < from || day.day >= to) continue;
     totals.tasks += day.tasks;
+    totals.checked += day.checked;
     totals.first_try += day.first_try;
     ++totals.days;
   }
@@ -36,6 +38,57 @@ void AddEventTimes(const history::TaskRecord& task, std::vector<int64_t>& times)
 int64_t MinutesOf(std::vector<int64_t>& times) {
   std::sort(times.begin(), times.end());
   return RoundedMinutes(history::PractisedMs(times));
+}
+
+int64_t LastEventAt(const history::TaskRecord& task) {
+  std::vector<int64_t> times;
+  AddEventTimes(task, times);
+  return *std::max_element(times.begin(), times.end());
+}
+
+// The chest after the pupil's last task, as the history recorded it.
+int32_t HistoryPoints(const std::vector<history::TaskRecord>& last_tasks) {
+  if (last_tasks.empty()) return 0;
+  const history::TaskRecord& last = last_tasks.back();
+  const bool one_more = last.point_given && last.score < std::numeric_limits<int32_t>::max();
+  return last.score + (one_more ? 1 : 0);
+}
+
+// One score for the glance, the rung and the practice sheet.
+void SetPoints(const PupilHistory& history, const std::optional<RunGoing>& going, Glance& glance) {
+  glance.history_points = HistoryPoints(history.last_tasks);
+  glance.points = glance.history_points;
+  if (going) {
+    glance.points_from = PointsFrom::kRunGoing;
+    return;
+  }
+  switch (history.score.found) {
+    case storage::ScoreFileFound::kScore:
+      glance.points_from = PointsFrom::kScoreFile;
+      glance.points = history.score.points;
+      return;
+    case storage::ScoreFileFound::kNothing:
+      glance.points_from = PointsFrom::kHistory;
+      return;
+    case storage::ScoreFileFound::kUnreadable:
+      glance.points_from = PointsFrom::kUnreadFile;
+      glance.points = 0;
+      return;
+  }
+}
+
+TodayFigure MakeToday(const std::vector<history::TaskRecord>& tasks, int64_t today,
+                      const std::optional<RunGoing>& going) {
+  TodayFigure figure;
+  std::vector<int64_t> times;
+  for (const history::TaskRecord& task : tasks) {
+    if (history::LocalDay(task.shown_at) != today) continue;
+    ++figure.tasks;
+    AddEventTimes(task, times);
+    if (!going || task.id != going->task_on_screen) ++figure.by_outcome[static_cast<int>(task.outcome)];
+  }
+  figure.minutes = MinutesOf(times);
+  return figure;
 }
 
 constexpr int KindIndex(history::MistakeKind kind) { return static_cast<int>(kind); }
@@ -65,17 +118,34 @@ std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarter
   std::vector<DayTotals> days;
   for (const history::QuarterCounts& quarter : quarters) {
     const int64_t day = history::LocalDay(quarter.start_ms);
-    if (days.empty() || days.back().day != day) days.push_back({day, 0, 0});
+    if (days.empty() || days.back().day != day) days.push_back({day});
     days.back().tasks += quarter.tasks;
+    days.back().checked += quarter.checked;
     days.back().first_try += quarter.first_try;
   }
   return days;
 }
 
-Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today) {
+std::optional<RunGoing> RunStillGoing(const PupilHistory& history) {
+  if (history.runs.empty() || history.last_tasks.empty()) return std::nullopt;
+  const history::RunRecord& run = history.runs.back();
+  const history::TaskRecord& last = history.last_tasks.back();
+  if (run.ended_at || last.shown_at < run.started_at) return std::nullopt;
+  const int64_t quiet = history.now_ms - LastEventAt(last);
+  if (quiet < 0 || quiet > kRunGoingQuietMs) return std::nullopt;
+  RunGoing going;
+  going.started_at = run.started_at;
+  going.task_on_screen = last.ended_at ? 0 : last.id;
+  const auto first = history::ShownFrom(history.recent_tasks, run.started_at);
+  going.tasks = history.recent_tasks.cend() - first;
+  if (going.tasks > 0) going.points = HistoryPoints(history.last_tasks) - first->score;
+  return going;
+}
+
+Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today,
+                  const std::optional<RunGoing>& going) {
   Glance glance;
-  glance.points_read = history.score.found != storage::ScoreFileFound::kUnreadable;
-  glance.points = glance.points_read ? history.score.points : 0;
+  SetPoints(history, going, glance);
   for (const DayTotals& day : days) glance.tasks += day.tasks;
   glance.days = static_cast<int64_t>(days.size());
   const int64_t monday = history::MondayOf(today);
@@ -123,10 +193,11 @@ std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by
   };
   const int64_t first_period = period_of(first);
   for (int64_t period = first_period; period <= period_of(last); ++period)
-    shares.push_back({first_day_of(period), 0, 0});
+    shares.push_back({first_day_of(period)});
   for (const DayTotals& day : days) {
     ShareFigure& share = shares[period_of(day.day) - first_period];
     share.tasks += day.tasks;
+    share.checked += day.checked;
     share.first_try += day.first_try;
   }
   return shares;
@@ -162,11 +233,16 @@ std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& 
   return mistakes;
 }
 
-PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
+PupilFigures MakeFigures(const PupilHistory& history) {
   PupilFigures figures;
   figures.pupil = history.pupil;
+  figures.after_clock = history.after_clock;
+  figures.going = RunStillGoing(history);
+  const int64_t clock_today = history::LocalDay(history.now_ms);
+  const int64_t today = PageDay(clock_today, history.last_tasks);
+  figures.today = MakeToday(history.recent_tasks, clock_today, figures.going);
   const std::vector<DayTotals> days = DaysOf(history.quarters);
-  figures.glance = MakeGlance(history, days, today);
+  figures.glance = MakeGlance(history, days, today, figures.going);
   figures.calendar = MakeCalendar(history.recent_tasks, today);
   figures.shares = MakeShares(days, figures.shares_by_month);
   figures.mistakes = MakeMistakes(history.recent_tasks, today);
@@ -178,12 +254,11 @@ PupilFigures MakeFigures(const PupilHistory& history, int64_t today) {
   }
   figures.unsaved_scores = history.unsaved_scores;
   figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, DiagnosisMomentMs(today));
-  const int32_t score = history.last_tasks.empty() ? 0 : history.last_tasks.back().score;
   const auto most_counted = figures.mistakes.empty() || figures.mistakes.front().recent == 0
                                 ? std::nullopt
                                 : std::optional(figures.mistakes.front().kind);
-  figures.practice =
-      ChoosePracticeSheet(figures.diagnosis, most_counted, score, PracticeSeed(history.pupil, today));
+  figures.practice = ChoosePracticeSheet(figures.diagnosis, most_counted, figures.glance.points,
+                                         PracticeSeed(history.pupil, today));
   return figures;
 }
 

@@ -27,13 +27,23 @@ enum class EarlierPeriod {
 // The tasks of some days together.
 struct PeriodTotals {
   int64_t tasks = 0;
+  int64_t checked = 0;  // the tasks checked at least once, of which the first-try share is told
   int64_t first_try = 0;
   int64_t days = 0;  // days with at least one task
 };
 
+// Where the glance's points, and the rung of the page and of its practice sheet, come from.
+enum class PointsFrom {
+  kScoreFile,   // what the chest shows when the lesson starts
+  kHistory,     // no score file: what the history's last task left in the chest
+  kUnreadFile,  // the score file could not be read: the chest starts at 0
+  kRunGoing,    // a run goes on: the chest as it stands now, from the history
+};
+
 struct Glance {
-  int32_t points = 0;       // what the chest shows when the lesson starts
-  bool points_read = true;  // false: the score file could not be read (the chest starts at 0)
+  int32_t points = 0;
+  PointsFrom points_from = PointsFrom::kScoreFile;
+  int32_t history_points = 0;  // what the history's last task left in the chest
   int64_t tasks = 0;
   int64_t days = 0;
   // Monday to today, against the same days of last week: a Thursday is never set beside a whole week.
@@ -51,6 +61,7 @@ struct Glance {
 struct DayTotals {
   int64_t day = 0;
   int64_t tasks = 0;
+  int64_t checked = 0;
   int64_t first_try = 0;
 };
 
@@ -66,6 +77,7 @@ struct DayFigure {
 struct ShareFigure {
   int64_t first_day = 0;
   int64_t tasks = 0;
+  int64_t checked = 0;
   int64_t first_try = 0;
 };
 
@@ -87,9 +99,27 @@ struct MistakeFigure {
   std::optional<MistakeExample> example;  // the latest of the last four weeks
 };
 
+// A run of the pupil still going while the page is made: what it has so far.
+struct RunGoing {
+  int64_t started_at = 0;
+  int64_t tasks = 0;           // the one on the screen too
+  int32_t points = 0;          // given in this run
+  int64_t task_on_screen = 0;  // its id, 0 when the last task has ended
+};
+
+// What today brought, told in the summary.
+struct TodayFigure {
+  int64_t tasks = 0;
+  int64_t minutes = 0;
+  std::array<int64_t, kOutcomeCount> by_outcome{};  // the task on the screen is not counted here
+};
+
 struct PupilFigures {
   std::string pupil;
   Glance glance;
+  TodayFigure today;
+  std::optional<RunGoing> going;
+  AfterTheClock after_clock;
   std::vector<DayFigure> calendar;  // kCalendarWeeks whole weeks, Monday first, ending with this week
   std::vector<ShareFigure> shares;  // every week (or month) from the first task to the last
   bool shares_by_month = false;
@@ -102,9 +132,16 @@ struct PupilFigures {
   PracticeSheet practice;                                   // a new one for each pupil each day
 };
 
-PupilFigures MakeFigures(const PupilHistory& history, int64_t today);
+// As of the history's now_ms, from the page's day (see PageDay).
+PupilFigures MakeFigures(const PupilHistory& history);
 
-Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today);
+// A run counts as going when it is the pupil's last, has not ended and something happened in it
+// within this time; an older one was stopped without its end recorded.
+inline constexpr int64_t kRunGoingQuietMs = 60 * 60 * 1000;
+std::optional<RunGoing> RunStillGoing(const PupilHistory& history);
+
+Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today,
+                  const std::optional<RunGoing>& going);
 std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today);
 // By week, or by month once the history spans a year.
 std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month);

@@ -14,23 +14,37 @@ int64_t RecentFromDay(int64_t today) {
                   today - 2 * kMistakeWindowDays + 1);
 }
 
+int64_t PageDay(int64_t today, const std::vector<history::TaskRecord>& last_tasks) {
+  return last_tasks.empty() ? today : std::max(today, history::LocalDay(last_tasks.back().shown_at));
+}
+
 PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& database,
-                        const std::string& pupil, int64_t today) {
+                        const std::string& pupil, int64_t now_ms) {
   PupilHistory result;
   result.pupil = pupil;
+  result.now_ms = now_ms;
   result.quarters = history::TasksPerQuarterHour(database, pupil);
   history::TaskReader& tasks = reader.Tasks();
-  // One read of the weeks the page and the diagnosis look at, the longer of the two.
-  const int64_t now_ms = DiagnosisMomentMs(today);
+  tasks.Last(pupil, kLastTasksOnPage, history::AppendTo(result.last_tasks));
+  const int64_t clock_today = history::LocalDay(now_ms);
+  const int64_t today = PageDay(clock_today, result.last_tasks);
+  // One read of the weeks the page and the diagnosis look at, the longer of the two, and of every
+  // task after the clock.
+  const int64_t diagnosis_now_ms = DiagnosisMomentMs(today);
   const int64_t page_from = history::LocalMidnightMs(RecentFromDay(today));
   std::vector<history::TaskRecord> lately;
-  tasks.Between(pupil, std::min(page_from, now_ms - kDiagnosisLookBackMs),
+  tasks.Between(pupil,
+                std::min({page_from, diagnosis_now_ms - kDiagnosisLookBackMs,
+                          history::LocalMidnightMs(clock_today)}),
                 std::numeric_limits<int64_t>::max(), history::AppendTo(lately));
+  for (auto task = history::ShownFrom(lately, now_ms + 1); task != lately.cend(); ++task) {
+    ++result.after_clock.tasks;
+    result.after_clock.latest = task->shown_at;
+  }
   result.recent_tasks.assign(
       history::ShownFrom(lately, page_from),
       history::ShownFrom(lately, history::LocalMidnightMs(history::MondayOf(today) + 7)));
-  result.diagnosis_tasks = DiagnosisTasks(tasks, pupil, now_ms, std::move(lately));
-  tasks.Last(pupil, kLastTasksOnPage, history::AppendTo(result.last_tasks));
+  result.diagnosis_tasks = DiagnosisTasks(tasks, pupil, diagnosis_now_ms, std::move(lately));
   result.runs = reader.Runs(pupil);
   result.unsaved_scores = reader.UnsavedScores(pupil);
   return result;

@@ -162,13 +162,21 @@ Markup PupilSection(const PupilFigures& figures, int index) {
 }
 
 Markup SummaryHtml(const PupilFigures& figures) {
-  return "<div class=\"summary\"><h3>" + Html(words::kSummaryHeading) + "</h3><p>" +
-         Html(words::ThisWeekLine(figures.glance) + MainTrouble(figures)) + "</p></div>";
+  const bool on_screen = figures.going && figures.going->task_on_screen != 0;
+  std::string today = words::TodayLine(figures.today, on_screen);
+  if (figures.going) today += words::RunGoingLine(*figures.going, figures.glance.points);
+  Markup html = "<div class=\"summary\"><h3>" + Html(words::kSummaryHeading) + "</h3><p>" + Html(today) +
+                "</p><p>" + Html(words::ThisWeekLine(figures.glance) + MainTrouble(figures)) + "</p>";
+  if (figures.after_clock.tasks > 0)
+    html += "<p>" + Html(words::AfterTheClockLine(figures.after_clock)) + "</p>";
+  return html + "</div>";
 }
 
 Markup GlanceHtml(const Glance& glance, const std::string& pupil) {
   Markup html = "<h3>" + Html(words::kGlanceHeading) + "</h3><dl class=\"glance\">";
-  html += GlanceItem(words::kGlancePoints, Number(glance.points));
+  html += GlanceItem(
+      glance.points_from == PointsFrom::kHistory ? words::kGlancePointsOfHistory : words::kGlancePoints,
+      Number(glance.points));
   html += GlanceItem(words::kGlanceTasks, Number(glance.tasks));
   html += GlanceItem(words::kGlanceDays, Number(glance.days));
   html += GlanceItem(words::kGlanceThisWeek, Number(glance.this_week.tasks));
@@ -179,33 +187,39 @@ Markup GlanceHtml(const Glance& glance, const std::string& pupil) {
     html += "<p class=\"notes\">" + Html(words::PointsBeyondTasks(glance, pupils::ScoreFileOf(pupil))) +
             "</p>";
   }
-  if (!glance.points_read) {
+  if (glance.points_from == PointsFrom::kUnreadFile) {
     html += "<p class=\"notes\">" + Html(words::ScoreUnreadNow(pupils::ScoreFileOf(pupil))) + "</p>";
+  }
+  if (glance.points_from == PointsFrom::kHistory) {
+    html += "<p class=\"notes\">" + Html(words::ScoreFileMissing(glance, pupils::ScoreFileOf(pupil))) +
+            "</p>";
   }
   return html;
 }
 
 Markup HowOftenHtml(const PupilFigures& figures) {
+  // Newest first: the table opens at today, not at five weeks of empty days before it.
   Markup table = Caption(words::kDaysCaption) + HeaderRow(words::kDaysColumns);
-  for (const DayFigure& day : figures.calendar) {
-    if (day.future) continue;
-    table += "<tr>" + Cell(WeekdayDate(day.day)) + Cell(Number(day.tasks), true) +
-             Cell(day.tasks > 0 && day.minutes == 0 ? words::kUnderAMinute : Number(day.minutes), true) +
-             "</tr>";
-  }
   int64_t minutes = 0;
-  for (const DayFigure& day : figures.calendar) minutes += day.minutes;
+  int64_t tasks = 0;
+  for (auto day = figures.calendar.rbegin(); day != figures.calendar.rend(); ++day) {
+    if (day->future) continue;
+    table += "<tr>" + Cell(WeekdayDate(day->day)) + Cell(Number(day->tasks), true) +
+             Cell(words::MinutesCell(day->minutes, day->tasks), true) + "</tr>";
+    minutes += day->minutes;
+    tasks += day->tasks;
+  }
   return "<h3>" + Html(words::kHowOftenHeading) + "</h3>" +
-         Figure(words::CalendarCaption(minutes), CalendarSvg(figures.calendar), table,
+         Figure(words::CalendarCaption(minutes, tasks), CalendarSvg(figures.calendar), table,
                 FigureLayout::kSide);
 }
 
 Markup HowWellHtml(const PupilFigures& figures) {
   Markup bars_table = Caption(words::kOutcomesCaption) + HeaderRow(words::kOutcomesColumns);
-  for (const DayFigure& day : figures.calendar) {
-    if (day.future || day.tasks == 0) continue;
-    bars_table += "<tr>" + Cell(WeekdayDate(day.day));
-    for (const int64_t count : day.by_outcome) bars_table += Cell(Number(count), true);
+  for (auto day = figures.calendar.rbegin(); day != figures.calendar.rend(); ++day) {
+    if (day->future || day->tasks == 0) continue;
+    bars_table += "<tr>" + Cell(WeekdayDate(day->day));
+    for (const int64_t count : day->by_outcome) bars_table += Cell(Number(count), true);
     bars_table += "</tr>";
   }
   Markup html = "<h3>" + Html(words::kHowWellHeading) + "</h3>" +
@@ -214,13 +228,14 @@ Markup HowWellHtml(const PupilFigures& figures) {
   if (figures.shares.empty()) return html;
   Markup share_table =
       Caption(words::kSharesCaption) + HeaderRow(words::SharesColumns(figures.shares_by_month));
-  for (const ShareFigure& share : figures.shares) {
-    if (share.tasks == 0) continue;
+  for (auto share = figures.shares.rbegin(); share != figures.shares.rend(); ++share) {
+    if (share->tasks == 0) continue;
     share_table +=
         "<tr>" +
-        Cell(figures.shares_by_month ? MonthTitle(share.first_day) : ShortDate(share.first_day)) +
-        Cell(Number(share.tasks), true) + Cell(Number(share.first_try), true) +
-        Cell(words::Percent(share.first_try, share.tasks), true) + "</tr>";
+        Cell(figures.shares_by_month ? MonthTitle(share->first_day) : ShortDate(share->first_day)) +
+        Cell(Number(share->tasks), true) + Cell(Number(share->checked), true) +
+        Cell(Number(share->first_try), true) +
+        Cell(words::FirstTryShare(share->first_try, share->checked), true) + "</tr>";
   }
   return html + Figure(words::SharesFigureCaption(figures.shares_by_month),
                        ShareLineSvg(figures.shares, figures.shares_by_month), share_table,
@@ -238,11 +253,14 @@ Markup LastTasksHtml(const PupilFigures& figures) {
   if (figures.last_tasks.empty())
     return html + "<p class=\"empty\">" + Html(words::kNoTasksYet) + "</p>";
   html += "<div class=\"scroll\"><table class=\"last-tasks\">" + HeaderRow(words::kLastTasksColumns);
+  const int64_t on_screen = figures.going ? figures.going->task_on_screen : 0;
   for (auto task = figures.last_tasks.rbegin(); task != figures.last_tasks.rend(); ++task) {
-    html += "<tr>" + Cell(DateTime(task->shown_at)) +
-            Cell(std::to_string(task->addend1) + " + " + std::to_string(task->addend2) + " = " +
+    const bool solving = on_screen != 0 && task->id == on_screen;
+    html += "<tr>" + Cell(DateTime(task->shown_at)) + "<td class=\"sum\">" +
+            Html(std::to_string(task->addend1) + " + " + std::to_string(task->addend2) + " = " +
                  std::to_string(task->addend1 + task->addend2)) +
-            "<td>" + ChecksHtml(*task) + "</td>" + Cell(OutcomeTitle(task->outcome)) + "</tr>";
+            "</td><td>" + ChecksHtml(*task) + "</td>" +
+            Cell(solving ? words::kTaskOnScreen : OutcomeTitle(task->outcome)) + "</tr>";
   }
   return html + "</table></div>";
 }

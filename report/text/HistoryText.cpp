@@ -1,20 +1,24 @@
 // The history as a few lines per pupil for a terminal.
 #include "report/text/HistoryText.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "diagnosis/Diagnosis.h"
 #include "history/LocalCalendar.h"
 #include "report/figures/DiagnosisInput.h"
+#include "report/figures/FirstTryShare.h"
 #include "report/text/DiagnosisText.h"
 #include "report/words/TaskText.h"
 
 namespace report {
 namespace {
 
-std::string Percent(int64_t part, int64_t whole) {
-  return whole == 0 ? "-" : std::to_string((part * 100 + whole / 2) / whole) + "%";
+std::string Percent(int64_t first_try, int64_t checked) {
+  const std::optional<int64_t> percent = FirstTryPercent(first_try, checked);
+  return percent ? std::to_string(*percent) + "%" : "-";
 }
 
 std::string CheckText(const history::CheckRecord& check) {
@@ -82,7 +86,11 @@ int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int6
         << " on " << summary.days << (summary.days == 1 ? " day" : " days")
         << ", right at the first check " << summary.first_try << " of " << summary.checked
         << " checked (" << Percent(summary.first_try, summary.checked) << ")\n";
-    WriteDiagnosisText(diagnosis::Diagnose(DiagnosisTasks(reader, pupil, moment_ms), moment_ms), out);
+    // Tasks recorded after the clock are the latest there are: the recent weeks end with their day.
+    const int64_t pupil_moment_ms =
+        std::max(moment_ms, DiagnosisMomentMs(history::LocalDay(summary.last_shown_at)));
+    WriteDiagnosisText(
+        diagnosis::Diagnose(DiagnosisTasks(reader, pupil, pupil_moment_ms), pupil_moment_ms), out);
     out << "  last tasks:\n";
     reader.Tasks().Last(pupil, kLastTasksShown,
                         [&out](const history::TaskRecord& task) { WriteTask(task, out); });

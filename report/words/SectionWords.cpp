@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "lesson/Ladder.h"
+#include "report/figures/FirstTryShare.h"
 #include "report/figures/PupilHistory.h"
 #include "report/words/DiagnosisWords.h"
 #include "report/words/NextStepsWords.h"
@@ -30,6 +31,11 @@ std::string InTasks(int64_t tasks) { return "в " + Counted(tasks, {"задач�
 
 std::string Weeks(int64_t weeks) { return CountedInWords(weeks, kWeeks, NounGender::kFeminine); }
 
+// The same rounding as MinutesCell's, in words.
+std::string MinutesOfPractice(int64_t minutes, int64_t tasks) {
+  return tasks > 0 && minutes == 0 ? "меньше минуты" : Counted(minutes, kMinutes);
+}
+
 // A history that begins inside the period compared with: the child's first practice, unless an
 // earlier history was set aside.
 std::string NothingEarlier(bool history_set_aside) {
@@ -46,7 +52,8 @@ std::string EarlierShare(const Glance& glance) {
     case EarlierPeriod::kPractised:
       break;
   }
-  return "в те же дни прошлой недели — " + Percent(glance.last_week.first_try, glance.last_week.tasks);
+  return "в те же дни прошлой недели — " +
+         FirstTryShare(glance.last_week.first_try, glance.last_week.checked);
 }
 
 // How the tasks with this kind in the last four weeks compare with the four weeks before.
@@ -68,8 +75,8 @@ std::string MistakeChange(const MistakeFigure& mistake, EarlierPeriod earlier, b
 
 }  // namespace
 
-std::array<const char*, 4> SharesColumns(bool by_month) {
-  return {by_month ? "Месяц" : "Неделя с", "Задач", "Верно сразу", "Доля"};
+std::array<const char*, 5> SharesColumns(bool by_month) {
+  return {by_month ? "Месяц" : "Неделя с", "Задач", "Проверено", "Верно сразу", "Доля"};
 }
 
 std::string SharesFigureCaption(bool by_month) {
@@ -91,8 +98,8 @@ std::string ThisWeekLine(const Glance& glance) {
   if (glance.this_week.tasks == 0) return "На этой неделе занятий пока не было. ";
   return "На этой неделе " + Counted(glance.this_week.tasks, kTasks) + " за " +
          Counted(glance.this_week.days, kDays) + ", верно с первого раза " +
-         Percent(glance.this_week.first_try, glance.this_week.tasks) + " (" + EarlierShare(glance) +
-         "). ";
+         FirstTryShare(glance.this_week.first_try, glance.this_week.checked) + " (" +
+         EarlierShare(glance) + "). ";
 }
 
 std::string WeekComparison(const Glance& glance) {
@@ -123,22 +130,60 @@ std::string ScoreUnreadNow(const std::string& score_file) {
          ") сейчас не читается; программа покажет в сундуке 0 и не изменит этот файл.";
 }
 
+std::string ScoreFileMissing(const Glance& glance, const std::string& score_file) {
+  return "Файла с очками (" + score_file + ") в папке нет; по истории у ученика " +
+         Counted(glance.history_points, kPoints) + " — столько здесь и показано, и ступень по ним. " +
+         "Без этого файла программа начнёт сундук с 0.";
+}
+
+std::string RunGoingLine(const RunGoing& going, int32_t chest) {
+  return "Сейчас идёт занятие, начатое " + DateTime(going.started_at) + ": пока " +
+         Counted(going.tasks, kTasks) + " и " + Counted(going.points, kPoints) +
+         " за него, в сундуке сейчас " + Number(chest) + ". ";
+}
+
+std::string TodayLine(const TodayFigure& today, bool task_on_screen) {
+  if (today.tasks == 0) return "Сегодня занятий пока не было. ";
+  std::string outcomes;
+  for (int outcome = 0; outcome < kOutcomeCount; ++outcome) {
+    if (today.by_outcome[outcome] == 0) continue;
+    outcomes += (outcomes.empty() ? "" : ", ") + Number(today.by_outcome[outcome]) + " " +
+                OutcomeTitle(static_cast<history::Outcome>(outcome));
+  }
+  if (task_on_screen) outcomes += (outcomes.empty() ? "" : ", ") + std::string("1 ") + kTaskOnScreen;
+  return "Сегодня " + Counted(today.tasks, kTasks) + ", " +
+         MinutesOfPractice(today.minutes, today.tasks) + ": " + outcomes + ". ";
+}
+
+std::string AfterTheClockLine(const AfterTheClock& after_clock) {
+  return "Время этих занятий — позже часов компьютера: у " +
+         Counted(after_clock.tasks, {"задачи", "задач", "задач"}) + " (последняя — " +
+         DateTime(after_clock.latest) +
+         ") записано время, которого на часах ещё не было. Возможно, часы переставили или историю "
+         "перенесли с другого компьютера; здесь эти задачи посчитаны по записанному времени.";
+}
+
 std::string PointsBeyondTasks(const Glance& glance, const std::string& score_file) {
   return "Очков в сундуке (" + Number(glance.points) + ") больше, чем задач в истории (" +
          Number(glance.tasks) + "): очки прежних занятий копились в файле с очками (" + score_file +
          "), а сами те задачи остались в отложенной истории.";
 }
 
-std::string CalendarCaption(int64_t minutes) {
+std::string MinutesCell(int64_t minutes, int64_t tasks) {
+  return tasks > 0 && minutes == 0 ? kUnderAMinute : Number(minutes);
+}
+
+std::string CalendarCaption(int64_t minutes, int64_t tasks) {
   return "Последние " + Weeks(kCalendarWeeks) +
          ": чем темнее клетка, тем больше задач; внизу — минуты занятий (всего " +
-         Counted(minutes, kMinutes) + ")";
+         MinutesOfPractice(minutes, tasks) + ")";
 }
 
 std::string OutcomesFigureCaption() { return "Задачи по дням за последние " + Weeks(kCalendarWeeks); }
 
-std::string Percent(int64_t part, int64_t whole) {
-  return whole == 0 ? kNothing : std::to_string((part * 100 + whole / 2) / whole) + "%";
+std::string FirstTryShare(int64_t first_try, int64_t checked) {
+  const std::optional<int64_t> percent = FirstTryPercent(first_try, checked);
+  return percent ? std::to_string(*percent) + "%" : kNothing;
 }
 
 std::string NoMistakesAtAll() {

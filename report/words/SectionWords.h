@@ -28,6 +28,7 @@ inline constexpr const char* kEmptyAnswer = "пусто";
 inline constexpr const char* kUnderAMinute = "<1";
 
 inline constexpr const char* kGlancePoints = "Очки в сундуке";
+inline constexpr const char* kGlancePointsOfHistory = "Очки по истории";
 inline constexpr const char* kGlanceTasks = "Всего задач";
 inline constexpr const char* kGlanceDays = "Дней с занятиями";
 inline constexpr const char* kGlanceThisWeek = "На этой неделе";
@@ -41,7 +42,7 @@ inline constexpr std::array<const char*, 5> kOutcomesColumns = {"День", "В�
                                                                 "С подсказкой", "Не решено"};
 inline constexpr const char* kSharesCaption = "Верно с первого раза";
 // The first column names the period: a month, or the week from its Monday.
-std::array<const char*, 4> SharesColumns(bool by_month);
+std::array<const char*, 5> SharesColumns(bool by_month);
 std::string SharesFigureCaption(bool by_month);
 inline constexpr const char* kMistakesCaption =
     "Задачи с ошибкой: у каждой задачи считается первый ответ, данный до подсказки";
@@ -57,11 +58,24 @@ std::string WeekComparison(const Glance& glance);
 std::string RungText(const Glance& glance);
 // "Файл с очками (ES.txt) сейчас не читается; ...".
 std::string ScoreUnreadNow(const std::string& score_file);
+// No score file: the points and the rung told are the history's.
+std::string ScoreFileMissing(const Glance& glance, const std::string& score_file);
+// A run still going: since when, its tasks and points so far, the chest as it stands.
+std::string RunGoingLine(const RunGoing& going, int32_t chest);
+inline constexpr const char* kTaskOnScreen = "решается сейчас";
+// "Сегодня 6 задач, 12 минут: 4 верно с первого раза, …" or that there was no practice today.
+std::string TodayLine(const TodayFigure& today, bool task_on_screen);
+// Tasks recorded after the clock's now, said once.
+std::string AfterTheClockLine(const AfterTheClock& after_clock);
 // The chest holds points of tasks in a history set aside: why it shows more points than tasks.
 std::string PointsBeyondTasks(const Glance& glance, const std::string& score_file);
-std::string CalendarCaption(int64_t minutes);
+// The minutes of practice as the days' table shows them: under half a minute of a day with tasks is
+// "<1", and the caption's sum of the days says "меньше минуты" then.
+std::string MinutesCell(int64_t minutes, int64_t tasks);
+std::string CalendarCaption(int64_t minutes, int64_t tasks);
 std::string OutcomesFigureCaption();
-std::string Percent(int64_t part, int64_t whole);
+// "64%" of the tasks checked (see FirstTryPercent), or a dash when none was.
+std::string FirstTryShare(int64_t first_try, int64_t checked);
 
 // The kinds of mistakes: when there are none, the list's line, the chart's caption.
 std::string NoMistakesAtAll();

@@ -39,8 +39,9 @@ class FixtureWriter {
   // step is kHelp, or first when `help`; solved when the last check is right, else left open for
   // the next task or the run's end.
   static constexpr const char* kHelp = "help";
-  void Task(int32_t addend1, int32_t addend2, const std::vector<std::string>& steps, bool help = false) {
-    writer_.Write(history::TaskShown{Next(), addend1, addend2, 12});
+  void Task(int32_t addend1, int32_t addend2, const std::vector<std::string>& steps, bool help = false,
+            int32_t score = 12) {
+    writer_.Write(history::TaskShown{Next(), addend1, addend2, score});
     if (help) writer_.Write(history::HelpShown{Next()});
     bool right = false;
     for (const std::string& step : steps) {
@@ -59,6 +60,9 @@ class FixtureWriter {
   void ScoreNotSaved(int32_t score, int error_code, int system_error, const std::string& reason) {
     writer_.Write(history::ScoreNotSaved{Next(), score, error_code, system_error, reason});
   }
+
+  // The run goes on: its end is not recorded.
+  void KeepRunGoing() { run_open_ = false; }
 
   // Plain SQL on the file, for rows as an older program wrote them.
   void Execute(const char* sql) { opened_.database->Execute(sql); }
@@ -169,6 +173,43 @@ inline void TenADayUpToThursday(const std::string& path) {
     writer.StartRun(day, 17, "AS");
     for (int task = 0; task < 10; ++task) writer.Task(12, 13, {"___25"});
   }
+}
+
+// The one day's tasks, every time in the history three days ahead of the clock.
+inline void OneDayThreeDaysAhead(const std::string& path) {
+  OneDay(path);
+  FixtureWriter writer(path);
+  writer.Execute(
+      "UPDATE tasks SET shown_at = shown_at + 259200000, ended_at = ended_at + 259200000;"
+      "UPDATE checks SET at = at + 259200000; UPDATE helps SET at = at + 259200000;"
+      "UPDATE runs SET started_at = started_at + 259200000, ended_at = ended_at + 259200000");
+}
+
+// Twelve tasks: seven right at once, four after a mistake, and one left before any check.
+inline void OneTaskNeverChecked(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 9, "AS");
+  for (int task = 0; task < 7; ++task) writer.Task(12, 13, {"___25"});
+  writer.Task(56, 27, {});
+  for (int task = 0; task < 4; ++task) writer.Task(47, 38, {"___75", "___85"});
+}
+
+// The chest reached 11 with the last task, drawn at 10.
+inline void ElevenPoints(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 9, "AS");
+  writer.Task(12, 13, {"___25"}, false, 9);
+  writer.Task(47, 38, {"___85"}, false, 10);
+}
+
+// A run still going at the page's noon: two tasks solved since 11:00, a third on the screen.
+inline void RunStillGoing(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 11, "AS");
+  writer.Task(12, 13, {"___25"}, false, 5);
+  writer.Task(47, 38, {"___75", "___85"}, false, 6);
+  writer.Task(56, 27, {}, false, 7);
+  writer.KeepRunGoing();
 }
 
 // The year's history, then today a stuck child: eleven checks of one task, and more such tasks; and

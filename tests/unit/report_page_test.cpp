@@ -2,6 +2,7 @@
 // are the fixture's own, and nothing recorded can turn into markup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <sstream>
@@ -44,7 +45,17 @@ struct PageCase {
   std::vector<std::string> page_has;
   std::vector<std::string> page_lacks = {};
   int days_after_fixture_today = 0;  // the page made that many days later
+  bool girls_score_file = true;      // AS.txt holds 57
+  std::function<void(const PageInput&)> also = {};
 };
+
+// The practice sheet is drawn at the page's rung: eleven points bring a three-digit second addend.
+void SheetAtElevenPoints(const PageInput& input) {
+  ASSERT_EQ(input.pupils.size(), 1u);
+  const std::vector<report::PracticeTask>& tasks = input.pupils[0].practice.tasks;
+  EXPECT_TRUE(std::any_of(tasks.begin(), tasks.end(),
+                          [](const report::PracticeTask& task) { return task.second >= 100; }));
+}
 
 using history::MistakeKind;
 
@@ -98,7 +109,13 @@ const PageCase kCases[] = {
      HistoryState::kRead,
      {{"AS", 1, 1, 1, 0, {}, 0}},
      {"<dt>Всего задач</dt><dd>1</dd>",
-      "<td>47 + 38 = 85</td><td>85 ✓</td><td>верно с первого раза</td>", "ошибок нет",
+      // Twenty seconds of practice are under a minute in the table and in its caption alike; the
+      // table opens at today.
+      "(всего меньше минуты)",
+      "Минут</th></tr><tr><td>пн 15 июн</td><td class=\"n\">1</td><td "
+      "class=\"n\">&lt;1</td>",
+      "Сегодня 1 задача, меньше минуты: 1 верно с первого раза.",
+      "<td class=\"sum\">47 + 38 = 85</td><td>85 ✓</td><td>верно с первого раза</td>", "ошибок нет",
       "Мальчик пока не решал задач", "Ступень 4 из 4: оба числа бывают трёхзначными"}},
     {"OneDay",
      report_test::OneDay,
@@ -115,8 +132,9 @@ const PageCase kCases[] = {
       "class=\"n\">1</td>",
       "<td>Забытый перенос</td><td class=\"n\">2</td><td class=\"n\">0</td>"
       "<td>68 + 14: написано 72 — забыт перенос в десятки</td>",
-      "<td>12 + 13 = 25</td><td>25 ✓ (подсказка)</td><td>решено с подсказкой</td>",
-      "<td>15 июн</td><td class=\"n\">6</td><td class=\"n\">2</td><td class=\"n\">33%</td>",
+      "<td class=\"sum\">12 + 13 = 25</td><td>25 ✓ (подсказка)</td><td>решено с подсказкой</td>",
+      "<td>15 июн</td><td class=\"n\">6</td><td class=\"n\">6</td><td class=\"n\">2</td><td "
+      "class=\"n\">33%</td>",
       // The first week has nothing before it to be compared with. Of five first answers before any
       // help, two are what a child who ignores the carry writes and one left a box empty: too few to
       // tell that procedure from slips, and the page names neither.
@@ -170,9 +188,14 @@ const PageCase kCases[] = {
        1}},
      {"<dt>Очки в сундуке</dt><dd>57</dd>", "<dt>Всего задач</dt><dd>400</dd>",
       "<td>Лишний перенос</td><td class=\"n\">10</td><td class=\"n\">9</td>", "по месяцам",
-      "<td>июнь 2026</td><td class=\"n\">16</td><td class=\"n\">8</td><td class=\"n\">50%</td>",
+      // The months' table opens at the newest.
+      "Доля</th></tr><tr><td>июнь 2026</td>",
+      "<td>июнь 2026</td><td class=\"n\">16</td><td class=\"n\">16</td><td class=\"n\">8</td><td "
+      "class=\"n\">50%</td>",
       "файл с очками (ES.txt) не удалось прочитать",
-      "Ступень 1 из 4: однозначные и двузначные числа без нуля в единицах",
+      // The boy has no score file: the history's points, said to be the history's.
+      "<dt>Очки по истории</dt><dd>13</dd>",
+      "Файла с очками (ES.txt) в папке нет; по истории у ученика 13 очков",
       "С понедельника 2 задачи; в те же дни прошлой недели занятий не было."}},
     // An empty answer is no carry, and no carry comes into the units, whatever the row says.
     {"OldLabels",
@@ -186,7 +209,7 @@ const PageCase kCases[] = {
        {{MistakeKind::kLeftEmpty, 1, 0, "55 + 86: ничего не написано"},
         {MistakeKind::kWrongDigit, 1, 0, "41 + 32: написано 74 — другая цифра в единицах"}},
        0}},
-     {"<td>55 + 86 = 141</td><td>пусто ✗, 141 ✓</td>"},
+     {"<td class=\"sum\">55 + 86 = 141</td><td>пусто ✗, 141 ✓</td>"},
      // The practice sheet's note speaks of the carry; the mistakes name none.
      {"Забытый перенос", "Лишний перенос", "забыт перенос", "лишний перенос", "написано ничего"}},
     // Four forgotten carries in three answers are three answers.
@@ -279,6 +302,69 @@ const PageCase kCases[] = {
       "1□5 ✗, 1□5 ✗</span><span class=\"more-checks\">, … ещё 9 попыток …</span>, 85 ✓</td>"}},
 };
 
+// The faults a parent found, one row each.
+const PageCase kFoundCases[] = {
+    // Every time three days ahead: the tasks are Thursday's, in the week, the days, the mistakes and
+    // the diagnosis alike, and one line says why.
+    {"ThreeDaysAhead",
+     report_test::OneDayThreeDaysAhead,
+     HistoryState::kRead,
+     {{"AS",
+       6,
+       1,
+       6,
+       0,
+       {{MistakeKind::kCarryForgotten, 2, 0, "68 + 14: написано 72 — забыт перенос в десятки"},
+        {MistakeKind::kLeftEmpty, 1, 0, "56 + 27: написано 8□ — пустая клетка в единицах"}},
+       0}},
+     {"Время этих занятий — позже часов компьютера: у 6 задач (последняя — 18.06.2026 09:",
+      "На этой неделе 6 задач за 1 день", "<tr><td>чт 18 июн</td><td class=\"n\">6</td>",
+      "Сегодня занятий пока не было."},
+     {"На этой неделе занятий пока не было", "ошибок нет"}},
+    // A task never checked is on neither side of the first-try share: 7 of 11, as --history says.
+    {"TaskNeverChecked",
+     report_test::OneTaskNeverChecked,
+     HistoryState::kRead,
+     {{"AS",
+       12,
+       1,
+       12,
+       0,
+       {{MistakeKind::kCarryForgotten, 4, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       0}},
+     {"верно с первого раза 64%",
+      "<td class=\"n\">12</td><td class=\"n\">11</td><td class=\"n\">7</td><td "
+      "class=\"n\">64%</td>"},
+     {"58%"}},
+    // Only history.sqlite copied: the points and rung are the history's, and the page says so.
+    {"NoScoreFile",
+     report_test::ElevenPoints,
+     HistoryState::kRead,
+     {{"AS", 2, 1, 2, 0, {}, 0}},
+     {"<dt>Очки по истории</dt><dd>11</dd>", "Ступень 4 из 4",
+      "Файла с очками (AS.txt) в папке нет; по истории у ученика 11 очков"},
+     {"<dt>Очки в сундуке</dt><dd>0</dd>", "Ступень 1 из 4"},
+     0,
+     false,
+     SheetAtElevenPoints},
+    // A page made while the child plays: the run is going, with its tasks and the chest as it stands.
+    {"RunStillGoing",
+     report_test::RunStillGoing,
+     HistoryState::kRead,
+     {{"AS",
+       3,
+       1,
+       3,
+       0,
+       {{MistakeKind::kCarryForgotten, 1, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       0}},
+     {"Сейчас идёт занятие, начатое 15.06.2026 11:00: пока 3 задачи и 2 очка за него, в сундуке "
+      "сейчас 7.",
+      "<dt>Очки в сундуке</dt><dd>7</dd>", "<td>—</td><td>решается сейчас</td>",
+      "Сегодня 3 задачи, 1 минута: 1 верно с первого раза, 1 верно после ошибки, 1 решается сейчас."},
+     {"не решено</td>", "<dd>57</dd>"}},
+};
+
 class ReportPageTest : public testing::TestWithParam<PageCase> {
  protected:
   PageInput Collect(const std::string& history_path) {
@@ -293,7 +379,7 @@ TEST_P(ReportPageTest, FiguresAndPageHoldTheFixturesNumbers) {
   const PageCase& test_case = GetParam();
   const std::string history_path = folder_ / "history.sqlite";
   test_case.make(history_path);
-  storage_test::WriteFile(folder_ / "AS.txt", "57");
+  if (test_case.girls_score_file) storage_test::WriteFile(folder_ / "AS.txt", "57");
   const bool had_file = std::filesystem::exists(history_path);
   const std::string before = had_file ? storage_test::ReadFile(history_path) : "";
 
@@ -319,6 +405,7 @@ TEST_P(ReportPageTest, FiguresAndPageHoldTheFixturesNumbers) {
       EXPECT_EQ(report::ExampleText(*figures.mistakes[m].example), expected.mistakes[m].example);
     }
   }
+  if (test_case.also) test_case.also(input);
   const std::string page = report::ReportPage(input);
   for (const std::string& fragment : test_case.page_has)
     EXPECT_NE(page.find(fragment), std::string::npos) << fragment;
@@ -335,6 +422,8 @@ TEST_P(ReportPageTest, FiguresAndPageHoldTheFixturesNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ReportPageTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Found, ReportPageTest, testing::ValuesIn(kFoundCases),
                          [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 // The last day of the one-day fixture: the calendar's and the bars' numbers of today.

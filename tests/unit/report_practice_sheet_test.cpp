@@ -209,9 +209,10 @@ report::PupilFigures FiguresOf(const std::string& pupil, int64_t today,
   }
   report::PupilHistory history;
   history.pupil = pupil;
+  history.now_ms = history::LocalMidnightMs(today) + 12 * 3600 * 1000;
   history.recent_tasks = {task};
   history.last_tasks = {task};
-  return report::MakeFigures(history, today);
+  return report::MakeFigures(history);
 }
 
 TEST(PracticeSeedTest, EachPupilGetsANewSetEachDayAndTheSameOnTheSameDay) {
