@@ -14,34 +14,71 @@
 
 namespace {
 
-constexpr const char* kTitle = "Успехи учеников";
+constexpr const char* kPageTitle = "Успехи учеников";
+constexpr const char* kTableTitle = "Все задачи таблицей";
 
-}  // namespace
-
-tk::MessageBox PageNotOpenedBox(const std::string& page_path, const std::string& why) {
-  return tk::MessageBox(
-      kTitle,
-      "Страница с успехами учеников записана в файл\n" + storage::AbsolutePath(page_path) +
-          ",\nно открыть её в браузере не удалось:\n" + why + ".\nОткройте этот файл в браузере сами.",
-      tk::BoxIcon::kWarning, {{"OK", tk::ModalResult::kOk}}, 0, tk::ModalResult::kOk);
+tk::MessageBox Warning(const char* title, const std::string& text) {
+  return tk::MessageBox(title, text, tk::BoxIcon::kWarning, {{"OK", tk::ModalResult::kOk}}, 0,
+                        tk::ModalResult::kOk);
 }
 
-void ShowPageNotOpened(const std::string& page_path, const std::string& why) {
+// What to look at when a file in the data folder cannot be written, and the program's own line.
+std::string WhyNotWritten(const std::string& path, const std::string& why) {
+  return storage::AbsolutePath(path) +
+         "\nПроверьте, что в этой папке можно писать и что на месте файла\nнет ссылки, папки или "
+         "другого особого файла.\nПричина (как её назвала система):\n" +
+         why;
+}
+
+// The box made twice: once to be measured in the window's fonts, once to be shown in a window made
+// to its size.
+template <typename MakeBox>
+void ShowInItsOwnWindow(const char* title, const MakeBox& make_box) {
   try {
     tk::SdlPlatform::PrepareProcess();
     tk::FontLibrary fonts;
     tk::SdlPlatform platform(kLayoutExtent);
-    tk::Form form(kTitle, tk::colors::kGreen, platform.LayoutScreenSize(), fonts, platform);
-    // A first box, opened once to be measured in the window's fonts: the window is made to its size.
-    tk::MessageBox measured = PageNotOpenedBox(page_path, why);
+    tk::Form form(title, tk::colors::kGreen, platform.LayoutScreenSize(), fonts, platform);
+    tk::MessageBox measured = make_box();
     { const tk::ModalScope opened = form.OpenModal(measured); }
-    platform.OpenSmallWindow(kTitle, LoadBuiltInIcon(), tk::colors::kGreen,
+    platform.OpenSmallWindow(title, LoadBuiltInIcon(), tk::colors::kGreen,
                              {measured.Bounds().width, measured.Bounds().height});
     form.Resize(platform.LayoutScreenSize());
     tk::Application application(platform);
     application.Attach(form);
-    application.ShowModal(PageNotOpenedBox(page_path, why));
+    application.ShowModal(make_box());
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "column-addition: the message on the page cannot be shown: %s\n", error.what());
+    std::fprintf(stderr, "column-addition: the message cannot be shown: %s\n", error.what());
   }
+}
+
+}  // namespace
+
+tk::MessageBox PageNotOpenedBox(const std::string& page_path, const std::string& why) {
+  return Warning(kPageTitle, "Страница с успехами учеников записана в файл\n" +
+                                 storage::AbsolutePath(page_path) +
+                                 ",\nно открыть её в браузере не удалось:\n" + why +
+                                 ".\nОткройте этот файл в браузере сами.");
+}
+
+tk::MessageBox PageNotWrittenBox(const std::string& page_path, const std::string& why) {
+  return Warning(kPageTitle, "Страницу с успехами учеников не удалось записать в файл\n" +
+                                 WhyNotWritten(page_path, why));
+}
+
+tk::MessageBox TableNotWrittenBox(const std::string& csv_path, const std::string& why) {
+  return Warning(kTableTitle,
+                 "Таблицу всех задач не удалось записать в файл\n" + WhyNotWritten(csv_path, why));
+}
+
+void ShowPageNotOpened(const std::string& page_path, const std::string& why) {
+  ShowInItsOwnWindow(kPageTitle, [&] { return PageNotOpenedBox(page_path, why); });
+}
+
+void ShowPageNotWritten(const std::string& page_path, const std::string& why) {
+  ShowInItsOwnWindow(kPageTitle, [&] { return PageNotWrittenBox(page_path, why); });
+}
+
+void ShowTableNotWritten(const std::string& csv_path, const std::string& why) {
+  ShowInItsOwnWindow(kTableTitle, [&] { return TableNotWrittenBox(csv_path, why); });
 }

@@ -1,14 +1,20 @@
-// The parent's word when the page of the menu's «Успехи учеников» was written but did not open.
+// The parent's word when the menu's «Успехи учеников» or «Все задачи таблицей (CSV)» could not do
+// what was asked: the page was not opened, or the page or the table was not written.
 #pragma once
 
 #include <string>
 
 #include "toolkit/MessageBox.h"
 
-// The box: where the page is and why the browser did not show it (`why`, a Russian clause).
+// The boxes: where the file is and why the browser did not show it (`why`, a Russian clause), or why
+// it could not be written (`why`, the line said on standard error).
 tk::MessageBox PageNotOpenedBox(const std::string& page_path, const std::string& why);
+tk::MessageBox PageNotWrittenBox(const std::string& page_path, const std::string& why);
+tk::MessageBox TableNotWrittenBox(const std::string& csv_path, const std::string& why);
 
-// Shows the box in a small window of its own in the middle of the screen until it is answered. A
-// parent who chose the menu entry has no terminal to read; where no window can be opened, one line
+// Each shows its box in a small window of its own in the middle of the screen until it is answered.
+// A parent who chose the menu entry has no terminal to read; where no window can be opened, one line
 // on the standard error stream says so.
 void ShowPageNotOpened(const std::string& page_path, const std::string& why);
+void ShowPageNotWritten(const std::string& page_path, const std::string& why);
+void ShowTableNotWritten(const std::string& csv_path, const std::string& why);

@@ -1,5 +1,7 @@
 // The program entry: the history's outputs, which open no window, or the program's parts and the
 // event loop.
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,10 +10,15 @@
 #include "app/Program.h"
 #include "app/ReportNotice.h"
 #include "history/HistoryFile.h"
+#include "report/commands/BrowserOpener.h"
 #include "report/commands/HistoryCommands.h"
 #include "report/commands/ReportCommand.h"
 
 namespace {
+
+// Started from the desktop's menu, or as if: a desktop to show a window on and no terminal to read a
+// line of trouble in.
+bool FromTheMenu() { return report::DesktopPresent() && isatty(STDERR_FILENO) == 0; }
 
 int RunLesson() {
   try {
@@ -39,10 +46,12 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::kHistory:
       return report::PrintHistory(history::kHistoryFileName, std::cout, std::cerr);
     case CommandLine::Mode::kHistoryCsv:
-      return report::ExportHistoryCsv(history::kHistoryFileName, line->csv_path, std::cerr);
+      return report::ExportHistoryCsv(history::kHistoryFileName, line->csv_path, std::cerr,
+                                      FromTheMenu() ? ShowTableNotWritten : report::NotWrittenNotice());
     case CommandLine::Mode::kReport:
       return report::RunReport(history::kHistoryFileName, line->report_path, std::cout, std::cerr,
-                               ShowPageNotOpened);
+                               ShowPageNotOpened,
+                               FromTheMenu() ? ShowPageNotWritten : report::NotWrittenNotice());
     case CommandLine::Mode::kLesson:
       break;
   }

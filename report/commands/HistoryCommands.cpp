@@ -76,7 +76,9 @@ int PrintHistory(const std::string& history_path, std::ostream& terminal, std::o
   return 1;
 }
 
-int ExportHistoryCsv(const std::string& history_path, const std::string& csv_path, std::ostream& err) {
+int ExportHistoryCsv(const std::string& history_path, const std::string& csv_path, std::ostream& err,
+                     const NotWrittenNotice& not_written) {
+  std::string why;
   try {
     const std::string target = OutputTarget(csv_path, NameOwner::kParent, history_path);
     const history::OpenedForReading opened = history::OpenForReading(history_path);
@@ -95,10 +97,12 @@ int ExportHistoryCsv(const std::string& history_path, const std::string& csv_pat
     SayWhatWasLeftOut(left_out, err);
     return 0;
   } catch (const OutputRefused& refused) {
-    err << kProgram << "cannot write " << csv_path << ": " << refused.what() << "\n";
+    why = "cannot write " + csv_path + ": " + refused.what();
   } catch (const std::exception& error) {
-    err << kProgram << error.what() << "\n";
+    why = error.what();
   }
+  err << kProgram << why << "\n";
+  if (not_written) not_written(csv_path, why);
   return 1;
 }
 

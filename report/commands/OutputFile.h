@@ -1,6 +1,7 @@
 // A file the history's commands write: made whole beside its name and put in place only when complete.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -16,6 +17,10 @@ class OutputRefused : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Told the file an output could not be written to and why (the line said on standard error), for a
+// parent who started it from the desktop's menu and has no terminal to read.
+using NotWrittenNotice = std::function<void(const std::string& path, const std::string& why)>;
 
 // Whose choice the name is. The parent's own name (FILE on the command line) is treated as a score
 // file's is: its links are followed, but not those another user planted in a folder open to all. A

@@ -106,7 +106,8 @@ PageInput CollectPage(const std::string& history_path, const std::filesystem::pa
 }
 
 int WriteReport(const std::string& history_path, const std::string& page_path, std::ostream& err,
-                NameOwner page_name) {
+                NameOwner page_name, const NotWrittenNotice& not_written) {
+  std::string why;
   try {
     const std::string target = OutputTarget(page_path, page_name, history_path);
     RefuseAPageWithoutItsCsv(page_path, target);
@@ -122,16 +123,22 @@ int WriteReport(const std::string& history_path, const std::string& page_path, s
     page.Commit();
     return 0;
   } catch (const OutputRefused& refused) {
-    err << kProgram << "cannot write the page " << page_path << ": " << refused.what() << "\n";
+    why = "cannot write the page " + page_path + ": " + refused.what();
+  } catch (const std::exception& error) {
+    why = "cannot make the page " + page_path + ": " + error.what();
   }
+  err << kProgram << why << "\n";
+  if (not_written) not_written(page_path, why);
   return 1;
 }
 
 int RunReport(const std::string& history_path, const std::string& file, std::ostream& out,
-              std::ostream& err, const PageNotOpenedNotice& not_opened) {
+              std::ostream& err, const PageNotOpenedNotice& not_opened,
+              const NotWrittenNotice& not_written) {
   const std::string page_path = file.empty() ? kDefaultPageName : file;
-  const int status =
-      WriteReport(history_path, page_path, err, file.empty() ? NameOwner::kProgram : NameOwner::kParent);
+  const int status = file.empty()
+                         ? WriteReport(history_path, page_path, err, NameOwner::kProgram, not_written)
+                         : WriteReport(history_path, page_path, err, NameOwner::kParent);
   if (status != 0) return status;
   out << "The parents' page is in " << page_path << "; "
       << CsvBesideThePage(page_path, history_path).command << " writes every task beside it as CSV.\n";
