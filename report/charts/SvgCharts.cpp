@@ -228,22 +228,23 @@ Markup ShareLineSvg(const std::vector<ShareFigure>& shares, bool by_month) {
   return svg + "</svg>";
 }
 
+// Each kind's title stands above its two bars, so the chart is narrow enough for a phone at a label
+// size it can read, and the longest bar leaves room for its count.
 Markup MistakeBarsSvg(const std::vector<MistakeFigure>& mistakes) {
-  constexpr double kLeft = 150, kWidth = 300, kRow = 34;
+  constexpr double kWidth = 330, kBarsWidth = 285, kRow = 52;
   int64_t top = 1;
   for (const MistakeFigure& mistake : mistakes) top = std::max({top, mistake.recent, mistake.before});
-  Markup svg = Open(static_cast<int>(kLeft + kWidth + 50), static_cast<int>(kRow * mistakes.size() + 6),
-                    "mistakes");
+  Markup svg = Open(static_cast<int>(kWidth), static_cast<int>(kRow * mistakes.size() + 4), "mistakes");
   for (size_t i = 0; i < mistakes.size(); ++i) {
     const MistakeFigure& mistake = mistakes[i];
-    const double y = 4 + kRow * static_cast<double>(i);
-    svg += Text(kLeft - 8, y + 17, KindTitle(mistake.kind), " text-anchor=\"end\"");
-    const double recent = kWidth * static_cast<double>(mistake.recent) / static_cast<double>(top);
-    const double before = kWidth * static_cast<double>(mistake.before) / static_cast<double>(top);
-    svg += Rect(kLeft, y + 2, recent, 14, "#c0392b", " class=\"recent\"");
-    svg += Text(kLeft + recent + 4, y + 14, Number(mistake.recent), " class=\"axis\"");
-    svg += Rect(kLeft, y + 18, before, 9, "url(#left-stripes)", " class=\"before\"");
-    svg += Text(kLeft + before + 4, y + 27, Number(mistake.before), " class=\"axis\"");
+    const double y = kRow * static_cast<double>(i);
+    svg += Text(0, y + 14, KindTitle(mistake.kind));
+    const double recent = kBarsWidth * static_cast<double>(mistake.recent) / static_cast<double>(top);
+    const double before = kBarsWidth * static_cast<double>(mistake.before) / static_cast<double>(top);
+    svg += Rect(0, y + 20, recent, 14, "#c0392b", " class=\"recent\"");
+    svg += Text(recent + 4, y + 32, Number(mistake.recent), " class=\"axis\"");
+    svg += Rect(0, y + 36, before, 9, "url(#left-stripes)", " class=\"before\"");
+    svg += Text(before + 4, y + 46, Number(mistake.before), " class=\"axis\"");
   }
   return svg + "</svg>";
 }

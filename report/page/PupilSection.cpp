@@ -165,8 +165,10 @@ Markup SummaryHtml(const PupilFigures& figures) {
   const bool on_screen = figures.going && figures.going->task_on_screen != 0;
   std::string today = words::TodayLine(figures.today, on_screen);
   if (figures.going) today += words::RunGoingLine(*figures.going, figures.glance.points);
-  Markup html = "<div class=\"summary\"><h3>" + Html(words::kSummaryHeading) + "</h3><p>" + Html(today) +
-                "</p><p>" + Html(words::ThisWeekLine(figures.glance) + MainTrouble(figures)) + "</p>";
+  Markup html =
+      "<div class=\"summary\"><h3>" + Html(words::kSummaryHeading) + "</h3><p>" + Html(today) +
+      "</p><p>" +
+      Html(words::KeepSumsTogether(words::ThisWeekLine(figures.glance) + MainTrouble(figures))) + "</p>";
   if (figures.after_clock.tasks > 0)
     html += "<p>" + Html(words::AfterTheClockLine(figures.after_clock)) + "</p>";
   return html + "</div>";

@@ -37,7 +37,7 @@ svg { display: block; max-width: 100%; height: auto; font-size: 12px; }
 svg.calendar { width: 448px; }
 svg.bars { width: 100%; }
 svg.line { width: 100%; }
-svg.mistakes { width: 500px; }
+svg.mistakes { width: 100%; max-width: 420px; }
 svg.defs { position: absolute; }
 svg text.axis { fill: #444; font-size: 12px; }
 svg.calendar text.count { font-size: 17px; }
@@ -58,6 +58,7 @@ table { border-collapse: collapse; font-size: 14px; margin: 6px 0; }
 th, td { border: 1px solid #c9d6c9; padding: 3px 8px; text-align: left; vertical-align: top; }
 th { background: #eef6ee; }
 td.n { text-align: right; }
+td.sum { white-space: nowrap; }
 .numbers { max-height: 15em; overflow: auto; display: inline-block; margin: 4px 0; }
 .numbers caption { text-align: left; font-size: 13px; color: #3c4a3c; }
 .mistake-list { margin: 6px 0; padding-left: 20px; }
@@ -92,10 +93,12 @@ td.n { text-align: right; }
   svg.calendar text { font-size: 15.5px; }
   svg.calendar text.count { font-size: 20px; }
   svg.calendar text.minutes { font-size: 15.5px; }
-  svg.bars, svg.line, svg.mistakes { max-width: none; }
+  svg.bars, svg.line { max-width: none; }
   /* As many screens wide as SvgCharts' kPhoneScreens, which keeps labels off the opening edge. */
   svg.bars, svg.line { width: 240%; }
-  svg.mistakes { width: 500px; }
+  /* A table of the last tasks fits the screen: a sum stays on one line, the other cells wrap. */
+  .last-tasks { font-size: 13px; }
+  .last-tasks th, .last-tasks td { padding: 3px 4px; }
   .numbers { display: block; max-width: 100%; }
   .summary { padding: 2px 10px 8px; }
 }

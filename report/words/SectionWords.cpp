@@ -186,6 +186,16 @@ std::string FirstTryShare(int64_t first_try, int64_t checked) {
   return percent ? std::to_string(*percent) + "%" : kNothing;
 }
 
+std::string KeepSumsTogether(std::string text) {
+  static constexpr std::string_view kPlus = " + ";
+  static constexpr std::string_view kJoinedPlus = "\u00a0+\u00a0";
+  for (size_t at = text.find(kPlus); at != std::string::npos; at = text.find(kPlus, at)) {
+    text.replace(at, kPlus.size(), kJoinedPlus);
+    at += kJoinedPlus.size();
+  }
+  return text;
+}
+
 std::string NoMistakesAtAll() {
   return "За последние " + Weeks(2 * kMistakeWeeks) + " ошибок нет — замечательно!";
 }

@@ -77,6 +77,9 @@ std::string OutcomesFigureCaption();
 // "64%" of the tasks checked (see FirstTryPercent), or a dash when none was.
 std::string FirstTryShare(int64_t first_try, int64_t checked);
 
+// A sum inside a sentence keeps its numbers together: "76 + 25" never breaks beside its plus.
+std::string KeepSumsTogether(std::string text);
+
 // The kinds of mistakes: when there are none, the list's line, the chart's caption.
 std::string NoMistakesAtAll();
 std::string NoMistakesLately();

@@ -26,6 +26,7 @@ constexpr Fixture kFixtures[] = {
     {"year", report_test::TwoPupilsOverAYear},
     {"stuck", report_test::StuckChild},
     {"set-aside", report_test::SetAsideThenOneTask},
+    {"wide-sums", report_test::WideSums},
     // Ten years make a page of megabytes: only the practice sheet's print check asks for it.
     {"ten-years", report_test::TenYears, false},
 };

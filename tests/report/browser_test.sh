@@ -17,14 +17,16 @@ pixels_of() {
 }
 
 # fixture: pupils on the page, colours its charts must hold
-declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2 [stuck]=2 [set-aside]=1)
+declare -A pupils=([none]=0 [one-task]=1 [one-day]=1 [damaged]=0 [year]=2 [stuck]=2 [set-aside]=1
+  [wide-sums]=1)
 declare -A colours=([one-task]="#1f7a33 #c4e6c7" [one-day]="#1f7a33 #f2c94c #5b6fd6 #c0392b #7cc784"
   [year]="#1f7a33 #f2c94c #c0392b #c4e6c7" [stuck]="#1f7a33 #c0392b")
 
 # A copy of a page with a script at its end (the page's own policy refuses scripts, so the copy drops
 # it) that lists every element reaching past the screen's right edge outside a part that scrolls, and
-# every chart label drawn smaller than 12 px or cut, every wide chart not opened at its newest end
-# ("FITS" when there is none), and a frame of a phone's
+# every chart label drawn smaller than 12 px or cut, every wide chart not opened at its newest end,
+# a mistakes chart or a table of the last tasks that does not fit the screen, and a sum broken over
+# two lines in that table or in the summary ("FITS" when there is none), and a frame of a phone's
 # 390 px around it (a headless window is never narrower than 500 px) that shows what it found.
 layout_probe() {
   sed 's|<meta http-equiv="Content-Security-Policy" content="[^"]*">||' "$1" >"$2"
@@ -61,6 +63,32 @@ for (const svg of document.querySelectorAll(".chart > svg.bars, .chart > svg.lin
     if (cut(box, drawing) || cut(box, view)) found.push("label cut: " + t.textContent);
   }
 }
+// What has to fit without scrolling: the chart of mistakes (its counts too) and the last tasks.
+for (const svg of document.querySelectorAll(".chart > svg.mistakes")) {
+  const chart = svg.parentElement, drawing = svg.getBoundingClientRect();
+  if (chart.scrollWidth > chart.clientWidth || drawing.right > width + 0.5)
+    found.push("mistakes chart wider than the screen: " + Math.round(drawing.right));
+  for (const t of svg.querySelectorAll("text"))
+    if (cut(t.getBoundingClientRect(), drawing)) found.push("label cut: " + t.textContent);
+}
+for (const table of document.querySelectorAll("table.last-tasks"))
+  if (table.getBoundingClientRect().right > width + 0.5)
+    found.push("last tasks reach " + Math.round(table.getBoundingClientRect().right));
+const lines = (range) => new Set([...range.getClientRects()].map((box) => Math.round(box.bottom))).size;
+const broken = (node, start, end, where) => {
+  const range = document.createRange();
+  range.setStart(node, start);
+  range.setEnd(node, end);
+  if (lines(range) > 1) found.push("sum broken in " + where + ": " + node.textContent.slice(start, end));
+};
+for (const cell of document.querySelectorAll("td.sum"))
+  broken(cell.firstChild, 0, cell.firstChild.length, "the last tasks");
+for (const p of document.querySelectorAll(".summary p")) {
+  const walker = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode())
+    for (const m of node.textContent.matchAll(/\d+\s\+\s\d+/g))
+      broken(node, m.index, m.index + m[0].length, "the summary");
+}
 parent.postMessage("viewport " + width + "\n" + (found.length ? found.join("\n") : "FITS"), "*");
 </script>
 PROBE
@@ -72,7 +100,7 @@ PROBE
 FRAME
 }
 
-for fixture in none one-task one-day damaged year stuck set-aside; do
+for fixture in none one-task one-day damaged year stuck set-aside wide-sums; do
   page="$work/$fixture.html"
   url="file://$page"
 

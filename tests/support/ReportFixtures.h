@@ -212,6 +212,20 @@ inline void RunStillGoing(const std::string& path) {
   writer.KeepRunGoing();
 }
 
+// Four-digit sums and answers of several kinds, four times over: what a phone's narrow screen must
+// hold on one line each.
+inline void WideSums(const std::string& path) {
+  FixtureWriter writer(path);
+  writer.StartRun(FixtureToday(), 9, "AS");
+  for (int round = 0; round < 4; ++round) {
+    writer.Task(446, 557, {"__903", "_1003"});
+    writer.Task(76, 74, {"__140", "__150"});
+    writer.Task(86, 77, {"_1513", "__163"});
+    writer.Task(76, 25, {"___91", "__101"});
+    writer.Task(305, 698, {"_1003"});
+  }
+}
+
 // The year's history, then today a stuck child: eleven checks of one task, and more such tasks; and
 // eight more runs of the boy whose score file could not be read.
 inline void StuckChild(const std::string& path) {

@@ -43,10 +43,13 @@ TEST(ReportPageDiagnosisTest, PageAndHistoryTextNameTheFinding) {
       page.find(
           "<div class=\"findings\"><ul class=\"finding-list\"><li data-finding=\"carry-ignored\">"),
       heading + std::string("<h3>Что пока получается не всегда</h3>").size());
-  // The summary at the top names the same cause with one of the child's answers.
-  EXPECT_NE(page.find("Главная трудность — не прибавляет единицу переноса к следующему разряду (57 + "
-                      "67 → 114): так в 12 из 12 задач с переносом; например, "),
-            std::string::npos);
+  // The summary at the top names the same cause with one of the child's answers, each sum kept on
+  // one line.
+  EXPECT_NE(
+      page.find(
+          "Главная трудность — не прибавляет единицу переноса к следующему разряду (57\u00a0+\u00a0"
+          "67 → 114): так в 12 из 12 задач с переносом; например, "),
+      std::string::npos);
   EXPECT_NE(page.find("<section class=\"practice-page\" aria-labelledby=\"pupil-1-practice\">"),
             std::string::npos);
   EXPECT_NE(page.find(".practice-page {"), std::string::npos) << "the sheet's style is on the page";
