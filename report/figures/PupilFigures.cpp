@@ -104,6 +104,17 @@ const history::CheckRecord* OwnFirstAnswer(const history::TaskRecord& task) {
   return helped ? nullptr : &task.checks.front();
 }
 
+// The task on the screen of a run still going has no outcome yet: the day's bars leave it out rather
+// than call it left.
+void NotLeftYet(const std::vector<history::TaskRecord>& tasks, int64_t task_on_screen,
+                std::vector<DayFigure>& calendar) {
+  if (task_on_screen == 0 || tasks.empty() || tasks.back().id != task_on_screen) return;
+  const int64_t day = history::LocalDay(tasks.back().shown_at);
+  for (DayFigure& figure : calendar) {
+    if (figure.day == day) --figure.by_outcome[static_cast<int>(history::Outcome::kLeft)];
+  }
+}
+
 }  // namespace
 
 int64_t RoundedMinutes(int64_t ms) { return (ms + 30000) / 60000; }
@@ -244,6 +255,7 @@ PupilFigures MakeFigures(const PupilHistory& history) {
   const std::vector<DayTotals> days = DaysOf(history.quarters);
   figures.glance = MakeGlance(history, days, today, figures.going);
   figures.calendar = MakeCalendar(history.recent_tasks, today);
+  if (figures.going) NotLeftYet(history.recent_tasks, figures.going->task_on_screen, figures.calendar);
   figures.shares = MakeShares(days, figures.shares_by_month);
   figures.mistakes = MakeMistakes(history.recent_tasks, today);
   const int64_t recent_from = today - kMistakeWindowDays + 1;

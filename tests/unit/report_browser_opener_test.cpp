@@ -9,6 +9,7 @@
 #include <string>
 
 #include "report/commands/BrowserOpener.h"
+#include "report/commands/HistoryCommands.h"
 #include "report/commands/ReportCommand.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -118,6 +119,34 @@ TEST_F(ReportOnADesktopTest, APageWithAFileNameIsNeitherOpenedNorTold) {
             0);
   EXPECT_FALSE(told);
   EXPECT_EQ(err.str(), "");
+}
+
+// The menu's page and table that cannot be written are told as the browser's failure is: the
+// window's caller learns the file and the line said on standard error.
+TEST_F(ReportOnADesktopTest, AnOutputThatCannotBeWrittenIsTold) {
+  std::filesystem::create_directory(folder_ / "progress.html");
+  std::filesystem::create_directory(folder_ / "progress.csv");
+  struct Told {
+    std::string path;
+    std::string why;
+  };
+  const auto tell = [](Told& told) {
+    return [&told](const std::string& path, const std::string& why) { told = {path, why}; };
+  };
+  std::ostringstream out;
+  std::ostringstream err;
+  Told page;
+  EXPECT_EQ(report::RunReport("history.sqlite", "", out, err, {}, tell(page)), 1);
+  EXPECT_EQ(page.path, "progress.html");
+  EXPECT_NE(err.str().find(page.why), std::string::npos) << err.str();
+  Told table;
+  EXPECT_EQ(report::ExportHistoryCsv("history.sqlite", "progress.csv", err, tell(table)), 1);
+  EXPECT_EQ(table.path, "progress.csv");
+  EXPECT_NE(err.str().find(table.why), std::string::npos) << err.str();
+  // A page the parent named from a terminal is told there only.
+  Told named;
+  EXPECT_EQ(report::RunReport("history.sqlite", "progress.html", out, err, {}, tell(named)), 1);
+  EXPECT_EQ(named.path, "");
 }
 
 }  // namespace
