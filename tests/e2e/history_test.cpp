@@ -85,7 +85,7 @@ TEST_F(HistoryTest, ThreeTasksPlayedComeBackFromTheHistoryAndItsCsv) {
             std::string::npos);
   for (const PlayedTask& task : played) {
     const std::string sum = std::to_string(task.task.first + task.task.second);
-    const size_t row = page.find("<td>" + std::to_string(task.task.first) + " + " +
+    const size_t row = page.find("<td class=\"sum\">" + std::to_string(task.task.first) + " + " +
                                  std::to_string(task.task.second) + " = " + sum + "</td>");
     ASSERT_NE(row, std::string::npos) << task.task.first << " + " << task.task.second;
     const std::string row_text = page.substr(row, page.find("</tr>", row) - row);
