@@ -14,6 +14,12 @@ constexpr int32_t kFallStartTop = 8;
 // Task numbers 1..10 have a smiley each; the task after the tenth starts over at the first.
 constexpr uint8_t kLastTaskNo = 10;
 
+// A wrong sum is also shown, for a child who cannot hear the sound: a red frame round the sum row's
+// boxes for half a second, clear of the sum line above and the carry bar's middle below.
+constexpr tk::Rect kSumRowFrame{842, 202, 245, 93};
+constexpr int kSumRowFrameThickness = 4;
+constexpr int kWrongSumShownMs = 500;
+
 // What a sum column counts: nothing typed counts 0, a typed digit its value.
 int32_t ColumnValue(const tk::Label* sum_label) {
   const std::string& caption = sum_label->Caption();
@@ -59,6 +65,7 @@ void TFSum::ImVvClick(Sender) {
   services_.history.Checked(ShownBoxes(*this), right);
   if (!right) {
     services_.sound.PlayAsync(kWrongSound);
+    FlashFrame(kSumRowFrame, tk::colors::kRed, kSumRowFrameThickness, kWrongSumShownMs);
     Timer1->SetEnabled(false);
     return;
   }

@@ -29,4 +29,6 @@ struct LessonState {
   int32_t Score = 0;
   int32_t SmileLeft = 0;
   int32_t SmileTop = 0;
+
+  bool operator==(const LessonState&) const = default;
 };

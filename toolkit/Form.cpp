@@ -174,6 +174,7 @@ void Form::Paint(Canvas& canvas) const {
   for (const Rect& area : dirty_.Rects()) {
     Canvas clipped = canvas.ClippedTo(area);
     PaintContent(clipped, area);
+    flash_.Paint(clipped);
     if (modal_ && !modal_->Bounds().Intersect(area).Empty()) modal_->Paint(clipped);
   }
 }

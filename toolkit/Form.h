@@ -12,6 +12,7 @@
 
 #include "toolkit/Component.h"
 #include "toolkit/DirtyRegion.h"
+#include "toolkit/FrameFlash.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ModalScope.h"
 #include "toolkit/Timer.h"
@@ -49,6 +50,13 @@ class Form : public ComponentOwner {
   // (its tick taken), if any.
   std::optional<int64_t> NextTimerDeadline() const;
   Timer* TakeDueTimer(int64_t now_ms);
+
+  // Outlines `area` in `color`, `thickness` layout pixels wide, over everything but a modal box, for
+  // `duration_ms`; the components beneath stay as they are.
+  void FlashFrame(const Rect& area, Color color, int thickness, int duration_ms) {
+    flash_.Show(area, color, thickness, duration_ms);
+  }
+  bool FrameFlashing() const { return flash_.Showing(); }
 
   // Input, in layout pixels. Mouse events reach the captured component, else the topmost hit;
   // keys reach the focused component; while a modal box is open, it takes them all.
@@ -104,6 +112,7 @@ class Form : public ComponentOwner {
   Clock& clock_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Timer*> timers_;  // listed once, as they are added, for the loop's look at them
+  FrameFlash flash_{*this};     // after the timers, which its own timer joins
   WindowSurface surface_;
   Component* focus_ = nullptr;
   Component* capture_ = nullptr;  // kept while the press lasts, even if the component is hidden

@@ -19,6 +19,8 @@ class Timer : public Component {
   }
 
   void Paint(Canvas&) const override {}
+  // A new interval counts from the timer's next start.
+  void SetInterval(int interval_ms) { interval_ms_ = interval_ms; }
 
   TickHandler on_tick;
 

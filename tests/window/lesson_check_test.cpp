@@ -119,6 +119,57 @@ TEST_F(LessonTest, HelpStaysThroughAWrongAnswerAndStillWithholdsThePoint) {
   EXPECT_EQ(driver_.Lesson().Score, 0);
 }
 
+// Points on the frame round the sum row: its left, top, right and bottom sides.
+const tk::Point kOnTheSumRowFrame[] = {{843, 250}, {960, 203}, {1085, 250}, {960, 293}};
+
+std::vector<uint32_t> SumRowFramePixels(WindowDriver& driver) {
+  std::vector<uint32_t> pixels;
+  for (const tk::Point at : kOnTheSumRowFrame) pixels.push_back(driver.PixelAt(at.x, at.y));
+  return pixels;
+}
+
+const std::vector<uint32_t> kAllGreen(std::size(kOnTheSumRowFrame), tk::colors::kGreen.ToPixel());
+const std::vector<uint32_t> kAllRed(std::size(kOnTheSumRowFrame), tk::colors::kRed.ToPixel());
+
+TEST_F(LessonTest, WrongSumFramesTheSumRowForHalfASecondAndChangesNothing) {
+  OpenWorksheet(driver_);
+  StartFirstTask(driver_, 12, 13);
+  Type(driver_, "E4 D2");
+  ASSERT_EQ(SumRowFramePixels(driver_), kAllGreen);
+
+  driver_.Click("ImVv");
+  const LessonState judged = driver_.Lesson();
+
+  EXPECT_EQ(SumRowFramePixels(driver_), kAllRed) << "seen at once";
+  driver_.Advance(450);
+  EXPECT_EQ(SumRowFramePixels(driver_), kAllRed);
+  driver_.Advance(100);
+  EXPECT_EQ(SumRowFramePixels(driver_), kAllGreen) << "gone after half a second";
+  EXPECT_EQ(driver_.Lesson(), judged);
+  EXPECT_EQ(SumRow(driver_), "...24");
+  EXPECT_TRUE(driver_.Get("ImVv").Enabled());
+  EXPECT_TRUE(driver_.Get("ImT").Visible());
+  EXPECT_EQ(driver_.Sound().played, std::vector<PlayedSound>{kWrong});
+}
+
+TEST_F(LessonTest, WrongSumAgainShowsTheFrameItsWholeTimeAgainAndARightSumNone) {
+  OpenWorksheet(driver_);
+  StartFirstTask(driver_, 12, 13);
+  driver_.Click("ImVv");
+  driver_.Advance(400);
+  driver_.Click("ImVv");
+  driver_.Advance(400);
+  EXPECT_EQ(SumRowFramePixels(driver_), kAllRed) << "the second wrong sum counts its own time";
+  driver_.Advance(200);
+  ASSERT_EQ(SumRowFramePixels(driver_), kAllGreen);
+
+  TypeSum(driver_, 25);
+  driver_.Click("ImVv");
+
+  EXPECT_EQ(SumRowFramePixels(driver_), kAllGreen);
+  EXPECT_TRUE(driver_.Window().Timer1->Enabled()) << "the right sum's fall as before";
+}
+
 TEST_F(LessonTest, EleventhTaskFallsWithTheFirstSmiley) {
   OpenWorksheet(driver_);
   StartFirstTask(driver_, 12, 13);
