@@ -4,11 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "lesson/Pupils.h"
+
 struct CommandLine {
-  enum class Mode { kLesson, kHelp, kHistory, kHistoryCsv, kReport };
+  enum class Mode { kLesson, kHelp, kHistory, kHistoryCsv, kReport, kPractice };
   Mode mode = Mode::kLesson;
   std::string csv_path;     // for kHistoryCsv
   std::string report_path;  // for kReport; empty: progress.html, opened in the browser
+  // For kPractice: the pupil whose switch is set, and to what; none: both are shown.
+  const pupils::Pupil* practice_pupil = nullptr;
+  bool practice_on = false;
 };
 
 // nullopt when the arguments make no sense (the caller prints the usage and exits with status 2).
@@ -21,5 +26,8 @@ inline constexpr const char* kUsage =
     "       column-addition --report [FILE]     write the parents' page (HTML) to FILE or "
     "progress.html;\n"
     "                                           without FILE, open it\n"
+    "       column-addition --practice [girl|boy on|off]\n"
+    "                                           show each pupil's switch for tasks chosen from the\n"
+    "                                           child's mistakes, or turn one on or off\n"
     "       column-addition --help              show this text\n"
     "The pupils' scores (AS.txt, ES.txt) and history (history.sqlite) are in the working folder.\n";

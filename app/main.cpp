@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/PracticeCommand.h"
 #include "app/Program.h"
 #include "app/ReportNotice.h"
 #include "history/HistoryFile.h"
@@ -52,6 +53,12 @@ int main(int argc, char** argv) {
       return report::RunReport(history::kHistoryFileName, line->report_path, std::cout, std::cerr,
                                ShowPageNotOpened,
                                FromTheMenu() ? ShowPageNotWritten : report::NotWrittenNotice());
+    case CommandLine::Mode::kPractice:
+      if (!line->practice_pupil) {
+        return PrintPracticeSwitches(history::kHistoryFileName, std::cout, std::cerr);
+      }
+      return SetPracticeSwitchOf(history::kHistoryFileName, *line->practice_pupil, line->practice_on,
+                                 std::cout, std::cerr);
     case CommandLine::Mode::kLesson:
       break;
   }

@@ -171,7 +171,7 @@ void Record(const std::string& folder) {
       const auto start = Clock::now();
       switch (event % 4) {
         case 0:
-          recorder.TaskShown(347, 285, 500);
+          recorder.TaskShown(347, 285, 500, history::TaskReason::kDrawn);
           break;
         case 1:
           recorder.Checked("__622", false);
@@ -194,7 +194,7 @@ void Record(const std::string& folder) {
   writer.Write(history::PupilChosen{0, "AS", true});
   for (int event = 0; event < kRecordedEvents / 4; ++event) {
     const auto start = Clock::now();
-    writer.Write(history::TaskShown{history::NowMs(), 347, 285, 500});
+    writer.Write(history::TaskShown{history::NowMs(), 347, 285, 500, history::TaskReason::kDrawn});
     commit_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::printf("record_call_p99_ms %.4f\nrecord_call_max_ms %.4f\ncommit_p99_ms %.4f\n",

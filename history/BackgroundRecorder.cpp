@@ -42,8 +42,8 @@ void BackgroundRecorder::PupilChosen(std::string_view pupil, bool score_file_rea
   Push(history::PupilChosen{NowMs(), std::string(pupil), score_file_read});
 }
 
-void BackgroundRecorder::TaskShown(int32_t addend1, int32_t addend2, int32_t score) {
-  Push(history::TaskShown{NowMs(), addend1, addend2, score});
+void BackgroundRecorder::TaskShown(int32_t addend1, int32_t addend2, int32_t score, TaskReason reason) {
+  Push(history::TaskShown{NowMs(), addend1, addend2, score, reason});
 }
 
 void BackgroundRecorder::Checked(std::string_view boxes, bool right) {

@@ -44,7 +44,7 @@ class BackgroundRecorder : public Recorder {
   void Start();
 
   void PupilChosen(std::string_view pupil, bool score_file_read) override;
-  void TaskShown(int32_t addend1, int32_t addend2, int32_t score) override;
+  void TaskShown(int32_t addend1, int32_t addend2, int32_t score, TaskReason reason) override;
   void Checked(std::string_view boxes, bool right) override;
   void HelpShown() override;
   void TaskSolved(bool point_given) override;

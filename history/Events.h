@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "history/TaskReason.h"
+
 namespace history {
 
 struct RunStarted {
@@ -21,6 +23,7 @@ struct TaskShown {
   int32_t addend1;
   int32_t addend2;
   int32_t score;
+  TaskReason reason;
 };
 struct Checked {
   int64_t at;

@@ -13,8 +13,8 @@ HistoryWriter::HistoryWriter(Database& database)
       set_pupil_(database, "UPDATE runs SET pupil = ?2, score_file_read = ?3 WHERE id = ?1"),
       end_run_(database, "UPDATE runs SET ended_at = ?2 WHERE id = ?1"),
       insert_task_(database,
-                   "INSERT INTO tasks(run_id, pupil, shown_at, addend1, addend2, score) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+                   "INSERT INTO tasks(run_id, pupil, shown_at, addend1, addend2, score, reason) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
       end_task_(database,
                 "UPDATE tasks SET ended_at = ?2, outcome = ?3, point_given = ?4 WHERE id = ?1"),
       insert_check_(
@@ -67,6 +67,7 @@ void HistoryWriter::Apply(const TaskShown& event) {
       .Bind(4, int64_t{event.addend1})
       .Bind(5, int64_t{event.addend2})
       .Bind(6, int64_t{event.score})
+      .Bind(7, static_cast<int64_t>(event.reason))
       .Run();
   open_.task_id = database_.LastInsertId();
   open_.addend1 = event.addend1;

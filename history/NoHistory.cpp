@@ -7,7 +7,7 @@ namespace {
 class NothingKept : public Recorder {
  public:
   void PupilChosen(std::string_view, bool) override {}
-  void TaskShown(int32_t, int32_t, int32_t) override {}
+  void TaskShown(int32_t, int32_t, int32_t, TaskReason) override {}
   void Checked(std::string_view, bool) override {}
   void HelpShown() override {}
   void TaskSolved(bool) override {}

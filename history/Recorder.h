@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "history/TaskReason.h"
+
 namespace history {
 
 class Recorder {
@@ -13,8 +15,8 @@ class Recorder {
   // `pupil` is the stem of the pupil's score file ("AS", "ES"); `score_file_read` is false when the
   // file could not be read, so this run's points will not be written to it.
   virtual void PupilChosen(std::string_view pupil, bool score_file_read) = 0;
-  // A new task on the worksheet, drawn at `score`. A task still open is left unsolved.
-  virtual void TaskShown(int32_t addend1, int32_t addend2, int32_t score) = 0;
+  // A new task on the worksheet, given at `score` for `reason`. A task still open is left unsolved.
+  virtual void TaskShown(int32_t addend1, int32_t addend2, int32_t score, TaskReason reason) = 0;
   // The enter button: the sum row's boxes as shown (see MistakeKind.h) and the lesson's verdict.
   virtual void Checked(std::string_view boxes, bool right) = 0;
   virtual void HelpShown() = 0;

@@ -65,8 +65,19 @@ CREATE TABLE unsaved_scores(
 );
 )sql";
 
+// Why each task came (a number of TaskReason.h; the tasks before this version were all drawn), and
+// each pupil's switch for tasks chosen from the answers: a pupil without a row has it off.
+constexpr const char* kToVersion3 = R"sql(
+ALTER TABLE tasks ADD COLUMN reason INTEGER NOT NULL DEFAULT 0 CHECK (reason BETWEEN 0 AND 3);
+CREATE TABLE practice_switches(
+  pupil TEXT PRIMARY KEY,
+  is_on INTEGER NOT NULL CHECK (is_on IN (0, 1)),
+  changed_at INTEGER NOT NULL
+);
+)sql";
+
 // Step i takes version i to version i + 1.
-constexpr std::array<const char*, kSchemaVersion> kSteps = {kToVersion1, kToVersion2};
+constexpr std::array<const char*, kSchemaVersion> kSteps = {kToVersion1, kToVersion2, kToVersion3};
 
 // Probe i names every column that step i made; a probe prepared without an error finds them all.
 constexpr std::array<const char*, kSchemaVersion> kProbes = {
@@ -74,7 +85,8 @@ constexpr std::array<const char*, kSchemaVersion> kProbes = {
     "t.id, t.run_id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, "
     "t.outcome, t.point_given, c.id, c.task_id, c.at, c.boxes, c.is_right, c.kinds, "
     "h.id, h.task_id, h.at FROM runs r, tasks t, checks c, helps h LIMIT 0",
-    "SELECT id, run_id, at, score, error_code, system_error, reason FROM unsaved_scores LIMIT 0"};
+    "SELECT id, run_id, at, score, error_code, system_error, reason FROM unsaved_scores LIMIT 0",
+    "SELECT t.reason, p.pupil, p.is_on, p.changed_at FROM tasks t, practice_switches p LIMIT 0"};
 
 }  // namespace
 

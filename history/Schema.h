@@ -8,7 +8,7 @@
 namespace history {
 
 // The version this program writes; a database with a higher user_version is a newer program's.
-inline constexpr int64_t kSchemaVersion = 2;
+inline constexpr int64_t kSchemaVersion = 3;
 
 // Brings a database of version `from` (0: a new, empty one) to kSchemaVersion inside the caller's
 // transaction.

@@ -27,18 +27,33 @@ std::string FirstBeyondKept(std::string_view table) {
          "), 9223372036854775807)";
 }
 
-// A task's columns and one of its checks a row (none for a task never checked).
-std::string TaskWithChecks() {
-  return "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, t.outcome, "
-         "t.point_given, c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id "
-         "AND c.id < " +
-         FirstBeyondKept("checks") + " ";
-}
-constexpr int kCheckColumn = 9;
-
 std::string Query(std::string_view select, std::string_view filter_and_order) {
   return std::string(select) + std::string(filter_and_order);
 }
+
+// A history older than the record of why each task came holds drawn tasks only; it is read as it
+// stands.
+std::string_view ReasonColumn(Database& database) {
+  return database.QueryInt("SELECT count(*) FROM pragma_table_info('tasks') WHERE name = 'reason'") != 0
+             ? "t.reason"
+             : "0";
+}
+
+// A task's columns as FillTaskFromRow takes them.
+std::string TaskColumns(std::string_view reason_column) {
+  return Query(
+      "SELECT t.id, t.pupil, t.shown_at, t.addend1, t.addend2, t.score, t.ended_at, "
+      "t.outcome, t.point_given, ",
+      reason_column);
+}
+
+// A task's columns and one of its checks a row (none for a task never checked).
+std::string TaskWithChecks(std::string_view reason_column) {
+  return TaskColumns(reason_column) +
+         ", c.at, c.boxes, c.is_right FROM tasks t LEFT JOIN checks c ON c.task_id = t.id AND c.id < " +
+         FirstBeyondKept("checks") + " ";
+}
+constexpr int kCheckColumn = 10;
 
 // A range's tasks come as tasks_by_pupil holds them, by (shown_at, outcome, id), and each task's
 // checks as checks_by_task does: an order SQLite reads without sorting. Tasks shown in the same
@@ -115,15 +130,15 @@ struct TaskReader::Statements {
   Statement helps_of_task;
 };
 
-TaskReader::TaskReader(Database& database)
+TaskReader::TaskReader(Database& database) : TaskReader(database, ReasonColumn(database)) {}
+
+TaskReader::TaskReader(Database& database, std::string_view reason_column)
     : statements_(new Statements{
-          Statement(database,
-                    "SELECT id, pupil, shown_at, addend1, addend2, score, ended_at, outcome, "
-                    "point_given FROM tasks t WHERE " +
-                        WritableTaskRow("t") + " ORDER BY id"),
+          Statement(database, TaskColumns(reason_column) + " FROM tasks t WHERE " +
+                                  WritableTaskRow("t") + " ORDER BY t.id"),
           Statement(database, "SELECT task_id, at, boxes, is_right FROM checks ORDER BY task_id, id"),
           Statement(database, "SELECT task_id, at FROM helps ORDER BY task_id, id"),
-          Statement(database, Query(TaskWithChecks(), Query(PupilRange(), kByIndexOrder))),
+          Statement(database, Query(TaskWithChecks(reason_column), Query(PupilRange(), kByIndexOrder))),
           Statement(database, RangeHelp()), Statement(database, LatestStart()),
           Statement(database, CountFrom()),
           Statement(database, "SELECT count(*) FROM checks WHERE task_id = ?1"),

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ class TaskReader {
   void Last(const std::string& pupil, int64_t count, const Visit& visit);
 
  private:
+  TaskReader(Database& database, std::string_view reason_column);
   void Walk(Statement& tasks, Statement& help, const Visit& visit);
   void AddCheck(const Statement& row, int first_column);
   void CountChecksBeyondKept();

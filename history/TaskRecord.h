@@ -8,6 +8,7 @@
 
 #include "history/MistakeKind.h"
 #include "history/Outcome.h"
+#include "history/TaskReason.h"
 
 namespace history {
 
@@ -28,6 +29,7 @@ struct TaskRecord {
   std::optional<int64_t> ended_at;
   Outcome outcome = Outcome::kLeft;
   bool point_given = false;
+  TaskReason reason = TaskReason::kDrawn;
   std::vector<CheckRecord> checks;
   std::vector<int64_t> helps;
   // Rows of the task not read: values the lesson cannot write, or more than it ever writes (Writable.h).

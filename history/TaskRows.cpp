@@ -15,6 +15,7 @@ void FillTaskFromRow(const Statement& row, TaskRecord& task) {
   task.score = static_cast<int32_t>(row.Int(5));
   task.outcome = OutcomeFromRow(row, 7);
   task.point_given = row.Int(8) != 0;
+  task.reason = ReasonFromCode(row.Int(9));
   task.ended_at.reset();
   if (!row.IsNull(6)) task.ended_at = row.Int(6);
   task.checks.clear();

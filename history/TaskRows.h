@@ -10,8 +10,8 @@ namespace history {
 class Statement;
 
 // A row whose first columns are a task's id, pupil, shown_at, addend1, addend2, score, ended_at,
-// outcome and point_given, into `task`, whose checks and help are emptied; their storage is kept for
-// the next task.
+// outcome, point_given and reason, into `task`, whose checks and help are emptied; their storage is kept
+// for the next task.
 void FillTaskFromRow(const Statement& row, TaskRecord& task);
 // The check of `task` in columns at, boxes and is_right, from `first_column` on, its columns judged
 // from the boxes (the stored kinds may be those of an older rule); none when its time or boxes are

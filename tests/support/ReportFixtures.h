@@ -37,11 +37,11 @@ class FixtureWriter {
   }
   // The task, each entered sum checked in turn (five boxes, "___85") and «ПОМОЩЬ» pressed where a
   // step is kHelp, or first when `help`; solved when the last check is right, else left open for
-  // the next task or the run's end.
+  // the next task or the run's end. `reason`: why the task came.
   static constexpr const char* kHelp = "help";
   void Task(int32_t addend1, int32_t addend2, const std::vector<std::string>& steps, bool help = false,
-            int32_t score = 12) {
-    writer_.Write(history::TaskShown{Next(), addend1, addend2, score});
+            int32_t score = 12, history::TaskReason reason = history::TaskReason::kDrawn) {
+    writer_.Write(history::TaskShown{Next(), addend1, addend2, score, reason});
     if (help) writer_.Write(history::HelpShown{Next()});
     bool right = false;
     for (const std::string& step : steps) {

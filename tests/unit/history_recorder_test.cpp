@@ -91,8 +91,8 @@ TEST(HistoryRecorderTest, TwoCopiesInOneFolderBothRecord) {
   girl.recorder->PupilChosen("AS", true);
   boy.recorder->PupilChosen("ES", false);
   for (int i = 1; i <= 20; ++i) {
-    girl.recorder->TaskShown(i, 1, 0);
-    boy.recorder->TaskShown(i, 2, 0);
+    girl.recorder->TaskShown(i, 1, 0, history::TaskReason::kDrawn);
+    boy.recorder->TaskShown(i, 2, 0, history::TaskReason::kDrawn);
     girl.recorder->Checked("___" + std::to_string(10 + i).substr(0, 2), false);
     boy.recorder->TaskSolved(true);
   }
@@ -108,15 +108,8 @@ TEST(HistoryRecorderTest, TwoCopiesInOneFolderBothRecord) {
   EXPECT_EQ(reader.Runs("ES").at(0).score_file_read, false);
 }
 
-// A history as the version before the record of unsaved scores left it: this one's, without the table.
-void MakeVersionOneHistory(const std::string& path) {
-  {
-    RecorderWithComplaints run(path);
-    history_test::PlayThreeTasksAndLeaveOne(*run.recorder);
-  }
-  history::Database database(path, SQLITE_OPEN_READWRITE);
-  database.Execute("DROP TABLE unsaved_scores; PRAGMA user_version = 1");
-}
+// A history as the version before the record of unsaved scores left it.
+void MakeVersionOneHistory(const std::string& path) { history_test::MakeOlderHistory(path, 1); }
 
 std::vector<history::UnsavedScoreRecord> UnsavedScores(const std::string& path, const char* pupil) {
   const auto database = history::OpenForReading(path).database;
@@ -139,7 +132,7 @@ TEST_P(UnsavedScoreTest, ComesBackWithTheScoreAndTheReason) {
   GetParam().make(path);
   RecorderWithComplaints run(path);
   run.recorder->PupilChosen("AS", true);
-  run.recorder->TaskShown(12, 13, 7);
+  run.recorder->TaskShown(12, 13, 7, history::TaskReason::kDrawn);
   run.recorder->TaskSolved(true);
   run.recorder->ScoreNotSaved(8, 5, 0, "File access denied");
   run.Finish();

@@ -43,4 +43,30 @@ TEST(HistoryTextTest, ChecksAndHelpsStandInTheOrderTheyHappened) {
   }
 }
 
+struct ReasonCase {
+  history::TaskReason reason;
+  const char* line_end;  // after the outcome
+};
+
+TEST(HistoryTextTest, AChosenTaskSaysWhyItCameAndADrawnOneNothing) {
+  const ReasonCase kReasons[] = {{history::TaskReason::kDrawn, "point\n"},
+                                 {history::TaskReason::kTelling, "point  (chosen: telling)\n"},
+                                 {history::TaskReason::kAimed, "point  (chosen: aimed)\n"},
+                                 {history::TaskReason::kRecheck, "point  (chosen: recheck)\n"}};
+  for (const ReasonCase& test_case : kReasons) {
+    storage_test::ScratchFolder folder;
+    {
+      FixtureWriter writer(folder / "history.sqlite");
+      writer.StartRun(report_test::FixtureToday(), 9, "AS");
+      writer.Task(47, 38, {"___85"}, false, 12, test_case.reason);
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(report::PrintHistory(folder / "history.sqlite", out, err), 0) << err.str();
+    EXPECT_NE(out.str().find(std::string("first check, ") + test_case.line_end), std::string::npos)
+        << "expected: " << test_case.line_end << "\nin:\n"
+        << out.str();
+  }
+}
+
 }  // namespace

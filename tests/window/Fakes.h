@@ -31,9 +31,12 @@ class RecordingHistory : public history::Recorder {
   void PupilChosen(std::string_view pupil, bool score_file_read) override {
     calls.push_back("pupil " + std::string(pupil) + (score_file_read ? " read" : " unread"));
   }
-  void TaskShown(int32_t addend1, int32_t addend2, int32_t score) override {
-    calls.push_back("shown " + std::to_string(addend1) + "+" + std::to_string(addend2) + " at " +
-                    std::to_string(score));
+  // A chosen task's line ends with its reason: "shown 16+56 at 3 telling".
+  void TaskShown(int32_t addend1, int32_t addend2, int32_t score, history::TaskReason reason) override {
+    calls.push_back(
+        "shown " + std::to_string(addend1) + "+" + std::to_string(addend2) + " at " +
+        std::to_string(score) +
+        (reason == history::TaskReason::kDrawn ? "" : " " + std::string(ReasonWord(reason))));
   }
   void Checked(std::string_view boxes, bool right) override {
     calls.push_back("checked " + std::string(boxes) + (right ? " right" : " wrong"));
