@@ -14,17 +14,18 @@ namespace pupils {
 enum class Gender { kFeminine, kMasculine };
 
 struct Pupil {
-  uint8_t number;            // LessonState::Pupil once chosen (0 is none yet)
-  std::string_view code;     // the history's name and the score file's stem
-  std::string_view english;  // "AS (girl)" in --history
-  std::string_view russian;  // the heading of the pupil's section on the page
+  uint8_t number;                // LessonState::Pupil once chosen (0 is none yet)
+  std::string_view code;         // the history's name and the score file's stem
+  std::string_view english;      // "AS (girl)" in --history
+  std::string_view russian;      // the heading of the pupil's section on the page
+  std::string_view russian_for;  // "девочке": whom the desktop menu's practice items are for
   Gender gender;
   const char* head_picture;  // the picture component the pupil is chosen by
 };
 
 inline constexpr std::array<Pupil, 2> kPupils = {{
-    {1, "AS", "girl", "Девочка", Gender::kFeminine, "ImA"},
-    {2, "ES", "boy", "Мальчик", Gender::kMasculine, "ImE"},
+    {1, "AS", "girl", "Девочка", "девочке", Gender::kFeminine, "ImA"},
+    {2, "ES", "boy", "Мальчик", "мальчику", Gender::kMasculine, "ImE"},
 }};
 // The two heads the lesson offers to choose from.
 inline constexpr const Pupil& kGirl = kPupils[0];

@@ -115,6 +115,16 @@ void NotLeftYet(const std::vector<history::TaskRecord>& tasks, int64_t task_on_s
   }
 }
 
+ChosenTasks CountChosen(bool switch_on, const std::vector<history::TaskRecord>& latest) {
+  ChosenTasks chosen{.switch_on = switch_on, .looked_at = static_cast<int64_t>(latest.size())};
+  for (const history::TaskRecord& task : latest) {
+    chosen.telling += task.reason == history::TaskReason::kTelling;
+    chosen.aimed += task.reason == history::TaskReason::kAimed;
+    chosen.recheck += task.reason == history::TaskReason::kRecheck;
+  }
+  return chosen;
+}
+
 }  // namespace
 
 int64_t RoundedMinutes(int64_t ms) { return (ms + 30000) / 60000; }
@@ -265,6 +275,7 @@ PupilFigures MakeFigures(const PupilHistory& history) {
     if (run.score_file_read == false) figures.unread_score_runs.push_back(run.started_at);
   }
   figures.unsaved_scores = history.unsaved_scores;
+  figures.chosen = CountChosen(history.practice_on, history.last_tasks);
   figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, DiagnosisMomentMs(today));
   const auto most_counted = figures.mistakes.empty() || figures.mistakes.front().recent == 0
                                 ? std::nullopt

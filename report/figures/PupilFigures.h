@@ -114,6 +114,15 @@ struct TodayFigure {
   std::array<int64_t, kOutcomeCount> by_outcome{};  // the task on the screen is not counted here
 };
 
+// What the lesson chose of the latest tasks, for a pupil whose switch is on.
+struct ChosenTasks {
+  bool switch_on = false;
+  int64_t looked_at = 0;  // the latest tasks counted
+  int64_t telling = 0;
+  int64_t aimed = 0;
+  int64_t recheck = 0;
+};
+
 struct PupilFigures {
   std::string pupil;
   Glance glance;
@@ -130,6 +139,7 @@ struct PupilFigures {
   std::vector<history::UnsavedScoreRecord> unsaved_scores;  // runs that ended with the score unsaved
   diagnosis::Diagnosis diagnosis;                           // the recent weeks up to the end of today
   PracticeSheet practice;                                   // a new one for each pupil each day
+  ChosenTasks chosen;                                       // of last_tasks
 };
 
 // As of the history's now_ms, from the page's day (see PageDay).

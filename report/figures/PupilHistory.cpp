@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "history/LocalCalendar.h"
+#include "history/PracticeSwitches.h"
 #include "report/figures/DiagnosisInput.h"
 
 namespace report {
@@ -47,6 +48,7 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
   result.diagnosis_tasks = DiagnosisTasks(tasks, pupil, diagnosis_now_ms, std::move(lately));
   result.runs = reader.Runs(pupil);
   result.unsaved_scores = reader.UnsavedScores(pupil);
+  result.practice_on = history::PracticeSwitchOn(database, pupil);
   return result;
 }
 

@@ -39,6 +39,7 @@ struct PupilHistory {
   std::vector<history::UnsavedScoreRecord> unsaved_scores;
   std::vector<history::TaskRecord> diagnosis_tasks;  // what the diagnosis reads, oldest first
   ScoreOnFile score;
+  bool practice_on = false;  // the pupil's switch for tasks chosen from the answers
 };
 
 // The first day whose tasks the page needs one by one: the calendar's and the two mistake windows'.

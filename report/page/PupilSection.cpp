@@ -11,6 +11,7 @@
 #include "report/charts/SvgCharts.h"
 #include "report/markup/Markup.h"
 #include "report/page/DiagnosisHtml.h"
+#include "report/page/PracticeSwitchHtml.h"
 #include "report/page/PupilPicture.h"
 #include "report/sheet/PracticeSheetHtml.h"
 #include "report/words/NextStepsWords.h"
@@ -155,7 +156,8 @@ Markup PupilSection(const PupilFigures& figures, int index) {
   const std::string id = "pupil-" + std::to_string(index);
   return "<section class=\"pupil\" aria-labelledby=\"" + Html(id) + "\">" + Heading(figures, id) +
          SummaryHtml(figures) + GlanceHtml(figures.glance, figures.pupil) + HowOftenHtml(figures) +
-         HowWellHtml(figures) + MistakesHtml(figures) + LastTasksHtml(figures) + NotesHtml(figures) +
+         HowWellHtml(figures) + MistakesHtml(figures) + LastTasksHtml(figures) +
+         PracticeSwitchHtml(figures) + NotesHtml(figures) +
          (figures.last_tasks.empty() ? Markup()
                                      : PracticeSheetHtml(figures.practice, id + "-practice")) +
          "</section>";
