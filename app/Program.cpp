@@ -24,6 +24,8 @@ Program::Program(const StepDone& step_done) {
   // for it nor shares the processor with it.
   history_ = std::make_unique<history::BackgroundRecorder>(
       history::kHistoryFileName, COLUMN_ADDITION_VERSION, ComplainAboutHistory);
+  chooser_ =
+      std::make_unique<PracticeChooser>(history::kHistoryFileName, *history_, std::random_device{}());
   PreloadStarted started(fonts_);
   platform_ = std::make_unique<tk::SdlPlatform>(kLayoutExtent);
   done("sdl-video-start");
@@ -39,8 +41,9 @@ Program::Program(const StepDone& step_done) {
       preload_.emplace<ScalingForScreen>(std::move(decoded).PrepareScale(factor));
   application_ = std::make_unique<tk::Application>(*platform_);
   sound_ = tk::MakeSdlSoundPlayer([this] { platform_->AnswerWindowSystem(); });
-  window_ = std::make_unique<TFSum>(FSumServices{
-      *application_, fonts_, *sound_, random_, scaling.Pictures(), scaling.ScaledPictures(), *history_});
+  window_ =
+      std::make_unique<TFSum>(FSumServices{*application_, fonts_, *sound_, random_, scaling.Pictures(),
+                                           scaling.ScaledPictures(), *chooser_, *chooser_});
   scaling.OpenScaledFonts(factor);
   done("main-window-and-pictures");
 }

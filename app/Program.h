@@ -7,6 +7,7 @@
 #include <memory>
 #include <variant>
 
+#include "app/PracticeChooser.h"
 #include "app/StartupPreload.h"
 #include "history/BackgroundRecorder.h"
 #include "lesson/USum.h"
@@ -38,6 +39,8 @@ class Program {
  private:
   // Made first and gone last: the run's history starts before the window and outlives it.
   std::unique_ptr<history::BackgroundRecorder> history_;
+  // Between the window and the history: hears what the window records and chooses its tasks.
+  std::unique_ptr<PracticeChooser> chooser_;
   tk::FontLibrary fonts_;
   // The preload in its stage, kept for the run: the window's pictures come from it. Made ready for the
   // screen while the window is made, finished for the first frame, preparing the reward after it.

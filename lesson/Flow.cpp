@@ -123,5 +123,5 @@ void TFSum::DrawNewTask() {
   lesson_.CarryS = 0;
   ClearDigits();
   MakeTask();
-  services_.history.TaskShown(lesson_.S1, lesson_.S2, lesson_.Score, history::TaskReason::kDrawn);
+  services_.history.TaskShown(lesson_.S1, lesson_.S2, lesson_.Score, task_reason_);
 }

@@ -25,6 +25,22 @@ int32_t DrawAddend(int32_t score, int32_t hundreds_above_score, Next& next) {
   return units + 10 * tens + 100 * hundreds;
 }
 
+// Whether the ladder could have drawn first + second at `score`: digits 0..8, a units digit of 0 only
+// from kZeroUnitsFromScore, hundreds only where they are drawn, and a sum above 0.
+constexpr bool FitsLadder(int32_t first, int32_t second, int32_t score) {
+  auto fits = [score](int32_t addend, int32_t hundreds_above_score) {
+    const int32_t most = DrawsHundreds(score, hundreds_above_score) ? 999 : 99;
+    if (addend < 0 || addend > most) return false;
+    if (score < kZeroUnitsFromScore && addend % 10 == 0) return false;
+    for (int32_t rest = addend; rest > 0; rest /= 10) {
+      if (rest % 10 >= kDigitDraws) return false;
+    }
+    return true;
+  };
+  return fits(first, kFirstHundredsAboveScore) && fits(second, kSecondHundredsAboveScore) &&
+         first + second > 0;
+}
+
 // Both addends for `score`, drawn again whole while their sum is 0.
 template <typename Next>
 std::pair<int32_t, int32_t> DrawTask(int32_t score, Next& next) {

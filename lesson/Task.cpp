@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lesson/LadderDraw.h"
+#include "lesson/Pupils.h"
 #include "lesson/USum.h"
 
 namespace {
@@ -46,12 +47,24 @@ void TFSum::ClearDigits() {
   }
 }
 
-void TFSum::MakeTask() {
+// A chosen task keeps the ladder's rules for the pupil's score, or the ladder draws one after all.
+ChosenTask TFSum::ChooseOrDraw() {
+  const pupils::Pupil* pupil = pupils::PupilNumbered(lesson_.Pupil);
+  if (pupil) {
+    const std::optional<ChosenTask> chosen = services_.tasks.NextTask(pupil->code, lesson_.Score);
+    if (chosen && ladder::FitsLadder(chosen->first, chosen->second, lesson_.Score)) return *chosen;
+  }
   // A task of 0 + 0 has the sum 0, which the answer check never accepts: the child would be stuck in
   // it with no way on. So the ladder draws it again, all of it, which keeps every other task as likely
   // as before.
   auto next = [this](int range) { return services_.random.Next(range); };
   const auto [first, second] = ladder::DrawTask(lesson_.Score, next);
+  return {first, second, history::TaskReason::kDrawn};
+}
+
+void TFSum::MakeTask() {
+  const auto [first, second, reason] = ChooseOrDraw();
+  task_reason_ = reason;
   ShowAddend({LS1E, LS1D, LS1S, &lesson_.S1E, &lesson_.S1D, &lesson_.S1S, &lesson_.S1,
               ladder::kFirstHundredsAboveScore},
              first, lesson_.Score);

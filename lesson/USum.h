@@ -8,6 +8,7 @@
 
 #include "history/Recorder.h"
 #include "lesson/LessonState.h"
+#include "lesson/TaskChooser.h"
 #include "lesson/UnsavedScore.h"
 #include "storage/ScoreFile.h"
 #include "toolkit/Application.h"
@@ -47,6 +48,7 @@ struct FSumServices {
   PictureSource pictures;
   ScaledPictureSource scaled_pictures;
   history::Recorder& history = history::NoHistory();
+  TaskChooser& tasks = LadderOnly();
 };
 
 class TFSum : public tk::Form {
@@ -151,6 +153,8 @@ class TFSum : public tk::Form {
   void ChoosePupil(tk::Picture* other, tk::Picture* chosen, uint8_t pupil);
   // ImZdClick and ImContinClick: the steps of starting a task that both take, in their order.
   void DrawNewTask();
+  // MakeTask's task: the chooser's, when it gives one that fits the ladder, else the ladder's draw.
+  ChosenTask ChooseOrDraw();
   // Ik0Click .. Ik9Click: the one rule of a digit key, with the key's digit.
   void TypeDigit(int digit);
 
@@ -158,4 +162,5 @@ class TFSum : public tk::Form {
   LessonState lesson_;
   std::optional<storage::ScoreFile> score_file_;  // the chosen pupil's, from the choice on
   std::optional<UnsavedScore> unsaved_score_;
+  history::TaskReason task_reason_ = history::TaskReason::kDrawn;  // why the task on the sheet came
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/Recorder.h"
+#include "lesson/TaskChooser.h"
 #include "toolkit/Random.h"
 #include "toolkit/Sound.h"
 
@@ -51,6 +52,21 @@ class RecordingHistory : public history::Recorder {
 
 // Gives the queued values in turn (each taken modulo the range), then a fixed pseudo-random sequence,
 // so that a test which queues too little still never draws 0 + 0 for ever.
+// Gives the tasks queued, one per request, each asked for with the pupil and score it was asked at.
+class ScriptedChooser : public TaskChooser {
+ public:
+  std::optional<ChosenTask> NextTask(std::string_view pupil, int32_t score) override {
+    asked.push_back(std::string(pupil) + " at " + std::to_string(score));
+    if (tasks.empty()) return std::nullopt;
+    const ChosenTask task = tasks.front();
+    tasks.pop_front();
+    return task;
+  }
+
+  std::deque<ChosenTask> tasks;
+  std::vector<std::string> asked;
+};
+
 class ScriptedRandom : public tk::RandomSource {
  public:
   void Seed(uint32_t seed) override { seeds.push_back(seed); }

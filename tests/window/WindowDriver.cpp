@@ -23,7 +23,7 @@ WindowDriver::WindowDriver(tk::Size screen, tk::Size layout) : platform_(screen,
 
 void WindowDriver::Start() {
   window_ = std::make_unique<TFSum>(FSumServices{application_, SharedFonts(), sound_, random_,
-                                                 LoadBuiltInPicture, BuiltInScaled, history_});
+                                                 LoadBuiltInPicture, BuiltInScaled, history_, chooser_});
   application_.Attach(*window_);
   platform_.OpenWindow(window_->Caption(), tk::Bitmap(), window_->Background());
   Settle();

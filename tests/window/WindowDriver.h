@@ -23,6 +23,7 @@ class WindowDriver {
   RecordingSoundPlayer& Sound() { return sound_; }
   ScriptedRandom& Random() { return random_; }
   RecordingHistory& History() { return history_; }
+  ScriptedChooser& Chooser() { return chooser_; }
 
   tk::Component& Get(const std::string& name);
   tk::Label& GetLabel(const std::string& name);
@@ -62,5 +63,6 @@ class WindowDriver {
   RecordingSoundPlayer sound_;
   ScriptedRandom random_;
   RecordingHistory history_;
+  ScriptedChooser chooser_;
   std::unique_ptr<TFSum> window_;
 };

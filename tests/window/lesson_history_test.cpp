@@ -28,6 +28,32 @@ TEST_F(LessonTest, TellsTheHistoryEveryStepOfThreeTasks) {
                                       "checked ___25 right", "solved no point"}));
 }
 
+// A chosen task is shown and recorded with its reason, drawing nothing; one the ladder could not have
+// drawn at the score (a hundreds digit below the second rung, a 9) gives way to the ladder's own draw.
+TEST_F(LessonTest, ShowsAChosenTaskThatFitsTheLadderAndDrawsInsteadOfOneThatDoesNot) {
+  WriteFile("AS.txt", "3");
+  OpenWorksheet(driver_);
+  driver_.Chooser().tasks = {{16, 56, history::TaskReason::kTelling},
+                             {160, 56, history::TaskReason::kTelling},
+                             {19, 56, history::TaskReason::kAimed}};
+  driver_.Click("ImZd");
+  EXPECT_TRUE(driver_.Random().ranges.empty()) << "a chosen task draws nothing";
+  EXPECT_EQ(driver_.GetLabel("LS1D").Caption() + driver_.GetLabel("LS1E").Caption(), "16");
+  Type(driver_, "E2 D7 Vv");
+  WaitForFall(driver_);
+  StartNextTask(driver_, 12, 13);
+  Type(driver_, "E5 D2 Vv");
+  WaitForFall(driver_);
+  StartNextTask(driver_, 31, 44);
+
+  EXPECT_EQ(driver_.Chooser().asked, (std::vector<std::string>{"AS at 3", "AS at 4", "AS at 5"}));
+  const std::vector<std::string>& calls = driver_.History().calls;
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+            (std::vector<std::string>{"pupil AS read", "shown 16+56 at 3 telling", "checked ___72 right",
+                                      "solved point", "shown 12+13 at 4"}));
+  EXPECT_EQ(calls.back(), "shown 31+44 at 5");
+}
+
 TEST_F(LessonTest, TellsTheHistoryWhenTheScoreFileCouldNotBeRead) {
   WriteFile("AS.txt", "not a number");
   OpenWorksheet(driver_);
