@@ -102,8 +102,13 @@ TEST_F(HistoryTest, ThreeTasksPlayedComeBackFromTheHistoryAndItsCsv) {
 
 TEST_F(HistoryTest, BadArgumentsGiveTheUsageAndStatusTwo) {
   AppSession& session = StartProgram(kScreens[0]);
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--histroy"}, {"--history-csv"}, {"--history", "extra"}, {"-x"}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--histroy"},
+                                                    {"--history-csv"},
+                                                    {"--history", "extra"},
+                                                    {"-x"},
+                                                    {"--practice", "cat", "on"},
+                                                    {"--practice", "girl"},
+                                                    {"--practice", "girl", "maybe"}}) {
     ExitStatus status;
     const std::string output = RunHistoryCommand(session, arguments, status);
     EXPECT_EQ(status, (ExitStatus{2, 0})) << arguments.front();
