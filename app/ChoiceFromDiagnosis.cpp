@@ -6,27 +6,28 @@ namespace {
 // A gone habit's tasks are those the diagnosis would practise had it named the habit now: a procedure
 // in the form its words describe, a sum not yet known in the columns that add it.
 diagnosis::TaskTest GoneTest(const diagnosis::GoneFinding& gone) {
-  diagnosis::Diagnosis named;
+  diagnosis::CausesNamed named;
   if (gone.procedure) {
-    named.verdict = diagnosis::Verdict::kProcedure;
-    named.procedure.emplace();
-    named.procedure->procedure = gone.procedure;
+    named.procedures.emplace_back().procedure = gone.procedure;
   } else {
-    named.verdict = diagnosis::Verdict::kFacts;
     named.facts.emplace_back().pair = gone.pair;
   }
-  return diagnosis::PracticeForFindings(named).front();
+  diagnosis::Diagnosis as_named;
+  as_named.verdict = std::move(named);
+  return diagnosis::PracticeForFindings(as_named).front();
 }
 
 }  // namespace
 
 ChoicePlan PlanFrom(const diagnosis::Diagnosis& diagnosis) {
   ChoicePlan plan;
-  if (diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers) {
-    for (const diagnosis::TellingTask& task : diagnosis.telling)
-      plan.telling.emplace_back(task.first, task.second);
+  for (const diagnosis::TellingTask& task : diagnosis::TellingTasksOf(diagnosis)) {
+    plan.telling.emplace_back(task.first, task.second);
   }
   plan.aimed = diagnosis::PracticeForFindings(diagnosis);
-  for (const diagnosis::GoneFinding& gone : diagnosis.gone) plan.gone.push_back(GoneTest(gone));
+  for (const diagnosis::GoneFinding& gone : diagnosis.gone) {
+    // One that is only rare now still shows: the aimed tasks see to it, not the re-checks.
+    if (gone.repeated == 0) plan.gone.push_back({GoneTest(gone), gone.last_seen_at});
+  }
   return plan;
 }

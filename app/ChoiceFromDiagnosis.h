@@ -9,13 +9,18 @@
 #include "diagnosis/Diagnosis.h"
 #include "diagnosis/PracticeChoice.h"
 
+// A habit said gone: the tasks that would show it again, and when it last showed.
+struct GoneHabit {
+  diagnosis::TaskTest shows;
+  int64_t last_seen_at = 0;
+};
+
 struct ChoicePlan {
   // The tasks whose answers would tell the open causes apart, in the page's order.
   std::vector<std::pair<int32_t, int32_t>> telling;
   // One test per named cause: the tasks on which it goes wrong. Empty when nothing is named.
   std::vector<diagnosis::TaskTest> aimed;
-  // One test per habit said gone: the tasks that would show it again.
-  std::vector<diagnosis::TaskTest> gone;
+  std::vector<GoneHabit> gone;
 };
 
 ChoicePlan PlanFrom(const diagnosis::Diagnosis& diagnosis);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "history/LocalCalendar.h"
+#include "history/TaskReader.h"
 #include "lesson/LadderDraw.h"
 
 namespace {
@@ -40,22 +41,15 @@ std::optional<ChosenTask> DrawWhere(const diagnosis::TaskTest& test, TaskReason 
   return std::nullopt;
 }
 
-bool ShowedIt(const diagnosis::TaskTest& test, const TaskRecord& task) {
-  return test(task.addend1, task.addend2) && !task.checks.empty() && !task.checks.front().right;
-}
-
 // Due when a later day of kRecheckAfterDays has come since the habit last showed, and today has not
 // had its few re-checks of it yet.
-bool RecheckDue(const diagnosis::TaskTest& test, const std::vector<TaskRecord>& given, int64_t now_ms) {
-  const auto showed = std::find_if(given.rbegin(), given.rend(),
-                                   [&](const TaskRecord& task) { return ShowedIt(test, task); });
-  if (showed == given.rend()) return false;
-  const int64_t showed_day = history::LocalDay(showed->shown_at);
+bool RecheckDue(const GoneHabit& gone, const std::vector<TaskRecord>& given, int64_t now_ms) {
+  const int64_t showed_day = history::LocalDay(gone.last_seen_at);
   const int64_t today = history::LocalDay(now_ms);
   std::set<int64_t> days_rechecked;
   int today_rechecks = 0;
-  for (auto task = showed.base(); task != given.end(); ++task) {
-    if (task->reason != TaskReason::kRecheck || !test(task->addend1, task->addend2)) continue;
+  for (auto task = history::ShownFrom(given, gone.last_seen_at); task != given.end(); ++task) {
+    if (task->reason != TaskReason::kRecheck || !gone.shows(task->addend1, task->addend2)) continue;
     const int64_t day = history::LocalDay(task->shown_at);
     days_rechecked.insert(day);
     today_rechecks += day == today;
@@ -80,10 +74,10 @@ std::optional<ChosenTask> ChooseNextTask(const ChoicePlan& plan, const std::vect
       (given.back().reason == TaskReason::kAimed || given.back().reason == TaskReason::kRecheck)) {
     return std::nullopt;
   }
-  for (const diagnosis::TaskTest& gone : plan.gone) {
-    if (RecheckDue(gone, given, now_ms)) {
-      if (std::optional<ChosenTask> task = DrawWhere(gone, TaskReason::kRecheck, score, random))
-        return task;
+  for (const GoneHabit& gone : plan.gone) {
+    if (!RecheckDue(gone, given, now_ms)) continue;
+    if (std::optional<ChosenTask> task = DrawWhere(gone.shows, TaskReason::kRecheck, score, random)) {
+      return task;
     }
   }
   if (plan.aimed.empty()) return std::nullopt;

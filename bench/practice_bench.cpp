@@ -29,7 +29,9 @@ double MsSince(Clock::time_point start) {
 }
 
 bool Named(const std::vector<history::TaskRecord>& tasks, const std::string& key) {
-  return diagnosis::FindingKey(diagnosis::Diagnose(tasks, history::NowMs() + 3600 * 1000)) == key;
+  const std::vector<std::string> causes =
+      diagnosis::CauseKeys(diagnosis::Diagnose(tasks, history::NowMs() + 3600 * 1000));
+  return causes.size() == 1 && causes.front() == key;
 }
 
 // Tasks until named, or kTasksAtMost + 1 when it never was.

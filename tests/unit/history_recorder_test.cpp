@@ -72,7 +72,7 @@ TEST(HistoryRecorderTest, ACopyOfTheFileAloneMissesAtMostTheTaskOnTheScreen) {
   writer.Write(history::RunStarted{at, "test"});
   writer.Write(history::PupilChosen{++at, "AS", true});
   for (int ended = 0; ended < 16; ++ended) {
-    writer.Write(history::TaskShown{++at, 40 + ended, 38, ended});
+    writer.Write(history::TaskShown{++at, 40 + ended, 38, ended, history::TaskReason::kDrawn});
     writer.Write(history::Checked{++at, "___7" + std::to_string(ended % 10), false});
     std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
     EXPECT_GE(RecordedTasks(copy).size(), static_cast<size_t>(ended)) << "with a task on the screen";

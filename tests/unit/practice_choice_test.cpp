@@ -41,8 +41,8 @@ void SwitchOn(const std::string& path) {
 
 bool Named(const std::vector<history::TaskRecord>& tasks) {
   const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, history::NowMs() + 3600 * 1000);
-  return found.verdict == diagnosis::Verdict::kProcedure &&
-         diagnosis::FindingKey(found) == kColumnTotals;
+  const std::vector<std::string> causes = diagnosis::CauseKeys(found);
+  return causes.size() == 1 && causes.front() == kColumnTotals;
 }
 
 class ColumnTotalsChildTest : public testing::TestWithParam<uint32_t> {};
@@ -152,7 +152,7 @@ class RecheckTest : public testing::TestWithParam<RecheckCase> {};
 
 TEST_P(RecheckTest, ComesOnTheLaterDaysAFewTimesEach) {
   ChoicePlan plan;
-  plan.gone.push_back(CarriesUnits);
+  plan.gone.push_back({CarriesUnits, At(0)});
   std::vector<history::TaskRecord> given = {Given(47, 38, TaskReason::kDrawn, 0, false)};
   for (const int64_t day : GetParam().rechecked_on) {
     given.push_back(Given(16, 56, TaskReason::kRecheck, day, true));

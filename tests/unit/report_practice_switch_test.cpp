@@ -47,7 +47,7 @@ TEST_P(PracticeSwitchPageTest, SaysWhetherItIsOnAndHowToTurnIt) {
     writer.StartRun(report_test::FixtureToday(), 9, "AS");
     for (const TaskReason reason : {TaskReason::kDrawn, TaskReason::kTelling, TaskReason::kTelling,
                                     TaskReason::kDrawn, TaskReason::kAimed, TaskReason::kRecheck}) {
-      writer.Task(47, 38, {"___85"}, false, reason);
+      writer.Task(47, 38, {"___85"}, false, 12, reason);
     }
   }
   if (GetParam().switch_on) {
