@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "tests/e2e/LessonPlayer.h"
@@ -44,6 +46,11 @@ TEST_F(WrongAnswerFrameTest, EnterWithAWrongSumFramesTheSumRowBrieflyAndKeepsThe
       session.WaitForScreen([&](const Image& screen) { return ShowsFrame(session, screen); }, kGoneBy);
   const auto seen_after = std::chrono::duration_cast<milliseconds>(steady_clock::now() - pressed);
   ASSERT_TRUE(framed.held) << "no frame round the sum row after a wrong sum";
+  if (const char* keep = std::getenv("E2E_KEEP_SCREENSHOTS")) {
+    std::filesystem::copy_file(session.LatestScreenshot(),
+                               std::filesystem::path(keep) / "wrong-sum-framed.ppm",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   EXPECT_LE(seen_after, kSeenWithin);
 
   std::this_thread::sleep_until(pressed + kGoneBy);
