@@ -13,12 +13,12 @@
 namespace history {
 namespace {
 
-bool MayKeepOpen(const char* path, const struct stat& status, int& refusal) {
+bool MayKeepOpen(const char* path, int fd, const struct stat& status, int& refusal) {
   if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) && !S_ISCHR(status.st_mode)) {
     refusal = ENXIO;
     return false;
   }
-  if (OpensForeignCompanion(path, status)) {
+  if (OpensForeignCompanion(path, fd, status)) {
     refusal = EACCES;
     return false;
   }
@@ -35,7 +35,10 @@ int OpenWithoutLinks(const char* path, int flags, mode_t mode) {
   if (fd < 0) return fd;
   struct stat status {};
   int refusal = 0;
-  if (fstat(fd, &status) == 0 && MayKeepOpen(path, status, refusal)) return fd;
+  if (fstat(fd, &status) == 0) {
+    if (flags & O_CREAT) TakeTheHistorysGroup(path, fd, status);
+    if (MayKeepOpen(path, fd, status, refusal)) return fd;
+  }
   close(fd);
   errno = refusal != 0 ? refusal : ENXIO;
   return -1;

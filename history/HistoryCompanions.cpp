@@ -1,61 +1,93 @@
 // Judging the files beside the history before SQLite may use them.
 #include "history/HistoryCompanions.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <string_view>
 
 #include "history/HistoryUnavailable.h"
+#include "storage/PathNames.h"
 
 namespace history {
 
-bool IsOwnCompanion(const struct stat& companion, const struct stat& history) {
-  if (!S_ISREG(companion.st_mode)) return false;
-  if (companion.st_uid != history.st_uid && companion.st_uid != geteuid()) return false;
-  // A history everyone may write gives its log nothing more to guard: its own log has its mode.
-  return !(companion.st_mode & S_IWOTH) || (history.st_mode & S_IWOTH);
+bool IsOwnCompanion(const struct stat& status, const FileWriters& writers, const FileWriters& history) {
+  return S_ISREG(status.st_mode) && status.st_nlink == 1 && MayWrite(history, writers.owner) &&
+         WritersWithin(writers, history);
 }
 
-struct stat NewHistoryStatus() {
-  struct stat status {};
-  status.st_mode = S_IFREG | S_IRUSR | S_IWUSR;
-  status.st_uid = geteuid();
-  status.st_gid = getegid();
-  return status;
+FileWriters NewHistoryWriters() {
+  FileWriters writers;
+  writers.owner = geteuid();
+  writers.group = getegid();
+  return writers;
 }
 
-std::vector<const char*> ForeignCompanions(const std::string& file, const struct stat& history) {
+std::vector<const char*> ForeignCompanions(const std::string& file, const FileWriters& history) {
   std::vector<const char*> foreign;
   for (const char* suffix : kCompanionSuffixes) {
     const std::string companion = file + suffix;
     struct stat status {};
     if (lstat(companion.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) continue;
-    if (!IsOwnCompanion(status, history)) foreign.push_back(suffix);
+    if (!IsOwnCompanion(status, WritersAt(status, companion), history)) foreign.push_back(suffix);
   }
   return foreign;
 }
 
-bool OpensForeignCompanion(const std::string& path, const struct stat& opened) {
+namespace {
+
+// The history whose companion `path` names, when it is one and the history is a regular file there.
+bool HistoryOfCompanion(const std::string& path, std::string& file, struct stat& history) {
   for (const std::string_view suffix : kCompanionSuffixes) {
     if (!path.ends_with(suffix)) continue;
-    const std::string file = path.substr(0, path.size() - suffix.size());
-    struct stat history {};
-    if (lstat(file.c_str(), &history) != 0 || !S_ISREG(history.st_mode)) return false;
-    return !IsOwnCompanion(opened, history);
+    file = path.substr(0, path.size() - suffix.size());
+    return lstat(file.c_str(), &history) == 0 && S_ISREG(history.st_mode);
   }
   return false;
+}
+
+}  // namespace
+
+bool OpensForeignCompanion(const std::string& path, int fd, const struct stat& opened) {
+  std::string file;
+  struct stat history {};
+  if (!HistoryOfCompanion(path, file, history)) return false;
+  return !IsOwnCompanion(opened, WritersOf(opened, fd), WritersAt(history, file));
+}
+
+void TakeTheHistorysGroup(const std::string& path, int fd, struct stat& status) {
+  std::string file;
+  struct stat history {};
+  if (!S_ISREG(status.st_mode) || status.st_size != 0 || status.st_uid != geteuid() ||
+      !HistoryOfCompanion(path, file, history) || history.st_gid == status.st_gid) {
+    return;
+  }
+  if (fchown(fd, static_cast<uid_t>(-1), history.st_gid) == 0) fstat(fd, &status);
 }
 
 void RefuseLinkedCompanions(const std::string& file, const std::string& shown_name) {
   for (const char* suffix : kCompanionSuffixes) {
     struct stat status {};
     if (lstat((file + suffix).c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+      const Obstacle link = ObstacleAt(file + suffix, status);
       throw HistoryUnavailable(Unavailability::kPlantedLink,
                                shown_name + suffix +
-                                   " is a link; the history's own files are never "
-                                   "links, so it is not followed");
+                                   " is a link; the history's own files are never links, so it is "
+                                   "not followed: " +
+                                   RemoveIt(shown_name + suffix, link),
+                               link);
     }
   }
+}
+
+bool MayMoveAside(const std::string& companion, const struct stat& status) {
+  const std::string folder = storage::FolderOf(companion);
+  struct stat folder_status {};
+  if (stat(folder.c_str(), &folder_status) != 0) return false;
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+  const uid_t user = geteuid();
+  return !(folder_status.st_mode & S_ISVTX) || user == 0 || status.st_uid == user ||
+         folder_status.st_uid == user;
 }
 
 std::string CompanionNames(const std::string& shown_name, const std::vector<const char*>& suffixes) {

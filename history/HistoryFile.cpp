@@ -18,6 +18,7 @@
 
 #include "history/Database.h"
 #include "history/HistoryCompanions.h"
+#include "history/HistoryInUse.h"
 #include "history/HistoryPath.h"
 #include "history/Schema.h"
 
@@ -28,8 +29,10 @@ namespace {
 std::string NotTheHistorysOwn(const std::string& shown, const std::vector<const char*>& suffixes) {
   const bool one = suffixes.size() == 1;
   return CompanionNames(shown, suffixes) +
-         (one ? " is not the history's own (another user made it, or anyone may write it)"
-              : " are not the history's own (another user made them, or anyone may write them)");
+         (one ? " is not the history's own (one who may not write the history made it or may write "
+                "it, or it is another file's name too)"
+              : " are not the history's own (one who may not write the history made them or may "
+                "write them, or they are other files' names too)");
 }
 
 // The name a user knows the history by, for the lines that name it.
@@ -192,21 +195,33 @@ std::string SetFileAside(const std::string& file, const std::string& shown) {
   return aside;  // empty: another copy of the program moved it first
 }
 
-// A companion of another user's making is kept as it is, under a name of its own, so that nothing
-// anyone wrote is lost; a history that cannot be kept without it is not recorded. Returns the line
-// that says so, or "" when all were the history's own.
+// A companion of another's making is kept as it is, under a name of its own, so that nothing anyone
+// wrote is lost; a history that cannot be kept without it is not recorded. One that another copy of
+// the program is using is left where it is (moved, it would take that copy's tasks with it), and
+// the history waits as for a lock. Returns the line that says what was moved, or "" when all were
+// the history's own.
 std::string SetForeignCompanionsAside(const std::string& file, const std::string& shown,
-                                      const struct stat& history) {
+                                      const FileWriters& history) {
   const std::vector<const char*> foreign = ForeignCompanions(file, history);
   if (foreign.empty()) return {};
+  if (HistoryInUse(file)) {
+    throw HistoryUnavailable(Unavailability::kLocked,
+                             NotTheHistorysOwn(shown, foreign) +
+                                 ", and another copy of the program is using the history: left as " +
+                                 (foreign.size() == 1 ? "it is" : "they are"));
+  }
   std::vector<std::string> kept;
   for (const char* suffix : foreign) {
+    struct stat status {};
+    const bool there = lstat((file + suffix).c_str(), &status) == 0;
     int error = 0;
     const std::string aside = MoveAside(file + suffix, ".foreign-", error);
-    if (error != 0) {
-      throw HistoryUnavailable(
-          Unavailability::kPlantedLink,
-          NotTheHistorysOwn(shown, {suffix}) + " and could not be moved aside: " + std::strerror(error));
+    if (error != 0 && there) {
+      const Obstacle obstacle = ObstacleAt(file + suffix, status);
+      throw HistoryUnavailable(Unavailability::kPlantedLink,
+                               NotTheHistorysOwn(shown, {suffix}) + " and could not be moved aside (" +
+                                   std::strerror(error) + "): " + RemoveIt(shown + suffix, obstacle),
+                               obstacle);
     }
     if (!aside.empty()) kept.push_back(shown + aside.substr(file.size()));
   }
@@ -284,6 +299,19 @@ OwnedDatabase OpenUnchanged(const std::string& file, const struct stat& status) 
   return OpenLogWithIndexInMemory(file);
 }
 
+// The foreign companions that a lesson of this user could not move aside, and so would not record.
+std::vector<Obstacle> Unmovable(const std::string& file, const std::vector<const char*>& foreign) {
+  std::vector<Obstacle> obstacles;
+  for (const char* suffix : foreign) {
+    struct stat status {};
+    const std::string companion = file + suffix;
+    if (lstat(companion.c_str(), &status) == 0 && !MayMoveAside(companion, status)) {
+      obstacles.push_back(ObstacleAt(companion, status));
+    }
+  }
+  return obstacles;
+}
+
 }  // namespace
 
 std::string SetAside(const std::string& path) { return SetFileAside(RealHistoryFile(path), path); }
@@ -295,7 +323,7 @@ OpenedForRecording OpenForRecording(const std::string& path) {
   const bool existed = RegularFileAt(file, path, judged);
   OpenedForRecording opened;
   opened.companions_set_aside =
-      SetForeignCompanionsAside(file, path, existed ? judged : NewHistoryStatus());
+      SetForeignCompanionsAside(file, path, existed ? WritersAt(judged, file) : NewHistoryWriters());
   try {
     opened.database = OpenAndPrepareWhenFree(file, path);
     return opened;
@@ -320,12 +348,13 @@ OpenedForReading OpenForReading(const std::string& path) {
   opened.file_found = true;
   RefuseLinkedCompanions(file, path);
   // Moving them would change the folder, which a read never does.
-  const std::vector<const char*> foreign = ForeignCompanions(file, status);
+  const std::vector<const char*> foreign = ForeignCompanions(file, WritersAt(status, file));
   if (!foreign.empty()) {
     opened.companions_ignored = NotTheHistorysOwn(path, foreign) +
                                 ": the history is read as its file stands, without " +
                                 (foreign.size() == 1 ? "it" : "them");
   }
+  opened.recording_blocked_by = Unmovable(file, foreign);
   try {
     OwnedDatabase database = foreign.empty() ? OpenUnchanged(file, status) : OpenAsItStands(file);
     Configure(*database);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "history/HistoryUnavailable.h"
 #include "history/OwnedDatabase.h"
@@ -26,13 +27,17 @@ struct OpenedForReading {
   bool file_found = false;  // a file stands at the history's name, be it empty
   // One line on the companions that were not the history's own and were left unread, or empty.
   std::string companions_ignored;
+  // Those of them that a lesson could not move aside either: until they are removed, nothing is
+  // recorded.
+  std::vector<Obstacle> recording_blocked_by;
 };
 
 // Opens `path` for recording, creating or upgrading its tables. A history made here is the user's
 // alone (mode 0600), and so are the log and index SQLite makes beside it. A file that is not a
 // database or is damaged is renamed aside (history.sqlite.damaged-<UTC time>) and a new history
 // started. A log, index or journal beside it that is not its own (see IsOwnCompanion) is renamed
-// aside as it stands (history.sqlite-wal.foreign-<UTC time>) before SQLite may replay it. Throws
+// aside as it stands (history.sqlite-wal.foreign-<UTC time>) before SQLite may replay it, unless
+// another copy of the program is using the history (kLocked). Throws
 // HistoryUnavailable, having written nothing, when the history cannot be kept: something other than a
 // file at the name, a link that is not followed (see RealHistoryFile), a companion not its own that
 // cannot be moved, a newer program's or another program's database, a lock held too long (kLocked: worth

@@ -1,8 +1,12 @@
 // Why the history cannot be kept or read: a reason a report can word for a parent, and one line.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "history/Obstacle.h"
 
 namespace history {
 
@@ -21,12 +25,16 @@ enum class Unavailability {
 // The reason and one line on stderr (English, with the file's name); the history is left as it was.
 class HistoryUnavailable : public std::runtime_error {
  public:
-  HistoryUnavailable(Unavailability reason, const std::string& line)
-      : std::runtime_error(line), reason_(reason) {}
+  HistoryUnavailable(Unavailability reason, const std::string& line,
+                     std::optional<Obstacle> obstacle = std::nullopt)
+      : std::runtime_error(line), reason_(reason), obstacle_(std::move(obstacle)) {}
   Unavailability Reason() const { return reason_; }
+  // The file that must be removed before the history can be used again, where one is to blame.
+  const std::optional<Obstacle>& Blocker() const { return obstacle_; }
 
  private:
   Unavailability reason_;
+  std::optional<Obstacle> obstacle_;
 };
 
 // The reason an errno value of a failed open or stat stands for.

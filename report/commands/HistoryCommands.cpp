@@ -2,11 +2,13 @@
 #include "report/commands/HistoryCommands.h"
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "history/SteadyRead.h"
 #include "history/Writable.h"
 #include "report/commands/OutputFile.h"
 #include "report/table/CsvRows.h"
@@ -56,19 +58,27 @@ int PrintHistory(const std::string& history_path, std::ostream& terminal, std::o
   TerminalStream safe(terminal);
   std::ostream& out = safe.Stream();
   try {
-    const history::OpenedForReading opened = history::OpenForReading(history_path);
-    SayWhatWasNotRead(opened, err);
-    if (!opened.database) {
-      if (opened.file_found) {
-        out << "No tasks yet: " << history_path << " is empty.\n";
-      } else {
-        out << "No history yet: " << history_path << " is not there.\n";
+    // Held until the read holds together, so that a read tried again prints nothing twice.
+    std::ostringstream text;
+    std::ostringstream notes;
+    history::ReadSteadily(history_path, [&](const history::OpenedForReading& opened) {
+      text.str("");
+      notes.str("");
+      SayWhatWasNotRead(opened, notes);
+      if (!opened.database) {
+        if (opened.file_found) {
+          text << "No tasks yet: " << history_path << " is empty.\n";
+        } else {
+          text << "No history yet: " << history_path << " is not there.\n";
+        }
+        return;
       }
-      return 0;
-    }
-    history::HistoryReader reader(*opened.database);
-    const int64_t counted = WriteHistoryText(reader, out, history::NowMs());
-    SayWhatWasLeftOut({reader.TaskRows() - counted}, err);
+      history::HistoryReader reader(*opened.database);
+      const int64_t counted = WriteHistoryText(reader, text, history::NowMs());
+      SayWhatWasLeftOut({reader.TaskRows() - counted}, notes);
+    });
+    err << notes.str();
+    out << text.str();
     return 0;
   } catch (const std::exception& error) {
     err << kProgram << error.what() << "\n";
@@ -81,20 +91,24 @@ int ExportHistoryCsv(const std::string& history_path, const std::string& csv_pat
   std::string why;
   try {
     const std::string target = OutputTarget(csv_path, NameOwner::kParent, history_path);
-    const history::OpenedForReading opened = history::OpenForReading(history_path);
-    SayWhatWasNotRead(opened, err);
-    // Made whole beside the old export before it takes its place: a history found damaged half-way
-    // leaves the old export as it was.
-    OutputFile csv(target);
-    history::LeftOut left_out;
-    if (opened.database) {
-      history::HistoryReader reader(*opened.database);
-      left_out = WriteHistoryCsv(reader, csv.Stream());
-    } else {
-      WriteHistoryCsvHeader(csv.Stream());
-    }
-    csv.Commit();
-    SayWhatWasLeftOut(left_out, err);
+    std::ostringstream notes;
+    history::ReadSteadily(history_path, [&](const history::OpenedForReading& opened) {
+      notes.str("");
+      SayWhatWasNotRead(opened, notes);
+      // Made whole beside the old export before it takes its place: a history found damaged
+      // half-way leaves the old export as it was.
+      OutputFile csv(target);
+      history::LeftOut left_out;
+      if (opened.database) {
+        history::HistoryReader reader(*opened.database);
+        left_out = WriteHistoryCsv(reader, csv.Stream());
+      } else {
+        WriteHistoryCsvHeader(csv.Stream());
+      }
+      csv.Commit();
+      SayWhatWasLeftOut(left_out, notes);
+    });
+    err << notes.str();
     return 0;
   } catch (const OutputRefused& refused) {
     why = "cannot write " + csv_path + ": " + refused.what();

@@ -14,6 +14,7 @@
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryReader.h"
+#include "history/SteadyRead.h"
 #include "lesson/Pupils.h"
 #include "report/commands/BrowserOpener.h"
 #include "report/commands/OutputFile.h"
@@ -29,12 +30,13 @@ constexpr const char* kProgram = "column-addition: ";
 
 // The page's word for a history that cannot be read: its own notice for a damaged or newer one, and
 // otherwise the reason in Russian with what to do.
-void ShowUnavailable(history::Unavailability reason, PageInput& input) {
+void ShowUnavailable(history::Unavailability reason, PageInput& input,
+                     const std::optional<history::Obstacle>& link = std::nullopt) {
   input.pupils.clear();
   input.state = reason == history::Unavailability::kDamaged ? HistoryState::kDamaged
                 : reason == history::Unavailability::kNewer ? HistoryState::kNewer
                                                             : HistoryState::kUnreadable;
-  input.problem = HistoryProblem(reason);
+  input.problem = link ? LinkBesideProblem(*link) : HistoryProblem(reason);
 }
 
 std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename(); }
@@ -79,19 +81,23 @@ PageInput CollectPage(const std::string& history_path, const std::filesystem::pa
   PageInput input;
   input.made_at = now_ms;
   try {
-    const history::OpenedForReading opened = history::OpenForReading(history_path);
-    input.history_notice = opened.companions_ignored;
-    if (opened.database) {
+    history::ReadSteadily(history_path, [&](const history::OpenedForReading& opened) {
+      input.pupils.clear();
+      input.history_notice = opened.companions_ignored;
+      input.recording_blocked_by = opened.recording_blocked_by;
+      if (!opened.database) return;
       history::HistoryReader reader(*opened.database);
       ReadPupils(reader, *opened.database, score_folder, now_ms, input);
       input.tasks_left_out = reader.TaskRows();
       for (const PupilFigures& pupil : input.pupils) input.tasks_left_out -= pupil.glance.tasks;
       input.state = HistoryState::kRead;
+    });
+    if (input.state == HistoryState::kRead) {
       input.set_aside = SetAsideHistories(history_path);
       for (PupilFigures& pupil : input.pupils) pupil.glance.history_set_aside = !input.set_aside.empty();
     }
   } catch (const history::HistoryUnavailable& error) {
-    ShowUnavailable(error.Reason(), input);
+    ShowUnavailable(error.Reason(), input, error.Blocker());
   } catch (const history::DatabaseError& error) {
     ShowUnavailable(error.Reason(), input);
   }

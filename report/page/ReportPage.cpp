@@ -62,6 +62,8 @@ std::string ReportPage(const PageInput& input) {
       "</p></header><main>";
   const std::string notice = StateNotice(input);
   if (!notice.empty()) page += "<p class=\"notice\">" + Html(notice) + "</p>";
+  for (const history::Obstacle& obstacle : input.recording_blocked_by)
+    page += "<p class=\"notice\">" + Html(RecordingBlockedNotice(obstacle)) + "</p>";
   if (input.state == HistoryState::kRead) {
     for (const SetAsideHistory& aside : input.set_aside)
       page += "<p class=\"notice\">" + Html(SetAsideNotice(aside)) + "</p>";

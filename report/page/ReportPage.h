@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "history/Obstacle.h"
 #include "report/figures/PupilFigures.h"
 #include "report/figures/SetAsideHistories.h"
 #include "report/table/CsvBeside.h"
@@ -30,6 +31,7 @@ struct PageInput {
   int64_t made_at = 0;
   std::string history_notice;  // a line for standard error on what was left unread, or empty
   int64_t tasks_left_out = 0;  // tasks the program cannot have written, not read
+  std::vector<history::Obstacle> recording_blocked_by;  // files to remove before a lesson records
 };
 
 std::string ReportPage(const PageInput& input);

@@ -226,6 +226,20 @@ std::string HistoryProblem(history::Unavailability reason) {
          "повторится, проверьте диск.";
 }
 
+std::string LinkBesideProblem(const history::Obstacle& link) {
+  return "рядом с файлом history.sqlite стоит ссылка " + link.file + " (её владелец — " + link.owner +
+         "), а программа по таким ссылкам не идёт, поэтому занятия не записываются. Удалите эту "
+         "ссылку (это может сделать её владелец или администратор компьютера), и история снова будет "
+         "вестись.";
+}
+
+std::string RecordingBlockedNotice(const history::Obstacle& obstacle) {
+  return "Занятия не записываются в историю: рядом с ней лежит файл " + obstacle.file +
+         " (его владелец — " + obstacle.owner +
+         "), который программа не может ни использовать, ни убрать. Удалите этот файл (это может "
+         "сделать его владелец или администратор компьютера), и история снова будет вестись.";
+}
+
 std::string SaveFailureReason(int error_code, int system_error) {
   switch (system_error) {
     case 0:

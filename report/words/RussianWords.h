@@ -50,6 +50,11 @@ std::string SetAsideNotice(const SetAsideHistory& aside);
 // Why the history could not be read and what the parent can do, after "Историю занятий не удалось
 // прочитать: ".
 std::string HistoryProblem(history::Unavailability reason);
+// The same where a link beside the history is to blame: which one, whose, and that it is to go.
+std::string LinkBesideProblem(const history::Obstacle& link);
+// "Занятия не записываются…": a file beside the history that a lesson can neither use nor move,
+// whose it is, and that it must be removed.
+std::string RecordingBlockedNotice(const history::Obstacle& obstacle);
 
 // Why a save failed, from its IoError's code and the errno value behind it (0 for none), after
 // "не удалось сохранить: ".
