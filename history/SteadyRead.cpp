@@ -14,7 +14,8 @@ namespace history {
 namespace {
 
 constexpr int kTries = 6;
-constexpr std::chrono::milliseconds kPause(25);
+// A checkpoint takes a few milliseconds; a file malformed and unchanged for longer is damaged.
+constexpr std::chrono::milliseconds kPause(50);
 
 // What changes when anything writes the history or its log.
 struct FileVersion {
