@@ -9,13 +9,13 @@
 
 namespace e2e {
 
-void GiveToUnprivilegedUser(const std::filesystem::path& path) {
-  if (lchown(path.c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0) {
+void GiveToUnprivilegedUser(const std::filesystem::path& path, const Account& account) {
+  if (lchown(path.c_str(), account.user, account.group) != 0) {
     throw std::runtime_error("cannot give " + path.string() + " to the unprivileged user");
   }
   if (!std::filesystem::is_directory(std::filesystem::symlink_status(path))) return;
   for (const auto& entry : std::filesystem::directory_iterator(path))
-    GiveToUnprivilegedUser(entry.path());
+    GiveToUnprivilegedUser(entry.path(), account);
 }
 
 bool ShowsWindowGreen(const Image& screen) {
@@ -44,9 +44,9 @@ AppSession::AppSession(Size screen, const Launch& launch)
   if (launch.prepare) launch.prepare(working_folder_);
   std::vector<std::string> argv;
   if (launch.unprivileged && geteuid() == 0) {
-    GiveToUnprivilegedUser(folder_.Path());
-    argv = {"setpriv", "--reuid=" + std::to_string(kUnprivilegedUser),
-            "--regid=" + std::to_string(kUnprivilegedGroup), "--clear-groups", "--inh-caps=-all"};
+    GiveToUnprivilegedUser(folder_.Path(), launch.account);
+    argv = {"setpriv", "--reuid=" + std::to_string(launch.account.user),
+            "--regid=" + std::to_string(launch.account.group), "--clear-groups", "--inh-caps=-all"};
   }
   argv.insert(argv.end(), launch.wrapper.begin(), launch.wrapper.end());
   argv.push_back(E2E_PROGRAM_PATH);

@@ -26,6 +26,15 @@ namespace e2e {
 inline constexpr std::chrono::milliseconds kStartTimeout = std::chrono::seconds(60);
 inline constexpr std::chrono::milliseconds kScreenTimeout = std::chrono::seconds(20);
 
+inline constexpr uid_t kUnprivilegedUser = 65534;
+inline constexpr gid_t kUnprivilegedGroup = 65534;
+
+// A user and the one group the program runs with (no others).
+struct Account {
+  uid_t user = kUnprivilegedUser;
+  gid_t group = kUnprivilegedGroup;
+};
+
 // How the program is started: on its own, or under a tool that watches it (a memory checker),
 // which may make it start many times slower.
 struct Launch {
@@ -34,6 +43,7 @@ struct Launch {
   // Run as kUnprivilegedUser when the tests run as root, whom no file mode stops; the working
   // folder is then given to that user.
   bool unprivileged = false;
+  Account account = {};  // whom it then runs as
   // Added to the program's environment, such as the test library that injects faults into saves.
   std::map<std::string, std::string> environment = {};
   // The working folder of another session, to run a second copy beside its program; empty: a
@@ -43,11 +53,9 @@ struct Launch {
   std::function<void(const std::filesystem::path& folder)> prepare = {};
 };
 
-inline constexpr uid_t kUnprivilegedUser = 65534;
-inline constexpr gid_t kUnprivilegedGroup = 65534;
-
-// Gives `path` and everything in it to kUnprivilegedUser; links themselves, not what they lead to.
-void GiveToUnprivilegedUser(const std::filesystem::path& path);
+// Gives `path` and everything in it to `account` (kUnprivilegedUser by default); links themselves,
+// not what they lead to.
+void GiveToUnprivilegedUser(const std::filesystem::path& path, const Account& account = {});
 
 // What the screen showed when a wait ended, and whether the awaited condition held then.
 struct Observation {
