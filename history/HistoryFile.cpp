@@ -18,7 +18,7 @@
 
 #include "history/Database.h"
 #include "history/HistoryCompanions.h"
-#include "history/HistoryInUse.h"
+#include "history/HistoryHold.h"
 #include "history/HistoryPath.h"
 #include "history/Schema.h"
 
@@ -202,14 +202,18 @@ std::string SetFileAside(const std::string& file, const std::string& shown) {
 // the history's own.
 std::string SetForeignCompanionsAside(const std::string& file, const std::string& shown,
                                       const FileWriters& history) {
+  if (ForeignCompanions(file, history).empty()) return {};
+  const HistoryHold hold(file);
+  // Judged again under the hold: a copy that ended meanwhile has removed its own.
   const std::vector<const char*> foreign = ForeignCompanions(file, history);
   if (foreign.empty()) return {};
-  if (HistoryInUse(file)) {
+  if (!hold.Free()) {
     throw HistoryUnavailable(Unavailability::kLocked,
                              NotTheHistorysOwn(shown, foreign) +
                                  ", and another copy of the program is using the history: left as " +
                                  (foreign.size() == 1 ? "it is" : "they are"));
   }
+  std::vector<const char*> moved;
   std::vector<std::string> kept;
   for (const char* suffix : foreign) {
     struct stat status {};
@@ -223,9 +227,12 @@ std::string SetForeignCompanionsAside(const std::string& file, const std::string
                                    std::strerror(error) + "): " + RemoveIt(shown + suffix, obstacle),
                                obstacle);
     }
-    if (!aside.empty()) kept.push_back(shown + aside.substr(file.size()));
+    if (aside.empty()) continue;  // gone meanwhile
+    moved.push_back(suffix);
+    kept.push_back(shown + aside.substr(file.size()));
   }
-  std::string line = NotTheHistorysOwn(shown, foreign) + ": kept as ";
+  if (moved.empty()) return {};
+  std::string line = NotTheHistorysOwn(shown, moved) + ": kept as ";
   for (size_t i = 0; i < kept.size(); ++i) line += (i > 0 ? ", " : "") + kept[i];
   return line + ", and not used";
 }
