@@ -81,8 +81,7 @@ std::optional<ListedWriters> ParseAccessList(std::string_view bytes) {
 }
 
 std::optional<std::string> AccessListBytes(int fd) {
-  return ReadAccessList(
-      [fd](char* to, size_t size) { return fgetxattr(fd, kAttribute, to, size); });
+  return ReadAccessList([fd](char* to, size_t size) { return fgetxattr(fd, kAttribute, to, size); });
 }
 
 std::optional<std::string> AccessListBytesAt(const std::string& path) {

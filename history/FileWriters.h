@@ -15,8 +15,8 @@ struct FileWriters {
   gid_t group = 0;
   bool group_writes = false;
   bool others_write = false;
-  std::vector<uid_t> users;    // named by an access list
-  std::vector<gid_t> groups;   // named by an access list
+  std::vector<uid_t> users;      // named by an access list
+  std::vector<gid_t> groups;     // named by an access list
   bool list_unreadable = false;  // an access list is there that could not be read
 };
 

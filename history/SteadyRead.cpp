@@ -27,7 +27,7 @@ struct FileVersion {
 std::tuple<ino_t, off_t, long, long, long, long> VersionOf(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return {};
-  return {status.st_ino,          status.st_size,          status.st_mtim.tv_sec,
+  return {status.st_ino,          status.st_size,        status.st_mtim.tv_sec,
           status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 

@@ -80,18 +80,16 @@ TEST_P(SharedHistoryTest, TwoAccountsRecordIntoOneHistoryAndKeepItWhole) {
   std::ofstream(shared.Path() / "AS.txt") << "11";
   Give(shared.Path() / "AS.txt", group, 0660);
 
-  AppSession& first =
-      StartProgram(kScreens[0], {.unprivileged = true,
-                                 .account = {kUnprivilegedUser, group},
-                                 .working_folder = shared.Path()});
+  AppSession& first = StartProgram(
+      kScreens[0],
+      {.unprivileged = true, .account = {kUnprivilegedUser, group}, .working_folder = shared.Path()});
   std::vector<Task> solved;
   LessonPlayer first_player(first);
   first_player.StartLesson();
   Solve(first_player, 2, solved);
 
-  AppSession second(kScreens[0], {.unprivileged = true,
-                                  .account = {kOwner, group},
-                                  .working_folder = shared.Path()});
+  AppSession second(kScreens[0],
+                    {.unprivileged = true, .account = {kOwner, group}, .working_folder = shared.Path()});
   LessonPlayer second_player(second);
   second_player.StartLesson();
   Solve(second_player, 2, solved);

@@ -1,9 +1,7 @@
 // A file beside the history that a lesson can neither use nor move aside keeps every run from
 // recording: the lesson's line and the parents' page say which file to remove and whose it is.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,39 +10,18 @@
 
 #include "report/ReportCommand.h"
 #include "report/ReportPage.h"
+#include "tests/support/AsUser.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
 
 namespace {
 
+using storage_test::AsUser;
+
 constexpr uid_t kRoot = 0;
 constexpr uid_t kDaemon = 1;
 constexpr uid_t kNobody = 65534;
-
-// What `work` returns when run in a child process as `user` (in that user's own group alone).
-std::string AsUser(uid_t user, const std::function<std::string()>& work) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    std::string result = "could not become the user";
-    if (user == kRoot || (setgroups(0, nullptr) == 0 && setresgid(user, user, user) == 0 &&
-                          setresuid(user, user, user) == 0)) {
-      result = work();
-    }
-    const ssize_t written = write(pipe_ends[1], result.data(), result.size());
-    _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
-  }
-  close(pipe_ends[1]);
-  std::string result;
-  char buffer[4096];
-  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
-  close(pipe_ends[0]);
-  waitpid(child, nullptr, 0);
-  return result;
-}
 
 struct BlockingCase {
   const char* name;
@@ -96,19 +73,18 @@ TEST_P(BlockingCompanionTest, TheLessonAndThePageSayWhatToRemoveAndWhose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BlockingCompanionTest,
-    testing::Values(
-        BlockingCase{"ALinkAtTheLog",
-                     [](const std::string& companion) {
-                       std::filesystem::create_symlink("/nonexistent/log", companion);
-                       ASSERT_EQ(lchown(companion.c_str(), kNobody, kNobody), 0);
-                     },
-                     kRoot, "nobody"},
-        BlockingCase{"AnotherUsersLogInAFolderOnlyOwnersMayRemoveFrom",
-                     [](const std::string& companion) {
-                       storage_test::WriteFile(companion, "another's log");
-                       ASSERT_EQ(chown(companion.c_str(), kDaemon, kDaemon), 0);
-                     },
-                     kNobody, "daemon"}),
+    testing::Values(BlockingCase{"ALinkAtTheLog",
+                                 [](const std::string& companion) {
+                                   std::filesystem::create_symlink("/nonexistent/log", companion);
+                                   ASSERT_EQ(lchown(companion.c_str(), kNobody, kNobody), 0);
+                                 },
+                                 kRoot, "nobody"},
+                    BlockingCase{"AnotherUsersLogInAFolderOnlyOwnersMayRemoveFrom",
+                                 [](const std::string& companion) {
+                                   storage_test::WriteFile(companion, "another's log");
+                                   ASSERT_EQ(chown(companion.c_str(), kDaemon, kDaemon), 0);
+                                 },
+                                 kNobody, "daemon"}),
     [](const testing::TestParamInfo<BlockingCase>& info) { return info.param.name; });
 
 }  // namespace

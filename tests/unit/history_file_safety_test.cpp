@@ -11,6 +11,7 @@
 
 #include "history/HistoryFile.h"
 #include "history/HistoryWriter.h"
+#include "tests/support/AsUser.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
 
@@ -132,5 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Modes, HistoryModeTest,
                                          ModeCase{"NewUnderAnOpenUmask", 0, 0, 0600},
                                          ModeCase{"AnExistingOneKeepsItsMode", 022, 0640, 0640}),
                          [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+// A member of the history's group records into a history of another owner: the log and index SQLite
+// makes take the history's group, not the user's own, which the history does not let write them.
+TEST(HistoryGroupTest, TheCompanionsARunMakesTakeTheHistorysGroup) {
+  if (geteuid() != kRootUid) GTEST_SKIP() << "only root may run a part as another user";
+  constexpr gid_t kUsersGid = 100;
+  storage_test::ScratchFolder folder;
+  ASSERT_EQ(chmod(folder.Path().c_str(), 01777), 0);
+  const std::string path = folder / "history.sqlite";
+  history_test::RecorderWithComplaints(path).Finish();
+  ASSERT_EQ(chown(path.c_str(), kRootUid, kUsersGid), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0660), 0);
+
+  const std::string said = storage_test::AsUser(
+      kNobodyUid,
+      [&path] {
+        history::OpenedForRecording opened = history::OpenForRecording(path);
+        history::HistoryWriter writer(*opened.database);
+        writer.Write(history::RunStarted{1, "test"});
+        std::string groups;
+        for (const char* suffix : {"-wal", "-shm"}) {
+          struct stat status {};
+          groups += lstat((path + suffix).c_str(), &status) == 0 ? std::to_string(status.st_gid) : "-";
+          groups += " ";
+        }
+        return groups;
+      },
+      {kUsersGid});
+  EXPECT_EQ(said, "100 100 ");
+}
 
 }  // namespace

@@ -122,19 +122,17 @@ TEST_P(ForeignCompanionTest, ARunMovesItAsideWholeAndRecordsTheChildsOwn) {
   EXPECT_EQ(kept, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Companions, ForeignCompanionTest,
-                         testing::Values(CompanionCase{"AnotherUsersLogOpenToAll", "-wal", true, 0666},
-                                         CompanionCase{"AnotherUsersLog", "-wal", true, 0644},
-                                         CompanionCase{"OurLogThatAnyoneMayWrite", "-wal", false, 0666},
-                                         CompanionCase{"AnotherUsersIndex", "-shm", true, 0666},
-                                         CompanionCase{"AnotherUsersJournal", "-journal", true, 0644},
-                                         CompanionCase{"OurLogItsGroupMayWrite", "-wal", false, 0660,
-                                                       kUsersGid, false, 0644},
-                                         CompanionCase{"OurLogItsListLetsAnotherWrite", "-wal", false,
-                                                       0644, kOwnersGroup, true, 0644}),
-                         [](const testing::TestParamInfo<CompanionCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Companions, ForeignCompanionTest,
+    testing::Values(CompanionCase{"AnotherUsersLogOpenToAll", "-wal", true, 0666},
+                    CompanionCase{"AnotherUsersLog", "-wal", true, 0644},
+                    CompanionCase{"OurLogThatAnyoneMayWrite", "-wal", false, 0666},
+                    CompanionCase{"AnotherUsersIndex", "-shm", true, 0666},
+                    CompanionCase{"AnotherUsersJournal", "-journal", true, 0644},
+                    CompanionCase{"OurLogItsGroupMayWrite", "-wal", false, 0660, kUsersGid, false, 0644},
+                    CompanionCase{"OurLogItsListLetsAnotherWrite", "-wal", false, 0644, kOwnersGroup,
+                                  true, 0644}),
+    [](const testing::TestParamInfo<CompanionCase>& info) { return info.param.name; });
 
 // A companion's name that is another file's name too (a hard link): whatever SQLite wrote into it
 // would land in that file.
@@ -174,8 +172,7 @@ TEST_P(LinkedCompanionTest, NeitherAReadNorARunWritesThroughIt) {
   history_test::PlayThreeTasksAndLeaveOne(*run.recorder);
   run.Finish();
   ASSERT_EQ(run.complaints.size(), 1u);
-  EXPECT_NE(run.complaints[0].find("is not the history's own"), std::string::npos)
-      << run.complaints[0];
+  EXPECT_NE(run.complaints[0].find("is not the history's own"), std::string::npos) << run.complaints[0];
   EXPECT_EQ(ReadFile(score_), "1234");
   EXPECT_EQ(history_test::RecordedTasks(history_).size(), 8u);
   history::Database database(history_, SQLITE_OPEN_READONLY);
