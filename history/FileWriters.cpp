@@ -24,16 +24,14 @@ FileWriters FromMode(const struct stat& status) {
 }
 
 // With a list, the mode's group bits are the list's mask, and the owning group's own entry says
-// whether that group may write.
+// whether that group may write; a list that cannot be read leaves that unknown, so it gives no one.
 FileWriters WithList(FileWriters writers, const std::optional<std::string>& bytes) {
-  if (!bytes) {
-    writers.list_unreadable = true;
-    return writers;
-  }
-  if (bytes->empty()) return writers;
-  const std::optional<ListedWriters> listed = ParseAccessList(*bytes);
+  if (bytes && bytes->empty()) return writers;
+  const std::optional<ListedWriters> listed =
+      bytes ? ParseAccessList(*bytes) : std::optional<ListedWriters>();
   if (!listed) {
     writers.list_unreadable = true;
+    writers.group_writes = false;
     return writers;
   }
   writers.group_writes = listed->owning_group;
@@ -53,7 +51,8 @@ bool InOwnGroups(gid_t group) {
   if (count <= 0) return false;
   std::vector<gid_t> groups(static_cast<size_t>(count));
   const int got = getgroups(count, groups.data());
-  return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+  groups.resize(static_cast<size_t>(std::max(got, 0)));
+  return Holds(groups, group);
 }
 
 bool IsMember(uid_t user, gid_t group) {
