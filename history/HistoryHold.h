@@ -7,9 +7,10 @@ namespace history {
 
 // Takes the lock that SQLite's connections need to read the history at `file`, and that each one
 // holds for as long as it has a log or journal in use: while held, no connection of any process
-// (this one too) uses the history or starts to. Taken on a description of its own, so letting it
-// go leaves this process's SQLite locks on the file as they are. Where the file may not be written,
-// it can only be seen whether another holds such a lock.
+// (this one too, as the lock belongs to a description of its own) uses the history or starts to.
+// Closing the file drops every lock this process holds on it, so a hold is made only where this
+// process has no connection to the history. Where the file may not be written, it can only be seen
+// whether another holds such a lock.
 class HistoryHold {
  public:
   explicit HistoryHold(const std::string& file);
