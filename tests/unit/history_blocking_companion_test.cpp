@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "report/ReportCommand.h"
-#include "report/ReportPage.h"
+#include "report/commands/ReportCommand.h"
+#include "report/page/ReportPage.h"
 #include "tests/support/AsUser.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"

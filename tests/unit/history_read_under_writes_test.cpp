@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "history/Database.h"
-#include "report/HistoryCommands.h"
-#include "report/ReportCommand.h"
+#include "report/commands/HistoryCommands.h"
+#include "report/commands/ReportCommand.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/unit/HistorySupport.h"
