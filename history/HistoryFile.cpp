@@ -132,19 +132,25 @@ OwnedDatabase OpenAndPrepare(const std::string& file, const std::string& shown) 
   return database;
 }
 
-// Two copies that open a new history at once can meet while one turns on the write-ahead log, where
-// SQLite answers "locked" without waiting; a fresh try a moment later finds the other one done. The
-// tries end with the busy timeout, however long each one waited in SQLite's own busy handler.
-OwnedDatabase OpenAndPrepareWhenFree(const std::string& file, const std::string& shown) {
+// Where two connections meet while one changes how the history is kept (turns on the write-ahead log,
+// rebuilds a log's index, takes the history for itself), SQLite answers "locked" without waiting; a
+// fresh try a moment later finds the other one done. The tries end with the busy timeout, however long
+// each one waited in SQLite's own busy handler.
+template <typename Open>
+auto WhenFree(const Open& open) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
   for (;;) {
     try {
-      return OpenAndPrepare(file, shown);
+      return open();
     } catch (const DatabaseError& error) {
       if (error.PrimaryCode() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+OwnedDatabase OpenAndPrepareWhenFree(const std::string& file, const std::string& shown) {
+  return WhenFree([&] { return OpenAndPrepare(file, shown); });
 }
 
 std::string UtcStamp() {
@@ -260,6 +266,8 @@ std::string FileUri(const std::string& file, const char* query) {
 }
 
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
+// How long one try at opening a read waits for a lock before it looks at the history anew.
+constexpr int kOneTryMs = 100;
 
 // The file as it stands, as a file nobody changes: no lock taken, no companion opened or made.
 OwnedDatabase OpenAsItStands(const std::string& file) {
@@ -304,6 +312,25 @@ OwnedDatabase OpenUnchanged(const std::string& file, const struct stat& status) 
   if (status.st_size == 0 || SizeOrMinusOne(file + "-wal") <= 0) return OpenAsItStands(file);
   if (SizeOrMinusOne(file + "-shm") >= 0) return OpenOwnedDatabase(file, kReadFlags);
   return OpenLogWithIndexInMemory(file);
+}
+
+// The history for reading, changing nothing: none when it holds no tables yet.
+OwnedDatabase OpenToRead(const std::string& file, const struct stat& status, bool with_companions,
+                         const std::string& path) {
+  OwnedDatabase database = with_companions ? OpenUnchanged(file, status) : OpenAsItStands(file);
+  // A read that would hold the history for itself waits for a recording run no longer than a moment:
+  // the next try finds that run's index and reads beside it.
+  sqlite3_busy_timeout(database->Handle(), kOneTryMs);
+  KeepTheLogOnClose(*database);
+  database->Execute("PRAGMA query_only = ON");
+  // Sorts too large for the cache would spill into temporary files outside the folder.
+  database->Execute("PRAGMA temp_store = MEMORY");
+  int64_t version = 0;
+  const Contents contents = Inspect(*database, version);
+  RejectUnusable(contents, version, path);
+  if (contents == Contents::kEmpty) return nullptr;
+  Configure(*database);
+  return database;
 }
 
 // The foreign companions that a lesson of this user could not move aside, and so would not record.
@@ -363,16 +390,8 @@ OpenedForReading OpenForReading(const std::string& path) {
   }
   opened.recording_blocked_by = Unmovable(file, foreign);
   try {
-    OwnedDatabase database = foreign.empty() ? OpenUnchanged(file, status) : OpenAsItStands(file);
-    Configure(*database);
-    KeepTheLogOnClose(*database);
-    database->Execute("PRAGMA query_only = ON");
-    // Sorts too large for the cache would spill into temporary files outside the folder.
-    database->Execute("PRAGMA temp_store = MEMORY");
-    int64_t version = 0;
-    const Contents contents = Inspect(*database, version);
-    RejectUnusable(contents, version, path);
-    if (contents != Contents::kEmpty) opened.database = std::move(database);
+    // A run starting meanwhile may be rebuilding the log's index: each try looks at the log anew.
+    opened.database = WhenFree([&] { return OpenToRead(file, status, foreign.empty(), path); });
     return opened;
   } catch (const DatabaseError& error) {
     throw Unusable(path, error);
