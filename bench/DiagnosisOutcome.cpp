@@ -1,8 +1,9 @@
-// Today's result holds one verdict: a procedure, facts or slips, too early (or, in its place, where
-// the mistakes gather), and beside it the findings of earlier weeks that recent work no longer shows.
+// The result's verdict is one of its kinds: causes named (procedures and facts, several at once),
+// where the mistakes gather, too early, slips or none; beside it the habits said gone.
 #include "bench/DiagnosisOutcome.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "diagnosis/TaskKinds.h"
 
@@ -10,17 +11,16 @@ namespace bench {
 namespace {
 
 void AddNamed(const diagnosis::Diagnosis& diagnosis, Outcome& outcome) {
-  if (diagnosis.verdict == diagnosis::Verdict::kProcedure && diagnosis.procedure) {
-    outcome.named.emplace_back(diagnosis.procedure->procedure->key);
+  for (const diagnosis::ProcedureFinding* finding : diagnosis::ProceduresNamed(diagnosis)) {
+    outcome.named.emplace_back(finding->procedure->key);
     ++outcome.procedures;
   }
-  if (diagnosis.verdict == diagnosis::Verdict::kFacts) {
-    for (const diagnosis::FactFinding& fact : diagnosis.facts) {
-      outcome.named.push_back(diagnosis::FactKey(fact.pair));
-      ++outcome.facts;
-    }
+  for (const diagnosis::FactFinding& fact : diagnosis::FactsNamed(diagnosis)) {
+    outcome.named.push_back(diagnosis::FactKey(fact.pair));
+    ++outcome.facts;
   }
-  if (diagnosis.where) outcome.named.emplace_back(diagnosis::WhereKey(diagnosis.where->kind));
+  if (const auto* gather = std::get_if<diagnosis::MistakesGather>(&diagnosis.verdict))
+    outcome.named.emplace_back(diagnosis::WhereKey(gather->where.kind));
 }
 
 bool AllHeld(const std::vector<std::string>& wanted, const std::vector<std::string>& keys) {
@@ -37,13 +37,10 @@ bool Holds(const std::vector<std::string>& keys, const std::string& key) {
 Outcome Classify(const diagnosis::Diagnosis& diagnosis, const Expected& expected) {
   Outcome outcome;
   AddNamed(diagnosis, outcome);
-  for (const diagnosis::GoneFinding& gone : diagnosis.gone) {
-    outcome.gone.push_back(gone.procedure ? std::string(gone.procedure->key)
-                                          : diagnosis::FactKey(gone.pair));
-  }
-  outcome.slips = diagnosis.verdict == diagnosis::Verdict::kSlips;
-  outcome.too_early = diagnosis.verdict == diagnosis::Verdict::kTooFewAnswers && !diagnosis.where;
-  for (const diagnosis::TellingTask& task : diagnosis.telling) {
+  outcome.gone = diagnosis::HabitsGone(diagnosis);
+  outcome.slips = std::holds_alternative<diagnosis::Slips>(diagnosis.verdict);
+  outcome.too_early = std::holds_alternative<diagnosis::TooEarly>(diagnosis.verdict);
+  for (const diagnosis::TellingTask& task : diagnosis::TellingTasksOf(diagnosis)) {
     outcome.telling.push_back({task.first, task.second});
   }
   outcome.named_right = AllHeld(expected.named, outcome.named);

@@ -29,7 +29,7 @@ constexpr std::array<Form, 2> kReversed = {Reversed, ColumnTotalsReversed};
 constexpr std::array<Form, 1> kCountingOn = {CountingOn};
 constexpr std::array<Form, 1> kColumnDifference = {ColumnDifference};
 constexpr std::array<Form, 1> kSharedOnly = {SharedOnly};
-constexpr std::array<Form, 1> kOperandReversed = {OperandReversed};
+constexpr std::array<Form, 2> kOperandReversed = {OperandReversed, OperandReversedBesideOneDigit};
 
 constexpr Procedure kProcedures[] = {
     {"final-carry-dropped",
@@ -156,8 +156,7 @@ constexpr Procedure kProcedures[] = {
      Family::kPlaceValue,
      kOperandReversed,
      {"Читает двузначное число наоборот (3 + 15 → 54: 15 прочитано как 51)",
-      "читать двузначное число наоборот", "с однозначным слагаемым",
-      "reads a two-digit addend backwards", "with a one-digit addend"},
+      "читать двузначное число наоборот", "", "reads a two-digit addend backwards", ""},
      "Дома: называть двузначные числа вслух с десятков — «пятнадцать: 1 десяток и 5 единиц» — и "
      "выкладывать их на счётных палочках."},
 };

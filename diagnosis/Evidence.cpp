@@ -45,9 +45,14 @@ double SlipLikeness(const ProcedureFinding& finding, const std::vector<Answer>& 
   return finding.explained == 0 ? 0 : chance / finding.explained;
 }
 
-int WrongWhereItErrs(const Method& habit, const std::vector<Answer>& answers) {
-  return static_cast<int>(std::count_if(answers.begin(), answers.end(), [&habit](const Answer& answer) {
-    return answer.wrong() && GoesWrong(*habit.procedure, habit.form, answer.first, answer.second);
+int WrongWhereItErrs(const Method& habit, const std::vector<Method>& others, const FactTable& facts,
+                     const std::vector<Answer>& answers) {
+  return static_cast<int>(std::count_if(answers.begin(), answers.end(), [&](const Answer& answer) {
+    const bool another = std::any_of(others.begin(), others.end(), [&](const Method& other) {
+      return other.Writes(answer.first, answer.second, facts) == answer.shown;
+    });
+    return answer.wrong() && !another &&
+           GoesWrong(*habit.procedure, habit.form, answer.first, answer.second);
   }));
 }
 

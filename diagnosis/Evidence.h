@@ -24,8 +24,9 @@ std::vector<FactFinding> FactEvidence(const Candidate& candidate, const std::vec
 // would make them.
 double SlipLikeness(const ProcedureFinding& finding, const std::vector<Answer>& answers);
 
-// Wrong answers on the tasks where `habit` goes wrong.
-int WrongWhereItErrs(const Method& habit, const std::vector<Answer>& answers);
+// Wrong answers on the tasks where `habit` goes wrong that none of `others` (with `facts`) writes.
+int WrongWhereItErrs(const Method& habit, const std::vector<Method>& others, const FactTable& facts,
+                     const std::vector<Answer>& answers);
 
 AnswerExample ExampleOf(const Answer& answer);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -14,6 +15,9 @@ namespace diagnosis {
 namespace {
 
 constexpr int kLargestResult = 18;
+// A sum not yet known is missed by a little, as counting goes wrong (7 + 8 -> 14): a column written 0
+// wherever it overflows is a way of writing, not a sum the child believes.
+constexpr int kMissedByAtMost = 3;
 constexpr int kPairs = 45;  // two digits of 0..8, smaller first
 constexpr int kMostFacts = 8;
 // A fact is the same wrong result again and again: twice at least, and in most of its meetings.
@@ -40,7 +44,7 @@ void AddCandidates(const FactTable& facts, const Answer& answer, size_t index, c
     const DigitPair pair = PairOf(a, b);
     if (facts.Holds(pair) || !can_be_facts.contains(PairIndex(pair))) continue;
     for (int result = 0; result <= kLargestResult; ++result) {
-      if (result == a + b) continue;
+      if (result == a + b || std::abs(result - (a + b)) > kMissedByAtMost) continue;
       FactTable tried = facts;
       tried.Set(pair, result);
       if (writes(index, tried) == answer.shown) ++candidates[{PairIndex(pair), result}];

@@ -280,10 +280,15 @@ int64_t SharedOnly(int32_t first, int32_t second, const FactTable& facts) {
   });
 }
 
-// A two-digit addend beside a one-digit one read from its units: 3 + 15 as 3 + 51.
+// Every two-digit addend read from its units: 3 + 15 as 3 + 51, 47 + 38 as 74 + 83.
 int64_t OperandReversed(int32_t first, int32_t second, const FactTable& facts) {
-  if (!HasOneDigitAddend(first, second)) return RightWithFacts(first, second, facts);
   return RightWithFacts(ReadBackwards(first), ReadBackwards(second), facts);
+}
+
+// Only a two-digit addend beside a one-digit one, where the child reads the teen or the ty alone.
+int64_t OperandReversedBesideOneDigit(int32_t first, int32_t second, const FactTable& facts) {
+  if (!HasOneDigitAddend(first, second)) return RightWithFacts(first, second, facts);
+  return OperandReversed(first, second, facts);
 }
 
 }  // namespace diagnosis::forms

@@ -39,6 +39,8 @@ int64_t CountingOn(int32_t first, int32_t second, const FactTable& facts);      
 int64_t ColumnDifference(int32_t first, int32_t second, const FactTable& facts);      // 47 + 38 -> 11
 int64_t SharedOnly(int32_t first, int32_t second, const FactTable& facts);            // 425 + 36 -> 61
 int64_t OperandReversed(int32_t first, int32_t second, const FactTable& facts);       // 3 + 15 -> 54
+int64_t OperandReversedBesideOneDigit(int32_t first, int32_t second,
+                                      const FactTable& facts);  // 47 + 38 -> 85
 
 }  // namespace forms
 }  // namespace diagnosis

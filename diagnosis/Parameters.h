@@ -40,7 +40,7 @@ struct Parameters {
   int fading_tasks_each_side = 4;
   // When it is too early: the further tasks that tell the cause for most children, and that share in
   // percent (the bench measures both).
-  int more_tasks = 30;
+  int more_tasks = 20;
   int more_tasks_share_percent = 80;
   int telling_tasks_at_most = 3;
 };

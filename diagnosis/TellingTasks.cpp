@@ -77,6 +77,14 @@ std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidate
     });
     if (kept && !again && (right_method || open.size() < kOpenAtMost)) open.push_back(candidate);
   }
+  // Too early with nothing but the right method close: the likeliest cause that writes some wrong
+  // answer is still the question a parent can settle (a habit used now and then, against slips).
+  if (open.size() == 1) {
+    const auto cause = std::find_if(order.begin(), order.end(), [&](const Candidate* candidate) {
+      return candidate != open.front() && WritesSomeWrongAnswer(*candidate, answers);
+    });
+    if (cause != order.end()) open.push_back(*cause);
+  }
   return open;
 }
 

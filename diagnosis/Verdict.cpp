@@ -39,15 +39,22 @@ Standing StandingOf(const Candidate& named, const std::vector<Candidate>& candid
   Standing standing;
   for (const Method& habit : named.habits) {
     ProcedureFinding finding = ProcedureEvidence(habit, named.facts, answers, parameters);
+    std::vector<Method> others;
+    for (const Method& other : named.habits) {
+      if (!(other == habit)) others.push_back(other);
+    }
     const double without = LikeliestWhere(
         candidates, [&habit](const Candidate& other) { return !other.Holds(habit.procedure); });
     const bool kept_to = SlipLikeness(finding, answers) < parameters.slip_like_chance_above ||
                          finding.explained >= parameters.slip_like_share_at_least * finding.applicable;
-    const bool stands =
-        finding.explained >= parameters.explained_at_least &&
-        finding.explained >= parameters.share_at_least * finding.applicable &&
-        finding.explained > parameters.share_of_wrong_above * WrongWhereItErrs(habit, answers) &&
-        kept_to && FarLikelier(named.log_likelihood, without, parameters);
+    // The habit alone, without the sums beside it: sums of 10 given for 5 + 8 and 6 + 7 would make any
+    // habit write a 0 under an overflowing column.
+    const int alone = ProcedureEvidence(habit, AllKnown(), answers, parameters).explained;
+    const bool stands = finding.explained >= parameters.explained_at_least &&
+                        finding.explained >= parameters.share_at_least * finding.applicable &&
+                        alone > parameters.share_of_wrong_above *
+                                    WrongWhereItErrs(habit, others, named.facts, answers) &&
+                        kept_to && FarLikelier(named.log_likelihood, without, parameters);
     if (!stands) continue;
     standing.habits.push_back(habit);
     standing.procedures.push_back(std::move(finding));
@@ -145,10 +152,21 @@ bool SlipsShown(const std::vector<Candidate>& candidates, const std::vector<Answ
   });
 }
 
+bool WrittenByAnother(const ProcedureFinding& finding, const std::vector<ProcedureFinding>& named,
+                      int64_t at) {
+  return std::any_of(named.begin(), named.end(), [&](const ProcedureFinding& other) {
+    return &other != &finding && std::binary_search(other.used_at.begin(), other.used_at.end(), at);
+  });
+}
+
 // The index of the answer after the last one `finding`'s habit wrote, when the habit has gone: a child
 // who still used it at its old share would have shown it in the chances since, but for a small chance.
-std::optional<size_t> GoneAfter(const ProcedureFinding& finding, const std::vector<Answer>& answers,
-                                const Parameters& parameters, GoneFinding& gone) {
+// A task another named habit wrote is no chance: the child kept to a wrong way there (two habits by
+// day).
+std::optional<size_t> GoneAfter(const ProcedureFinding& finding,
+                                const std::vector<ProcedureFinding>& named,
+                                const std::vector<Answer>& answers, const Parameters& parameters,
+                                GoneFinding& gone) {
   if (finding.used_at.empty()) return std::nullopt;
   const int64_t last_seen = finding.used_at.back();
   int before = 0;
@@ -158,6 +176,7 @@ std::optional<size_t> GoneAfter(const ProcedureFinding& finding, const std::vect
     if (!GoesWrong(*finding.procedure, finding.form, answers[index].first, answers[index].second))
       continue;
     const int64_t at = answers[index].task->checks.front().at;
+    if (WrittenByAnother(finding, named, at)) continue;
     if (at <= last_seen) {
       ++before;
       after = index + 1;
@@ -262,7 +281,7 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers, const Interview& i
   size_t since = 0;
   for (const ProcedureFinding& finding : standing.procedures) {
     GoneFinding found;
-    if (const auto after = GoneAfter(finding, answers, parameters, found)) {
+    if (const auto after = GoneAfter(finding, standing.procedures, answers, parameters, found)) {
       gone.push_back(found);
       since = std::max(since, *after);
     }

@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"column-difference", 0, 52, 36, 24}, FormCase{"column-difference", 0, 425, 36, 411},
         FormCase{"shared-only", 0, 425, 36, 61}, FormCase{"shared-only", 0, 307, 45, 52},
         FormCase{"shared-only", 0, 47, 38, 85}, FormCase{"operand-reversed", 0, 1, 19, 92},
-        FormCase{"operand-reversed", 0, 3, 15, 54}, FormCase{"operand-reversed", 0, 47, 38, 85},
+        FormCase{"operand-reversed", 0, 3, 15, 54}, FormCase{"operand-reversed", 0, 47, 38, 157},
+        FormCase{"operand-reversed", 1, 47, 38, 85}, FormCase{"operand-reversed", 1, 3, 15, 54},
         // A sum not yet known worked into the habit's own columns: 7 + 8 -> 14 with the carry ignored,
         // and with tens written (14: writes 1, carries 4).
         FormCase{"carry-ignored", 0, 47, 38, 74, {7, 8, 14}},
