@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "diagnosis/Catalogue.h"
@@ -121,7 +122,8 @@ void Score(Candidate& candidate, const std::vector<Answer>& answers, const SlipR
       ++candidate.slips;
       shapes += shape;
     }
-    if (intended.Informative(index)) ++used[method];
+    // A slip does not tell which method the child meant: only answers some method writes count.
+    if (!slip && intended.Informative(index)) ++used[method];
   }
   candidate.log_likelihood += shapes + rate.LogChanceOf(candidate.slips) + LogShares(used) -
                               habit_penalty * static_cast<double>(candidate.habits.size());
@@ -212,14 +214,22 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers, const
   }
   for (size_t index = singles; index < candidates.size(); ++index)
     Score(candidates[index], answers, rate, habit_penalty);
-  // Facts beside the right method, and beside the likeliest habits.
-  const auto best = std::max_element(
-      candidates.begin() + 1, candidates.end(),
-      [](const Candidate& a, const Candidate& b) { return a.log_likelihood < b.log_likelihood; });
-  const Candidate best_habits = *best;
+  // Facts beside the right method, the likeliest habit and the likeliest two: a second habit that
+  // writes a few of the sums' answers must not hide the sums from the habit alone.
+  const auto likeliest_of = [](auto begin, auto end) {
+    return *std::max_element(begin, end, [](const Candidate& a, const Candidate& b) {
+      return a.log_likelihood < b.log_likelihood;
+    });
+  };
+  const Candidate best_single = likeliest_of(candidates.begin() + 1, candidates.begin() + singles);
+  const std::optional<Candidate> best_pair =
+      candidates.size() > singles
+          ? std::optional(likeliest_of(candidates.begin() + singles, candidates.end()))
+          : std::nullopt;
   const size_t before_facts = candidates.size();
   AddWithFacts(candidates.front(), answers, FactPenalty(), candidates);
-  AddWithFacts(best_habits, answers, FactPenalty(), candidates);
+  AddWithFacts(best_single, answers, FactPenalty(), candidates);
+  if (best_pair) AddWithFacts(*best_pair, answers, FactPenalty(), candidates);
   for (size_t index = before_facts; index < candidates.size(); ++index)
     Score(candidates[index], answers, rate, habit_penalty);
   return candidates;

@@ -59,6 +59,21 @@ bool CauseGoesWrong(const Diagnosis& diagnosis, int32_t first, int32_t second) {
   return false;
 }
 
+CauseOfAnswer CauseWriting(const Diagnosis& diagnosis, int32_t first, int32_t second, int32_t shown) {
+  FactTable facts;
+  for (const FactFinding& fact : FactsNamed(diagnosis)) facts.Set(fact.pair, fact.result);
+  for (const ProcedureFinding* finding : ProceduresNamed(diagnosis)) {
+    if (Writes(*finding->procedure, finding->form, first, second) == shown ||
+        Writes(*finding->procedure, finding->form, first, second, facts) == shown) {
+      return {finding, false};
+    }
+  }
+  const bool by_facts = !FactsNamed(diagnosis).empty() &&
+                        shown != AsBoxesShow(forms::RightSum(first, second)) &&
+                        WritesWithFacts(facts, first, second) == shown;
+  return {nullptr, by_facts};
+}
+
 std::vector<std::string> HabitsGone(const Diagnosis& diagnosis) {
   std::vector<std::string> keys;
   for (const GoneFinding& gone : diagnosis.gone) {

@@ -151,6 +151,14 @@ const std::vector<FactFinding>& FactsNamed(const Diagnosis& diagnosis);
 const std::vector<TellingTask>& TellingTasksOf(const Diagnosis& diagnosis);
 // Whether a named cause goes wrong on first + second: the child's way gives another sum there.
 bool CauseGoesWrong(const Diagnosis& diagnosis, int32_t first, int32_t second);
+// The named cause that writes `shown` (a WrittenNumber) for first + second: a procedure's finding, or
+// the sums not yet known; neither when no named cause writes it.
+struct CauseOfAnswer {
+  const ProcedureFinding* procedure = nullptr;
+  bool facts = false;
+  bool Any() const { return procedure != nullptr || facts; }
+};
+CauseOfAnswer CauseWriting(const Diagnosis& diagnosis, int32_t first, int32_t second, int32_t shown);
 // The keys of the habits said gone (not those only rare now).
 std::vector<std::string> HabitsGone(const Diagnosis& diagnosis);
 

@@ -238,7 +238,7 @@ Markup MistakeBarsSvg(const std::vector<MistakeFigure>& mistakes) {
   for (size_t i = 0; i < mistakes.size(); ++i) {
     const MistakeFigure& mistake = mistakes[i];
     const double y = kRow * static_cast<double>(i);
-    svg += Text(0, y + 14, KindTitle(mistake.kind));
+    svg += Text(0, y + 14, MistakeChartTitle(mistake));
     const double recent = kBarsWidth * static_cast<double>(mistake.recent) / static_cast<double>(top);
     const double before = kBarsWidth * static_cast<double>(mistake.before) / static_cast<double>(top);
     svg += Rect(0, y + 20, recent, 14, "#c0392b", " class=\"recent\"");

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "diagnosis/Digits.h"
 #include "history/LocalCalendar.h"
 #include "lesson/Ladder.h"
 #include "report/figures/DiagnosisInput.h"
@@ -125,6 +126,29 @@ ChosenTasks CountChosen(bool switch_on, const std::vector<history::TaskRecord>& 
   return chosen;
 }
 
+// A wrong first answer that a named cause writes goes to that cause's figure.
+bool CountedByCause(const history::TaskRecord& task, const history::CheckRecord& first, bool recent,
+                    const diagnosis::Diagnosis& diagnosis, std::vector<MistakeFigure>& by_cause) {
+  if (first.right) return false;
+  const diagnosis::CauseOfAnswer cause = diagnosis::CauseWriting(diagnosis, task.addend1, task.addend2,
+                                                                 diagnosis::WrittenNumber(first.boxes));
+  if (!cause.Any()) return false;
+  const MistakeCause key{cause.procedure ? cause.procedure->procedure : nullptr};
+  auto figure = std::find_if(by_cause.begin(), by_cause.end(),
+                             [&key](const MistakeFigure& other) { return other.cause == key; });
+  if (figure == by_cause.end()) {
+    by_cause.push_back({});
+    figure = by_cause.end() - 1;
+    figure->cause = key;
+  }
+  ++(recent ? figure->recent : figure->before);
+  if (recent) {
+    figure->example = MistakeExample{
+        task.addend1, task.addend2, first.boxes, 0, history::MistakeKind::kWrongDigit, true};
+  }
+  return true;
+}
+
 }  // namespace
 
 int64_t RoundedMinutes(int64_t ms) { return (ms + 30000) / 60000; }
@@ -224,16 +248,19 @@ std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by
   return shares;
 }
 
-std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today) {
+std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today,
+                                        const diagnosis::Diagnosis& diagnosis) {
   const int64_t recent_from = today - kMistakeWindowDays + 1;
   const int64_t before_from = recent_from - kMistakeWindowDays;
   std::map<int, MistakeFigure> by_kind;
+  std::vector<MistakeFigure> by_cause;
   for (const history::TaskRecord& task : tasks) {
     const int64_t day = history::LocalDay(task.shown_at);
     if (day < before_from || day > today) continue;
     const history::CheckRecord* first = OwnFirstAnswer(task);
     if (first == nullptr) continue;
     const bool recent = day >= recent_from;
+    if (CountedByCause(task, *first, recent, diagnosis, by_cause)) continue;
     std::array<bool, kKindCount> counted{};
     // From the highest place down, so the example names the first wrong column a reader meets.
     for (int place = history::kSumBoxes - 1; place >= 0; --place) {
@@ -246,7 +273,7 @@ std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& 
       if (recent) figure.example = MistakeExample{task.addend1, task.addend2, first->boxes, place, kind};
     }
   }
-  std::vector<MistakeFigure> mistakes;
+  std::vector<MistakeFigure> mistakes = by_cause;
   for (const auto& [index, figure] : by_kind) mistakes.push_back(figure);
   std::stable_sort(mistakes.begin(), mistakes.end(), [](const MistakeFigure& a, const MistakeFigure& b) {
     return a.recent != b.recent ? a.recent > b.recent : a.before > b.before;
@@ -267,7 +294,8 @@ PupilFigures MakeFigures(const PupilHistory& history) {
   figures.calendar = MakeCalendar(history.recent_tasks, today);
   if (figures.going) NotLeftYet(history.recent_tasks, figures.going->task_on_screen, figures.calendar);
   figures.shares = MakeShares(days, figures.shares_by_month);
-  figures.mistakes = MakeMistakes(history.recent_tasks, today);
+  figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, DiagnosisMomentMs(today));
+  figures.mistakes = MakeMistakes(history.recent_tasks, today, figures.diagnosis);
   const int64_t recent_from = today - kMistakeWindowDays + 1;
   figures.earlier_mistakes = EarlierThan(days, recent_from - kMistakeWindowDays, recent_from);
   figures.last_tasks = history.last_tasks;
@@ -276,10 +304,14 @@ PupilFigures MakeFigures(const PupilHistory& history) {
   }
   figures.unsaved_scores = history.unsaved_scores;
   figures.chosen = CountChosen(history.practice_on, history.last_tasks);
-  figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, DiagnosisMomentMs(today));
-  const auto most_counted = figures.mistakes.empty() || figures.mistakes.front().recent == 0
-                                ? std::nullopt
-                                : std::optional(figures.mistakes.front().kind);
+  // The kind of mistake counted most lately, of the answers no named cause writes.
+  std::optional<history::MistakeKind> most_counted;
+  for (const MistakeFigure& mistake : figures.mistakes) {
+    if (!mistake.cause && mistake.recent > 0) {
+      most_counted = mistake.kind;
+      break;
+    }
+  }
   figures.practice = ChoosePracticeSheet(figures.diagnosis, most_counted, figures.glance.points,
                                          PracticeSeed(history.pupil, today));
   return figures;

@@ -88,12 +88,20 @@ struct MistakeExample {
   std::string boxes;
   int place = 0;
   history::MistakeKind kind = history::MistakeKind::kWrongDigit;
+  bool by_cause = false;  // written by a named cause: the answer is told, not one of its columns
+};
+
+// A named cause whose answers the kinds of mistake leave to it: a habit, or the sums not yet known.
+struct MistakeCause {
+  const diagnosis::Procedure* procedure = nullptr;  // nullptr: the sums not yet known
+  friend bool operator==(const MistakeCause&, const MistakeCause&) = default;
 };
 
 // Counted in tasks, from each task's first answer given before any help, as the diagnosis reads
 // them: a task retyped seven times is one, and so is an answer with two columns of one kind.
 struct MistakeFigure {
   history::MistakeKind kind = history::MistakeKind::kWrongDigit;
+  std::optional<MistakeCause> cause;      // set: the answers of a named cause, whatever their columns
   int64_t recent = 0;                     // tasks with this kind in the last four weeks
   int64_t before = 0;                     // in the four weeks before
   std::optional<MistakeExample> example;  // the latest of the last four weeks
@@ -161,6 +169,9 @@ int64_t RoundedMinutes(int64_t ms);
 EarlierPeriod EarlierThan(const std::vector<DayTotals>& days, int64_t compared_from, int64_t from);
 // The quarters of an hour, oldest first, folded into local days.
 std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarters);
-std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today);
+// An answer a cause of `diagnosis` writes is counted as that cause's, not by the kinds of its columns,
+// so the list never contradicts the finding beside it.
+std::vector<MistakeFigure> MakeMistakes(const std::vector<history::TaskRecord>& tasks, int64_t today,
+                                        const diagnosis::Diagnosis& diagnosis = {});
 
 }  // namespace report

@@ -135,11 +135,11 @@ Markup MistakeKindsHtml(const PupilFigures& figures) {
   Markup table = Caption(words::kMistakesCaption) + HeaderRow(words::MistakesColumns());
   for (const MistakeFigure& mistake : figures.mistakes) {
     const std::string example = mistake.example ? ExampleText(*mistake.example) : words::kNothing;
-    table += "<tr>" + Cell(KindTitle(mistake.kind)) + Cell(Number(mistake.recent), true) +
+    table += "<tr>" + Cell(MistakeTitle(mistake)) + Cell(Number(mistake.recent), true) +
              Cell(Number(mistake.before), true) + Cell(example) + "</tr>";
     if (mistake.recent == 0) continue;
     list +=
-        "<li><b>" + Html(KindTitle(mistake.kind)) + "</b>: " +
+        "<li><b>" + Html(MistakeTitle(mistake)) + "</b>: " +
         Html(words::MistakeLine(mistake, figures.earlier_mistakes, figures.glance.history_set_aside)) +
         "</li>";
   }

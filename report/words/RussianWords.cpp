@@ -128,6 +128,28 @@ const char* KindTitle(history::MistakeKind kind) {
   return "Верно";
 }
 
+std::string MistakeTitle(const MistakeFigure& mistake) {
+  if (!mistake.cause) return KindTitle(mistake.kind);
+  if (mistake.cause->procedure == nullptr) return "Пока не выученное сложение";
+  // The row's words without their worked example.
+  const std::string_view does = mistake.cause->procedure->words.does;
+  return std::string(does.substr(0, does.find(" (")));
+}
+
+std::string MistakeChartTitle(const MistakeFigure& mistake) {
+  // Letters of the chart's 12 px type that its 330 px hold.
+  constexpr size_t kLettersAtMost = 46;
+  const std::string title = MistakeTitle(mistake);
+  size_t letters = 0;
+  size_t last_space = std::string::npos;
+  for (size_t at = 0; at < title.size(); ++at) {
+    if ((static_cast<unsigned char>(title[at]) & 0xC0) == 0x80) continue;  // inside a letter
+    if (++letters > kLettersAtMost) return title.substr(0, last_space) + "…";
+    if (title[at] == ' ') last_space = at;
+  }
+  return title;
+}
+
 std::string EnteredSum(const std::string& boxes) {
   const std::string shown = ShownSum(boxes);
   std::string text;
@@ -140,6 +162,7 @@ std::string ExampleText(const MistakeExample& example) {
   const std::string task = Sum(example.addend1, example.addend2);
   const std::string entered = EnteredSum(example.boxes);
   if (entered.empty()) return task + ": ничего не написано";
+  if (example.by_cause) return task + ": написано " + entered;
   if (example.kind == history::MistakeKind::kWrongDigit &&
       !SumHasPlace(example.addend1 + example.addend2, example.place))
     return task + ": написано " + entered + " — лишняя цифра в " + kPlaceWhere[example.place];

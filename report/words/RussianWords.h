@@ -39,8 +39,15 @@ enum class NounGender { kMasculine, kFeminine, kNeuter };
 std::string CountedInWords(int64_t count, WordForms forms, NounGender gender);
 
 const char* KindTitle(history::MistakeKind kind);
+// A row of the kinds of mistake: its kind's title, or the named cause's own words ("Не прибавляет
+// единицу переноса к следующему разряду").
+std::string MistakeTitle(const MistakeFigure& mistake);
+// The same cut at a word to fit above the chart's bars on a phone: "Записывает под каждым разрядом
+// всю его сумму…".
+std::string MistakeChartTitle(const MistakeFigure& mistake);
 // "47 + 38: написано 75 — забыт перенос в десятки"; "55 + 86: ничего не написано"; a digit where
-// the right sum has none is "лишняя цифра в сотнях".
+// the right sum has none is "лишняя цифра в сотнях"; a named cause's answer is "86 + 77: написано
+// 1513", the cause said by its row.
 std::string ExampleText(const MistakeExample& example);
 const char* OutcomeTitle(history::Outcome outcome);
 // The sum as the boxes showed it, a blank box inside as "□"; empty when all were blank.

@@ -312,8 +312,8 @@ std::string MainTrouble(const PupilFigures& figures) {
       section_words::InTasks(main.recent) + " за " + Weeks(section_words::kMistakeWeeks);
   std::string text = std::holds_alternative<diagnosis::Slips>(diagnosis.verdict)
                          ? "Ошибки без системы — это описки, а не пробел в понимании; чаще других — " +
-                               Lowercase(KindTitle(main.kind)) + " (" + counted + ")"
-                         : "Чаще всего трудно: " + Lowercase(KindTitle(main.kind)) + " — " + counted;
+                               Lowercase(MistakeTitle(main)) + " (" + counted + ")"
+                         : "Чаще всего трудно: " + Lowercase(MistakeTitle(main)) + " — " + counted;
   if (main.example) text += ", например «" + ExampleText(*main.example) + "»";
   return gone + text + ".";
 }

@@ -147,7 +147,8 @@ TEST_P(MainTroubleTest, NamesTheCauseWithTheChildsOwnAnswer) {
   const TroubleCase& row = GetParam();
   report::PupilFigures figures;
   figures.diagnosis = row.diagnosis;
-  figures.mistakes = {{history::MistakeKind::kCarryForgotten, row.mistakes_lately, 0, std::nullopt}};
+  figures.mistakes = {
+      {history::MistakeKind::kCarryForgotten, std::nullopt, row.mistakes_lately, 0, std::nullopt}};
   const std::string sentence = report::MainTrouble(figures);
   EXPECT_TRUE(sentence.starts_with(row.starts)) << row.what << "\n" << sentence;
   std::smatch example;

@@ -20,8 +20,9 @@ namespace {
 using report::HistoryState;
 using report::PageInput;
 
+// A row of the kinds of mistake by its title: a kind's, or a named cause's own words.
 struct MistakeExpectation {
-  history::MistakeKind kind;
+  const char* title;
   int64_t recent;
   int64_t before;
   const char* example;
@@ -125,8 +126,8 @@ const PageCase kCases[] = {
        1,
        6,
        0,
-       {{MistakeKind::kCarryForgotten, 2, 0, "68 + 14: написано 72 — забыт перенос в десятки"},
-        {MistakeKind::kLeftEmpty, 1, 0, "56 + 27: написано 8□ — пустая клетка в единицах"}},
+       {{"Забытый перенос", 2, 0, "68 + 14: написано 72 — забыт перенос в десятки"},
+        {"Пустые клетки", 1, 0, "56 + 27: написано 8□ — пустая клетка в единицах"}},
        0}},
      {"<td>пн 15 июн</td><td class=\"n\">2</td><td class=\"n\">2</td><td class=\"n\">1</td><td "
       "class=\"n\">1</td>",
@@ -177,17 +178,19 @@ const PageCase kCases[] = {
        200,
        2,
        0,  // on a Monday only last Monday compares, and the girl did not practise then
-       {{MistakeKind::kCarryForgotten, 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       {{"Забытый перенос", 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"}},
        0},
       {"ES",
        134,
        134,
        1,
        0,
-       {{MistakeKind::kCarryWhereNone, 10, 9, "23 + 14: написано 47 — лишний перенос в десятки"}},
+       {{"Прибавляет единицу в разряде, куда переноса не было", 10, 9, "23 + 14: написано 47"}},
        1}},
      {"<dt>Очки в сундуке</dt><dd>57</dd>", "<dt>Всего задач</dt><dd>400</dd>",
-      "<td>Лишний перенос</td><td class=\"n\">10</td><td class=\"n\">9</td>", "по месяцам",
+      "<td>Прибавляет единицу в разряде, куда переноса не было</td><td class=\"n\">10</td><td "
+      "class=\"n\">9</td>",
+      "по месяцам",
       // The months' table opens at the newest.
       "Доля</th></tr><tr><td>июнь 2026</td>",
       "<td>июнь 2026</td><td class=\"n\">16</td><td class=\"n\">16</td><td class=\"n\">8</td><td "
@@ -206,8 +209,8 @@ const PageCase kCases[] = {
        1,
        2,
        0,
-       {{MistakeKind::kLeftEmpty, 1, 0, "55 + 86: ничего не написано"},
-        {MistakeKind::kWrongDigit, 1, 0, "41 + 32: написано 74 — другая цифра в единицах"}},
+       {{"Пустые клетки", 1, 0, "55 + 86: ничего не написано"},
+        {"Другая цифра", 1, 0, "41 + 32: написано 74 — другая цифра в единицах"}},
        0}},
      {"<td class=\"sum\">55 + 86 = 141</td><td>пусто ✗, 141 ✓</td>"},
      // The practice sheet's note speaks of the carry; the mistakes name none.
@@ -221,9 +224,11 @@ const PageCase kCases[] = {
        1,
        3,
        0,
-       {{MistakeKind::kCarryForgotten, 3, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       // Written by the named habit: its row, not the columns' forgotten carries.
+       {{"Не прибавляет единицу переноса к следующему разряду", 3, 0, "47 + 38: написано 75"}},
        0}},
-     {"<b>Забытый перенос</b>: в 3 задачах за четыре недели"}},
+     {"<b>Не прибавляет единицу переноса к следующему разряду</b>: в 3 задачах за четыре недели"},
+     {"Забытый перенос"}},
     // A kind of mistake is counted once per task, from its first answer before any help.
     {"RetypedTask",
      RetypedTask,
@@ -233,7 +238,7 @@ const PageCase kCases[] = {
        1,
        1,
        0,
-       {{MistakeKind::kCarryForgotten, 1, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
+       {{"Забытый перенос", 1, 0, "47 + 38: написано 75 — забыт перенос в десятки"}},
        0}},
      {"<b>Забытый перенос</b>: в 1 задаче за четыре недели"}},
     {"RetypesOfOtherKinds",
@@ -244,7 +249,7 @@ const PageCase kCases[] = {
        1,
        3,
        0,
-       {{MistakeKind::kCarryWhereNone, 2, 0, "41 + 32: написано 83 — лишний перенос в десятки"}},
+       {{"Лишний перенос", 2, 0, "41 + 32: написано 83 — лишний перенос в десятки"}},
        0}},
      {"<b>Лишний перенос</b>: в 2 задачах за четыре недели"},
      {"Другая цифра"}},
@@ -256,7 +261,7 @@ const PageCase kCases[] = {
        1,
        3,
        0,
-       {{MistakeKind::kCarryForgotten, 2, 0, "68 + 14: написано 72 — забыт перенос в десятки"}},
+       {{"Забытый перенос", 2, 0, "68 + 14: написано 72 — забыт перенос в десятки"}},
        0}},
      {"<b>Забытый перенос</b>: в 2 задачах за четыре недели"},
      {"написано 151", "Другая цифра"}},
@@ -281,16 +286,16 @@ const PageCase kCases[] = {
        8,
        0,
        // Six stuck tasks are six, however many times each was checked.
-       {{MistakeKind::kCarryForgotten, 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"},
-        {MistakeKind::kLeftEmpty, 6, 0, "47 + 38: написано 1□5 — пустая клетка в десятках"},
-        {MistakeKind::kCarryWhereNone, 6, 0, "47 + 38: написано 1□5 — лишний перенос в сотни"}},
+       {{"Забытый перенос", 14, 14, "47 + 38: написано 75 — забыт перенос в десятки"},
+        {"Пустые клетки", 6, 0, "47 + 38: написано 1□5 — пустая клетка в десятках"},
+        {"Лишний перенос", 6, 0, "47 + 38: написано 1□5 — лишний перенос в сотни"}},
        0},
       {"ES",
        134,
        134,
        1,
        0,
-       {{MistakeKind::kCarryWhereNone, 10, 9, "23 + 14: написано 47 — лишний перенос в десятки"}},
+       {{"Прибавляет единицу в разряде, куда переноса не было", 10, 9, "23 + 14: написано 47"}},
        9}},
      // On paper the nine runs of the unread score file are one sentence.
      {"<li class=\"print-only\">В 9 занятиях с 12.05.2025 11:00 по 15.06.2026 07:00 файл с очками "
@@ -401,7 +406,7 @@ TEST_P(ReportPageTest, FiguresAndPageHoldTheFixturesNumbers) {
     EXPECT_EQ(figures.unread_score_runs.size(), expected.unread_runs);
     ASSERT_EQ(figures.mistakes.size(), expected.mistakes.size());
     for (size_t m = 0; m < figures.mistakes.size(); ++m) {
-      EXPECT_EQ(figures.mistakes[m].kind, expected.mistakes[m].kind);
+      EXPECT_EQ(report::MistakeTitle(figures.mistakes[m]), expected.mistakes[m].title);
       EXPECT_EQ(figures.mistakes[m].recent, expected.mistakes[m].recent);
       EXPECT_EQ(figures.mistakes[m].before, expected.mistakes[m].before);
       ASSERT_TRUE(figures.mistakes[m].example.has_value());
