@@ -36,7 +36,7 @@ struct Parameters {
   int gone_chances_at_least = 5;
   double gone_chance_below = 0.01;
   // A habit fades when its share since some task is lower than before it, beyond chance at this level.
-  double fading_chance_below = 0.001;
+  double fading_chance_below = 0.005;
   int fading_tasks_each_side = 4;
   // When it is too early: the further tasks that tell the cause for most children, and that share in
   // percent (the bench measures both).
