@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "diagnosis/Catalogue.h"
+#include "history/LocalCalendar.h"
+#include "report/figures/PupilFigures.h"
 #include "report/page/DiagnosisHtml.h"
 #include "report/page/PupilSection.h"
 #include "report/text/DiagnosisText.h"
 #include "report/words/DiagnosisWords.h"
 #include "report/words/NextStepsWords.h"
+#include "report/words/RussianWords.h"
 #include "tests/support/CatalogueRow.h"
+#include "tests/support/DiagnosisReading.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -285,5 +290,105 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{12, 13, "__025", "<td>0</td><td>2</td><td>5</td></tr>"},
         // A box left empty inside the answer.
         ExampleCase{47, 38, "___8_", "<td>8</td><td class=\"wrong\"></td></tr>"}));
+
+}  // namespace
+
+namespace {
+
+std::vector<simulated::SlipModel> FewSlipsOfEveryKind() {
+  return {{SlipKind::kOffByOne, 0.0125},
+          {SlipKind::kOtherDigit, 0.0125},
+          {SlipKind::kNeighboursSwapped, 0.0125},
+          {SlipKind::kBoxLeftEmpty, 0.0125}};
+}
+
+// Ten days of ten tasks, the last yesterday.
+diagnosis::Diagnosis TenDaysOf(simulated::HabitMix mix, simulated::UnknownFacts facts = {},
+                               simulated::Learning learning = {}) {
+  simulated::SimulatedPupil child(
+      {Habit::kRight, std::move(facts), FewSlipsOfEveryKind(), std::move(mix), learning}, 1);
+  return diagnosis::Diagnose(child.PlayOnDays(2, 10, 10, kNowMs - 10 * kDayMs), kNowMs);
+}
+
+struct ChangingPageCase {
+  const char* what;
+  diagnosis::Diagnosis diagnosis;
+  std::vector<std::string> page_has;  // in the findings
+  std::vector<std::string> summary_has;
+};
+
+class ChangingChildPageTest : public testing::TestWithParam<ChangingPageCase> {};
+
+// Every cause named keeps its own data-finding; a habit gone is marked and praised with the day it
+// was last seen; a fading one says both shares; every example says its day.
+TEST_P(ChangingChildPageTest, SaysEachCauseWithItsShareAndItsDays) {
+  const ChangingPageCase& row = GetParam();
+  const std::string html = report::FindingsHtml(row.diagnosis).Text();
+  for (const std::string& part : row.page_has)
+    EXPECT_NE(html.find(part), std::string::npos) << row.what << ": " << part << "\n" << html;
+  report::PupilFigures figures;
+  figures.diagnosis = row.diagnosis;
+  figures.mistakes = {{history::MistakeKind::kCarryForgotten, std::nullopt, 5, 0, std::nullopt}};
+  const std::string summary = report::MainTrouble(figures);
+  for (const std::string& part : row.summary_has)
+    EXPECT_NE(summary.find(part), std::string::npos) << row.what << ": " << part << "\n" << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangingChildPageTest,
+    testing::Values(
+        ChangingPageCase{
+            "two habits by day",
+            TenDaysOf({{{Habit::kCarryIgnored, 1.0}, {Habit::kColumnSumsWritten, 1.0}},
+                       simulated::Turns::kByDay}),
+            {"<li data-finding=\"carry-ignored\">", "<li data-finding=\"column-sums-written\">",
+             "<p class=\"finding-days\">Так было в эти дни: ", " из 40 задач с переносом</p>"},
+            {"Главная трудность — ", " И ещё: "}},
+        ChangingPageCase{
+            "a habit with 7 + 8 -> 14",
+            TenDaysOf({{{Habit::kCarryIgnored, 1.0}}}, {{{7, 8}, 14}}),
+            {"<li data-finding=\"carry-ignored\">", "data-finding=\"fact\"", "<li data-fact=\"7+8\">"},
+            {"И пока не выучено сложение 7 + 8: пишет 14"}},
+        ChangingPageCase{
+            "a learner",
+            TenDaysOf({{{Habit::kCarryIgnored, 1.0}}}, {}, {60, 0.0}),
+            {"<li data-finding-gone=\"carry-ignored\">Раньше случалось не прибавлять единицу "
+             "переноса (последний раз — ",
+             "Теперь прошло — молодец: ни разу в последних "},
+            {"Прошло: больше не случается не прибавлять единицу переноса — молодец! "}},
+        ChangingPageCase{"a habit fading",
+                         TenDaysOf({{{Habit::kCarryIgnored, 1.0}}}, {}, {60, 0.3}),
+                         {"; но всё реже: до ", ", с тех пор — "},
+                         {" янв)."}},
+        ChangingPageCase{"0 under every overflowing column",
+                         TenDaysOf({{{Habit::kZeroWhereOverflowing, 1.0}}}),
+                         {"<li data-finding=\"where-carry\">", "<div class=\"examples\"><figure"},
+                         {"Главная трудность — задачи с переносом", " → 60 вместо 70 ("}}),
+    [](const testing::TestParamInfo<ChangingPageCase>& info) {
+      std::string name = info.param.what;
+      std::replace_if(
+          name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+          '_');
+      return name;
+    });
+
+// A named cause's own answers are its, not a column's «лишний перенос» or «другая цифра»: column
+// totals written for 86 + 77 are 1513.
+TEST(MistakeKindsTest, ACausesAnswersAreListedAsTheCauses) {
+  simulated::SimulatedPupil child({Habit::kColumnSumsWritten, {}, {}}, 2);
+  std::vector<history::TaskRecord> tasks = child.PlayRelevant(2, 12, kNowMs - kDayMs);
+  tasks.push_back(child.Answer(86, 77, 2, kNowMs - kDayMs / 2));
+  const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
+  ASSERT_EQ(simulated::MainKey(diagnosis), "column-sums-written");
+  const auto mistakes = report::MakeMistakes(tasks, history::LocalDay(kNowMs), diagnosis);
+  ASSERT_EQ(mistakes.size(), 1u);
+  EXPECT_EQ(report::MistakeTitle(mistakes.front()),
+            "Записывает под каждым разрядом всю его сумму и ничего не переносит");
+  EXPECT_EQ(mistakes.front().recent, 13);
+  EXPECT_EQ(report::ExampleText(*mistakes.front().example), "86 + 77: написано 1513");
+  // Without the cause the same answers are told column by column.
+  for (const report::MistakeFigure& kind : report::MakeMistakes(tasks, history::LocalDay(kNowMs)))
+    EXPECT_FALSE(kind.cause);
+}
 
 }  // namespace
