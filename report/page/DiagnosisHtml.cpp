@@ -150,8 +150,8 @@ Markup ColumnExampleHtml(const diagnosis::AnswerExample& example) {
       (written < 0 ? std::string("не всё") : std::to_string(written)) + ", верно " + std::to_string(sum);
   return "<figure class=\"column-example\"><table aria-label=\"" + Html(label) + "\">" +
          NumberRow("", example.first, columns) + NumberRow("+", example.second, columns) +
-         WrittenRow(example, columns) + "</table><figcaption>" + Html("верно: " + std::to_string(sum)) +
-         "</figcaption></figure>";
+         WrittenRow(example, columns) + "</table><figcaption>" +
+         Html("верно: " + std::to_string(sum) + ", " + ExampleDay(example)) + "</figcaption></figure>";
 }
 
 }  // namespace report

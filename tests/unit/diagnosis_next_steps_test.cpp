@@ -268,6 +268,25 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase{"zero", {Habit::kZero, {}, {}}, 12},
                     SheetCase{"fact", {Habit::kRight, {{{7, 8}, 14}}, {}}, 0}));
 
+// Two causes at once: the sheet takes them in turn, so the sum not yet known comes too.
+TEST(AimedSheetTest, PractisesEachCauseNamed) {
+  uint32_t named = 0;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    simulated::SimulatedPupil child({Habit::kCarryIgnored, {{{7, 8}, 14}}, {}}, seed);
+    const diagnosis::Diagnosis diagnosis =
+        diagnosis::Diagnose(child.PlayUntilMet(2, {{7, 8}}, 4, kNowMs - kDayMs), kNowMs);
+    if (diagnosis::FactsNamed(diagnosis).empty()) continue;
+    ++named;
+    const auto sheet = report::ChoosePracticeSheet(diagnosis, std::nullopt, 2, seed).tasks;
+    const auto with_the_sum =
+        std::count_if(sheet.begin(), sheet.end(), [](const report::PracticeTask& task) {
+          return simulated::AddsInAColumn(task.first, task.second, {7, 8});
+        });
+    EXPECT_GE(with_the_sum, 4) << "seed " << seed;
+  }
+  EXPECT_GE(named, kSeeds * 3 / 4);
+}
+
 TEST(AimedSheetTest, TheCarrySplitPractisesCarries) {
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(CarrySplitHistory(), kNowMs);
   for (const report::PracticeTask& task :
