@@ -18,9 +18,6 @@
 namespace diagnosis {
 namespace {
 
-// Procedures scored one by one whose best forms are then tried in pairs.
-constexpr size_t kPairedProcedures = 5;
-
 // The log chance of one particular sequence of choices among `counts.size()` methods, the shares
 // unknown and uniform.
 double LogUniformShares(const std::vector<int>& counts, size_t from) {
@@ -130,7 +127,7 @@ void Score(Candidate& candidate, const std::vector<Answer>& answers, const SlipR
 }
 
 // The best form of each of the likeliest procedures with a habit alone.
-std::vector<Method> LikeliestHabits(const std::vector<Candidate>& singles) {
+std::vector<Method> LikeliestHabits(const std::vector<Candidate>& singles, size_t count) {
   std::vector<const Candidate*> order;
   for (const Candidate& candidate : singles) {
     if (candidate.habits.size() == 1) order.push_back(&candidate);
@@ -145,19 +142,20 @@ std::vector<Method> LikeliestHabits(const std::vector<Candidate>& singles) {
       return other.procedure == habit.procedure;
     });
     if (!seen) habits.push_back(habit);
-    if (habits.size() == kPairedProcedures) break;
+    if (habits.size() == count) break;
   }
   return habits;
 }
 
 // `base` with the facts its answers show, when they show any.
 void AddWithFacts(const Candidate& base, const std::vector<Answer>& answers, double fact_penalty,
-                  std::vector<Candidate>& candidates) {
+                  const Parameters& parameters, std::vector<Candidate>& candidates) {
   Candidate with = base;
-  with.facts = FitFacts(answers, [&base, &answers](size_t index, const FactTable& facts) {
+  const auto writes = [&base, &answers](size_t index, const FactTable& facts) {
     return base.MethodAt(base.method_of[index])
         .Writes(answers[index].first, answers[index].second, facts);
-  });
+  };
+  with.facts = FitFacts(answers, writes, parameters);
   const auto fitted = with.facts.Entries().size();
   if (fitted == 0) return;
   with.with_facts = true;
@@ -196,7 +194,8 @@ bool FarLikelier(double a, double b, const Parameters& parameters) {
   return a - b >= std::log(parameters.odds_at_least);
 }
 
-std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers, const Parameters&) {
+std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
+                                       const Parameters& parameters) {
   const SlipRate rate(static_cast<int>(answers.size()));
   const double habit_penalty = std::log(static_cast<double>(Catalogue().size()));
   std::vector<Candidate> candidates;
@@ -207,7 +206,8 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers, const
   }
   for (Candidate& candidate : candidates) Score(candidate, answers, rate, habit_penalty);
   const size_t singles = candidates.size();
-  const std::vector<Method> likeliest = LikeliestHabits(candidates);
+  const std::vector<Method> likeliest =
+      LikeliestHabits(candidates, static_cast<size_t>(parameters.paired_habits));
   for (size_t a = 0; a < likeliest.size(); ++a) {
     for (size_t b = a + 1; b < likeliest.size(); ++b)
       candidates.push_back({{likeliest[a], likeliest[b]}, {}, false, 0, 0, {}});
@@ -227,9 +227,9 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers, const
           ? std::optional(likeliest_of(candidates.begin() + singles, candidates.end()))
           : std::nullopt;
   const size_t before_facts = candidates.size();
-  AddWithFacts(candidates.front(), answers, FactPenalty(), candidates);
-  AddWithFacts(best_single, answers, FactPenalty(), candidates);
-  if (best_pair) AddWithFacts(*best_pair, answers, FactPenalty(), candidates);
+  AddWithFacts(candidates.front(), answers, FactPenalty(), parameters, candidates);
+  AddWithFacts(best_single, answers, FactPenalty(), parameters, candidates);
+  if (best_pair) AddWithFacts(*best_pair, answers, FactPenalty(), parameters, candidates);
   for (size_t index = before_facts; index < candidates.size(); ++index)
     Score(candidates[index], answers, rate, habit_penalty);
   return candidates;

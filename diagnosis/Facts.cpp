@@ -15,13 +15,7 @@ namespace diagnosis {
 namespace {
 
 constexpr int kLargestResult = 18;
-// A sum not yet known is missed by a little, as counting goes wrong (7 + 8 -> 14): a column written 0
-// wherever it overflows is a way of writing, not a sum the child believes.
-constexpr int kMissedByAtMost = 3;
 constexpr int kPairs = 45;  // two digits of 0..8, smaller first
-constexpr int kMostFacts = 8;
-// A fact is the same wrong result again and again: twice at least, and in most of its meetings.
-constexpr int kSameResultAtLeast = 2;
 
 DigitPair PairOf(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
 
@@ -37,14 +31,14 @@ DigitPair PairAt(int index) { return {index / 10, index % 10}; }
 // The results of each column's pair that would make the child's method write the answer: tried one
 // by one, so a habit's own carries and columns are worked as it works them.
 void AddCandidates(const FactTable& facts, const Answer& answer, size_t index, const WritesFor& writes,
-                   const std::set<int>& can_be_facts, Candidates& candidates) {
+                   const std::set<int>& can_be_facts, int missed_by_at_most, Candidates& candidates) {
   for (int place = 0; place < SharedColumns(answer.first, answer.second); ++place) {
     const int a = DigitAt(answer.first, place);
     const int b = DigitAt(answer.second, place);
     const DigitPair pair = PairOf(a, b);
     if (facts.Holds(pair) || !can_be_facts.contains(PairIndex(pair))) continue;
     for (int result = 0; result <= kLargestResult; ++result) {
-      if (result == a + b || std::abs(result - (a + b)) > kMissedByAtMost) continue;
+      if (result == a + b || std::abs(result - (a + b)) > missed_by_at_most) continue;
       FactTable tried = facts;
       tried.Set(pair, result);
       if (writes(index, tried) == answer.shown) ++candidates[{PairIndex(pair), result}];
@@ -91,12 +85,13 @@ using Meetings = std::map<int, std::vector<size_t>>;  // pair index -> answers t
 // The pairs whose wrong answers could make the same result often enough, whatever it is: a fact's
 // same results are some of them. Most pairs of a child who only slips cannot, and trying them costs
 // more than the rest of the search.
-std::set<int> PairsThatCanBeFacts(const std::vector<Answer>& answers, const Meetings& meeting) {
+std::set<int> PairsThatCanBeFacts(const std::vector<Answer>& answers, const Meetings& meeting,
+                                  int same_result_at_least) {
   std::set<int> pairs;
   for (const auto& [pair, indices] : meeting) {
     const auto wrong = std::count_if(indices.begin(), indices.end(),
                                      [&](size_t index) { return answers[index].wrong(); });
-    if (wrong >= kSameResultAtLeast && 2 * static_cast<size_t>(wrong) > indices.size())
+    if (wrong >= same_result_at_least && 2 * static_cast<size_t>(wrong) > indices.size())
       pairs.insert(pair);
   }
   return pairs;
@@ -117,7 +112,9 @@ bool Meets(int32_t first, int32_t second, DigitPair pair) {
 
 double FactPenalty() { return std::log(static_cast<double>(kPairs * kLargestResult)); }
 
-FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes) {
+FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes,
+                   const Parameters& parameters) {
+  const int same_result_at_least = parameters.fact_same_result_at_least;
   Meetings meeting;
   for (size_t index = 0; index < answers.size(); ++index) {
     for (int place = 0; place < SharedColumns(answers[index].first, answers[index].second); ++place) {
@@ -126,12 +123,12 @@ FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes) 
       if (list.empty() || list.back() != index) list.push_back(index);
     }
   }
-  const std::set<int> can_be_facts = PairsThatCanBeFacts(answers, meeting);
+  const std::set<int> can_be_facts = PairsThatCanBeFacts(answers, meeting, same_result_at_least);
   const SlipRate rate(static_cast<int>(answers.size()));
   FactTable facts;
   std::vector<int32_t> intended;
   for (size_t index = 0; index < answers.size(); ++index) intended.push_back(writes(index, facts));
-  for (int fact = 0; fact < kMostFacts; ++fact) {
+  for (int fact = 0; fact < parameters.facts_at_most; ++fact) {
     Candidates candidates;
     int slips = 0;
     for (size_t index = 0; index < answers.size(); ++index) {
@@ -139,7 +136,8 @@ FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes) 
       ++slips;
       // A box left blank says nothing of the column's result.
       if (answers[index].gapless)
-        AddCandidates(facts, answers[index], index, writes, can_be_facts, candidates);
+        AddCandidates(facts, answers[index], index, writes, can_be_facts,
+                      parameters.fact_missed_by_at_most, candidates);
     }
     const SlipOdds odds(rate.Estimate(slips));
     std::vector<double> as_intended;
@@ -149,11 +147,11 @@ FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes) 
     std::pair<DigitPair, int> best{};
     double best_gain = FactPenalty();
     for (const auto& [candidate, wrong] : candidates) {
-      if (wrong < kSameResultAtLeast || !can_be_facts.contains(candidate.first)) continue;
+      if (wrong < same_result_at_least || !can_be_facts.contains(candidate.first)) continue;
       const DigitPair pair = PairAt(candidate.first);
       const Trial trial = TryFact(answers, meeting[candidate.first], facts, as_intended, pair,
                                   candidate.second, odds, writes);
-      if (trial.same_result < kSameResultAtLeast || 2 * trial.same_result <= trial.met) continue;
+      if (trial.same_result < same_result_at_least || 2 * trial.same_result <= trial.met) continue;
       if (trial.gain > best_gain) {
         best_gain = trial.gain;
         best = {pair, candidate.second};

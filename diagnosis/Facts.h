@@ -8,6 +8,7 @@
 
 #include "diagnosis/Answers.h"
 #include "diagnosis/FactTable.h"
+#include "diagnosis/Parameters.h"
 
 namespace diagnosis {
 
@@ -24,7 +25,8 @@ using WritesFor = std::function<int32_t(size_t index, const FactTable& facts)>;
 
 // The facts the answers show, each added only when it makes them likelier by more than what a
 // freely chosen fact could buy by chance (FitFacts searches them one at a time).
-FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes);
+FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes,
+                   const Parameters& parameters);
 
 // What each free choice of one sum and its result costs.
 double FactPenalty();

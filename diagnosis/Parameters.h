@@ -43,6 +43,15 @@ struct Parameters {
   int more_tasks = 20;
   int more_tasks_share_percent = 80;
   int telling_tasks_at_most = 3;
+  // Causes still open beyond the likeliest few are too unlikely to be worth a telling task.
+  int open_causes_at_most = 6;
+  // The likeliest habits alone that are then tried two at a time.
+  int paired_habits = 5;
+  // A sum not yet known: the same wrong result in at least this many tasks and most of its meetings,
+  // missed by at most this much (as counting goes wrong: 7 + 8 -> 14), at most this many of them.
+  int fact_same_result_at_least = 2;
+  int fact_missed_by_at_most = 3;
+  int facts_at_most = 8;
 };
 
 }  // namespace diagnosis

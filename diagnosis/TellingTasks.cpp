@@ -25,8 +25,6 @@ struct PoolTask {
 
 constexpr int kPoolTasks = 3000;
 constexpr uint32_t kPoolSeed = 1982;
-// Open causes beyond the likeliest few are too unlikely to be worth a task.
-constexpr size_t kOpenAtMost = 6;
 
 // Drawn once per rung with a fixed seed, as the lesson draws at the rung's first score: the same
 // answers always get the same tasks.
@@ -75,7 +73,9 @@ std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidate
     const bool again = std::any_of(open.begin(), open.end(), [candidate](const Candidate* other) {
       return other->SameCause(*candidate);
     });
-    if (kept && !again && (right_method || open.size() < kOpenAtMost)) open.push_back(candidate);
+    if (kept && !again &&
+        (right_method || open.size() < static_cast<size_t>(parameters.open_causes_at_most)))
+      open.push_back(candidate);
   }
   // Too early with nothing but the right method close: the likeliest cause that writes some wrong
   // answer is still the question a parent can settle (a habit used now and then, against slips).
