@@ -184,6 +184,12 @@ std::vector<int32_t> Candidate::Answers(int32_t first, int32_t second) const {
   return answers;
 }
 
+bool Candidate::WritesWrong(const Answer& answer) const {
+  if (!answer.wrong()) return false;
+  const std::vector<int32_t> meant = Answers(answer.first, answer.second);
+  return std::find(meant.begin(), meant.end(), answer.shown) != meant.end();
+}
+
 bool Candidate::SameCause(const Candidate& other) const {
   if (with_facts != other.with_facts || habits.size() != other.habits.size()) return false;
   return std::all_of(habits.begin(), habits.end(),

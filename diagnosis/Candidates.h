@@ -41,6 +41,8 @@ struct Candidate {
   }
   // The answers it writes for the task, one per method, without repeats.
   std::vector<int32_t> Answers(int32_t first, int32_t second) const;
+  // Whether `answer` is wrong and one of those: this cause wrote it.
+  bool WritesWrong(const Answer& answer) const;
   // Candidates that say the same to a parent: the same procedures, with facts or without.
   bool SameCause(const Candidate& other) const;
 };

@@ -65,10 +65,7 @@ std::vector<FactFinding> FactEvidence(const Candidate& candidate, const std::vec
       if (!Meets(answer->first, answer->second, pair)) continue;
       ++finding.met;
       // The other facts may change the same answer: it shows this one when the whole cause writes it.
-      const std::vector<int32_t> meant = candidate.Answers(answer->first, answer->second);
-      if (!answer->wrong() || std::find(meant.begin(), meant.end(), answer->shown) == meant.end()) {
-        continue;
-      }
+      if (!candidate.WritesWrong(*answer)) continue;
       ++finding.wrong;
       if (finding.examples.size() < static_cast<size_t>(parameters.examples_shown))
         finding.examples.push_back(ExampleOf(*answer));

@@ -47,11 +47,8 @@ const std::vector<PoolTask>& Pool(int32_t score) {
 }
 
 bool WritesSomeWrongAnswer(const Candidate& candidate, const std::vector<Answer>& answers) {
-  return std::any_of(answers.begin(), answers.end(), [&](const Answer& answer) {
-    if (!answer.wrong()) return false;
-    const std::vector<int32_t> meant = candidate.Answers(answer.first, answer.second);
-    return std::find(meant.begin(), meant.end(), answer.shown) != meant.end();
-  });
+  return std::any_of(answers.begin(), answers.end(),
+                     [&candidate](const Answer& answer) { return candidate.WritesWrong(answer); });
 }
 
 // The open causes, likeliest first: one candidate per cause.

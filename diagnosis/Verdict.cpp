@@ -34,28 +34,34 @@ struct Standing {
   bool facts = false;
 };
 
+// Whether `finding`'s habit, one of `named`'s, stands on the answers.
+bool HabitStands(const ProcedureFinding& finding, const Method& habit, const Candidate& named,
+                 const std::vector<Candidate>& candidates, const std::vector<Answer>& answers,
+                 const Parameters& parameters) {
+  std::vector<Method> others;
+  for (const Method& other : named.habits) {
+    if (!(other == habit)) others.push_back(other);
+  }
+  const double without = LikeliestWhere(
+      candidates, [&habit](const Candidate& other) { return !other.Holds(habit.procedure); });
+  const bool kept_to = SlipLikeness(finding, answers) < parameters.slip_like_chance_above ||
+                       finding.explained >= parameters.slip_like_share_at_least * finding.applicable;
+  // The habit alone, without the sums beside it: sums of 10 given for 5 + 8 and 6 + 7 would make any
+  // habit write a 0 under an overflowing column.
+  const int alone = ProcedureEvidence(habit, AllKnown(), answers, parameters).explained;
+  return finding.explained >= parameters.explained_at_least &&
+         finding.explained >= parameters.share_at_least * finding.applicable &&
+         alone >
+             parameters.share_of_wrong_above * WrongWhereItErrs(habit, others, named.facts, answers) &&
+         kept_to && FarLikelier(named.log_likelihood, without, parameters);
+}
+
 Standing StandingOf(const Candidate& named, const std::vector<Candidate>& candidates,
                     const std::vector<Answer>& answers, const Parameters& parameters) {
   Standing standing;
   for (const Method& habit : named.habits) {
     ProcedureFinding finding = ProcedureEvidence(habit, named.facts, answers, parameters);
-    std::vector<Method> others;
-    for (const Method& other : named.habits) {
-      if (!(other == habit)) others.push_back(other);
-    }
-    const double without = LikeliestWhere(
-        candidates, [&habit](const Candidate& other) { return !other.Holds(habit.procedure); });
-    const bool kept_to = SlipLikeness(finding, answers) < parameters.slip_like_chance_above ||
-                         finding.explained >= parameters.slip_like_share_at_least * finding.applicable;
-    // The habit alone, without the sums beside it: sums of 10 given for 5 + 8 and 6 + 7 would make any
-    // habit write a 0 under an overflowing column.
-    const int alone = ProcedureEvidence(habit, AllKnown(), answers, parameters).explained;
-    const bool stands = finding.explained >= parameters.explained_at_least &&
-                        finding.explained >= parameters.share_at_least * finding.applicable &&
-                        alone > parameters.share_of_wrong_above *
-                                    WrongWhereItErrs(habit, others, named.facts, answers) &&
-                        kept_to && FarLikelier(named.log_likelihood, without, parameters);
-    if (!stands) continue;
+    if (!HabitStands(finding, habit, named, candidates, answers, parameters)) continue;
     standing.habits.push_back(habit);
     standing.procedures.push_back(std::move(finding));
   }
@@ -99,11 +105,9 @@ const Candidate* Named(const std::vector<Candidate>& candidates, const std::vect
 }
 
 int WrongAnswersWritten(const Candidate& candidate, const std::vector<Answer>& answers) {
-  return static_cast<int>(std::count_if(answers.begin(), answers.end(), [&](const Answer& answer) {
-    if (!answer.wrong()) return false;
-    const std::vector<int32_t> meant = candidate.Answers(answer.first, answer.second);
-    return std::find(meant.begin(), meant.end(), answer.shown) != meant.end();
-  }));
+  return static_cast<int>(
+      std::count_if(answers.begin(), answers.end(),
+                    [&candidate](const Answer& answer) { return candidate.WritesWrong(answer); }));
 }
 
 // Wrong answers that no form of any procedure writes, and the most that one form writes.
