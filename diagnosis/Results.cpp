@@ -82,14 +82,6 @@ std::vector<std::string> HabitsGone(const Diagnosis& diagnosis) {
   return keys;
 }
 
-std::vector<std::string> FindingKeys(const Diagnosis& diagnosis) {
-  std::vector<std::string> keys = CauseKeys(diagnosis);
-  std::visit(Overloaded{[&keys](const TooEarly&) { keys.emplace_back(kTooFewKey); },
-                        [&keys](const Slips&) { keys.emplace_back(kSlipsKey); }, [](const auto&) {}},
-             diagnosis.verdict);
-  return keys;
-}
-
 std::string FactKey(DigitPair pair) {
   return std::to_string(pair.smaller) + "+" + std::to_string(pair.larger);
 }

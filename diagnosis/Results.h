@@ -165,9 +165,6 @@ std::vector<std::string> HabitsGone(const Diagnosis& diagnosis);
 inline constexpr std::string_view kSlipsKey = "slips";
 inline constexpr std::string_view kFactKey = "fact";
 inline constexpr std::string_view kTooFewKey = "too-few-answers";
-// The page's data-finding keys of the verdict, the main one first: the causes' keys, kSlipsKey,
-// kTooFewKey (with a where- key when the mistakes gather), none when there is no mistake.
-std::vector<std::string> FindingKeys(const Diagnosis& diagnosis);
 // "7+8": the fact's data key, smaller digit first.
 std::string FactKey(DigitPair pair);
 // The key a gone finding is marked with: its procedure's, or its fact's.

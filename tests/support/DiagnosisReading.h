@@ -4,14 +4,26 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "diagnosis/Results.h"
 
 namespace simulated {
 
+// The page's data-finding keys of the verdict, the main one first: the causes' keys, then kTooFewKey
+// or kSlipsKey; none when there is no mistake.
+inline std::vector<std::string> FindingKeys(const diagnosis::Diagnosis& diagnosis) {
+  std::vector<std::string> keys = diagnosis::CauseKeys(diagnosis);
+  if (std::holds_alternative<diagnosis::TooEarly>(diagnosis.verdict))
+    keys.emplace_back(diagnosis::kTooFewKey);
+  if (std::holds_alternative<diagnosis::Slips>(diagnosis.verdict))
+    keys.emplace_back(diagnosis::kSlipsKey);
+  return keys;
+}
+
 // The first of the page's data-finding keys, or "" when there is no mistake.
 inline std::string MainKey(const diagnosis::Diagnosis& diagnosis) {
-  const std::vector<std::string> keys = diagnosis::FindingKeys(diagnosis);
+  const std::vector<std::string> keys = FindingKeys(diagnosis);
   return keys.empty() ? "" : keys.front();
 }
 

@@ -9,6 +9,7 @@
 #include "diagnosis/Diagnosis.h"
 #include "history/HistoryFile.h"
 #include "report/figures/DiagnosisInput.h"
+#include "tests/support/DiagnosisReading.h"
 #include "tests/support/ReportFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SimulatedPupil.h"
@@ -63,7 +64,7 @@ TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
   const diagnosis::Diagnosis whole = diagnosis::Diagnose(all, now_ms);
   const diagnosis::Diagnosis part = diagnosis::Diagnose(fetched, now_ms);
   EXPECT_EQ(part.recent_tasks, whole.recent_tasks) << row.what;
-  EXPECT_EQ(diagnosis::FindingKeys(part), diagnosis::FindingKeys(whole)) << row.what;
+  EXPECT_EQ(simulated::FindingKeys(part), simulated::FindingKeys(whole)) << row.what;
   ASSERT_EQ(part.gone.size(), whole.gone.size()) << row.what;
   for (size_t index = 0; index < part.gone.size(); ++index) {
     EXPECT_EQ(part.gone[index].procedure, whole.gone[index].procedure) << row.what;
