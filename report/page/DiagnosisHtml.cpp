@@ -62,7 +62,7 @@ Markup ExamplesHtml(const std::vector<diagnosis::AnswerExample>& examples) {
   return html + "</div>";
 }
 
-// `with_days`: the child keeps to more than one habit, so the days of each are told.
+// `with_days`: the child keeps to its habits by turns, a day each, so the days of each are told.
 Markup ProcedureHtml(const diagnosis::ProcedureFinding& finding, bool with_days) {
   Markup html = "<li data-finding=\"" + Html(finding.procedure->key) + "\"><p class=\"finding-text\">" +
                 Html(FindingSentence(finding)) + "</p>";
@@ -91,8 +91,9 @@ Markup CausesHtml(const diagnosis::CausesNamed& causes) {
   Markup html;
   if (!causes.procedures.empty()) {
     html += "<ul class=\"finding-list\">";
+    const bool by_day = ByDay(causes.procedures);
     for (const diagnosis::ProcedureFinding& finding : causes.procedures)
-      html += ProcedureHtml(finding, causes.procedures.size() > 1);
+      html += ProcedureHtml(finding, by_day);
     html += "</ul>";
   }
   if (!causes.facts.empty()) html += FactsHtml(causes.facts);

@@ -2,6 +2,8 @@
 // so the page and the text say the same thing.
 #include "report/words/DiagnosisWords.h"
 
+#include <algorithm>
+
 #include "diagnosis/Digits.h"
 #include "history/LocalCalendar.h"
 #include "report/words/RussianWords.h"
@@ -46,6 +48,16 @@ std::string Written(const diagnosis::AnswerExample& example) {
 // "2027-01-03": a day in the text output, as its task lines write it.
 std::string EnglishDay(int64_t at) { return LocalTime(at).substr(0, 10); }
 
+// The local days a habit was used on, in order.
+std::vector<int64_t> DaysOf(const diagnosis::ProcedureFinding& finding) {
+  std::vector<int64_t> days;
+  for (const int64_t at : finding.used_at) {
+    const int64_t day = history::LocalDay(at);
+    if (days.empty() || days.back() != day) days.push_back(day);
+  }
+  return days;
+}
+
 const diagnosis::ProcedureWords& WordsOf(const diagnosis::ProcedureFinding& finding) {
   return finding.procedure->words;
 }
@@ -65,14 +77,21 @@ std::string FindingSentence(const diagnosis::ProcedureFinding& finding) {
 }
 
 std::string HabitDays(const diagnosis::ProcedureFinding& finding) {
-  std::vector<int64_t> days;
-  for (const int64_t at : finding.used_at) {
-    const int64_t day = history::LocalDay(at);
-    if (days.empty() || days.back() != day) days.push_back(day);
-  }
   std::string text;
-  for (const int64_t day : days) text += (text.empty() ? "" : ", ") + ShortDate(day);
+  for (const int64_t day : DaysOf(finding)) text += (text.empty() ? "" : ", ") + ShortDate(day);
   return "Так было в эти дни: " + text + ".";
+}
+
+bool ByDay(const std::vector<diagnosis::ProcedureFinding>& habits) {
+  std::vector<int64_t> all;
+  for (const diagnosis::ProcedureFinding& habit : habits) {
+    const std::vector<int64_t> days = DaysOf(habit);
+    all.insert(all.end(), days.begin(), days.end());
+  }
+  std::sort(all.begin(), all.end());
+  // One day shared may be a slip that happens to write the other habit's answer.
+  const auto distinct = std::unique(all.begin(), all.end()) - all.begin();
+  return habits.size() > 1 && static_cast<int64_t>(all.size()) - distinct <= 1;
 }
 
 std::string FindingAdvice(const diagnosis::ProcedureFinding& finding) {

@@ -12,8 +12,10 @@ namespace report {
 // "Не прибавляет единицу переноса ...: так в 5 из 6 задач с переносом", and, for a habit that fades,
 // its share before and since.
 std::string FindingSentence(const diagnosis::ProcedureFinding& finding);
-// "В эти дни: 3 янв, 5 янв.": the days a habit was used, for a child who keeps to two.
+// "Так было в эти дни: 3 янв, 5 янв.": the days a habit was used, for a child who keeps to two.
 std::string HabitDays(const diagnosis::ProcedureFinding& finding);
+// Whether the habits take turns by day: no more than one day holds the answers of two of them.
+bool ByDay(const std::vector<diagnosis::ProcedureFinding>& habits);
 // What to practise at home, on paper.
 std::string FindingAdvice(const diagnosis::ProcedureFinding& finding);
 // "7 + 8: пишет 14 (4 раза из 5)".

@@ -392,3 +392,16 @@ TEST(MistakeKindsTest, ACausesAnswersAreListedAsTheCauses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two habits mixed on every day are not told by their days.
+TEST(ChangingChildPageTest, DaysAreToldOnlyForHabitsThatTakeTurnsByDay) {
+  const std::string html =
+      report::FindingsHtml(TenDaysOf({{{Habit::kCarryIgnored, 0.5}, {Habit::kColumnSumsWritten, 0.5}}}))
+          .Text();
+  EXPECT_NE(html.find("<li data-finding=\"column-sums-written\">"), std::string::npos) << html;
+  EXPECT_EQ(html.find("finding-days"), std::string::npos) << html;
+}
+
+}  // namespace
