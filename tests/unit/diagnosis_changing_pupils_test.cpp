@@ -91,7 +91,7 @@ TEST_P(ChangingPupilTest, NamesWhatTheChildDoesNowAndWhatHasGone) {
   EXPECT_GE(right, kRightAtLeast) << row.what << missed;
 }
 
-// The faults the issue measured, one row each: once called slips, a list of sums, the nearest row's
+// The faults once measured, one row each: once called slips, a list of sums, the nearest row's
 // name, a second cause hidden, a habit named long after it went.
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangingPupilTest,
