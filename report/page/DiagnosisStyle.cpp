@@ -25,7 +25,7 @@ figure.column-example figcaption { font-weight: normal; font-size: 12px; color: 
 .gone-list { margin: 6px 0; padding-left: 20px; color: var(--dark, #14532d); }
 @media print {
   .finding-list > li, .facts { background: none; border-left-color: #000; }
-  figure.column-example table { font-size: 13pt; }
+  figure.column-example table { font-size: 11pt; }
   figure.column-example td.wrong { color: #000; outline-color: #000; }
 }
 )css";

@@ -18,7 +18,7 @@ Markup TellingTaskHtml(const diagnosis::TellingTask& task) {
   for (const diagnosis::TellingAnswer& answer : task.answers) {
     html += "<li>" + Html(TellingAnswerLine(answer)) + "</li>";
   }
-  return html + "<li>" + Html(TellingOtherAnswer()) + "</li></ul></li>";
+  return html + "<li class=\"telling-other\">" + Html(TellingOtherAnswer()) + "</li></ul></li>";
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ Markup TellingHtml(const std::vector<diagnosis::TellingTask>& tasks) {
   Markup html = "<div class=\"telling\"><p>" + Html(TellingIntro(tasks.size())) +
                 "</p><ol class=\"telling-tasks\">";
   for (const diagnosis::TellingTask& task : tasks) html += TellingTaskHtml(task);
-  return html + "</ol></div>";
+  return html + "</ol><p class=\"telling-other-once\">" + Html(TellingOtherAnswerOnce()) + "</p></div>";
 }
 
 }  // namespace report

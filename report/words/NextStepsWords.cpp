@@ -2,6 +2,8 @@
 // procedure does is its catalogue row's, so the telling lines say what the finding would say.
 #include "report/words/NextStepsWords.h"
 
+#include <string_view>
+
 #include "diagnosis/Results.h"
 #include "report/words/RussianWords.h"
 #include "report/words/TaskText.h"
@@ -107,8 +109,14 @@ std::string TellingAnswerLine(const diagnosis::TellingAnswer& answer) {
   return start + "ребёнок " + Joined(causes, ", или ");
 }
 
-const char* TellingOtherAnswer() {
-  return "другой ответ — скорее описка; тогда дайте похожий пример ещё раз";
+namespace {
+constexpr std::string_view kOtherAnswerMeans = "скорее описка; тогда дайте похожий пример ещё раз";
+}  // namespace
+
+std::string TellingOtherAnswer() { return "другой ответ — " + std::string(kOtherAnswerMeans); }
+
+std::string TellingOtherAnswerOnce() {
+  return "Любой другой ответ — " + std::string(kOtherAnswerMeans) + ".";
 }
 
 std::string WhereLine(const diagnosis::WhereFinding& where) {

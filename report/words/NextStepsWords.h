@@ -24,7 +24,9 @@ std::string ProcedureSplitSentence(const diagnosis::Split& split);
 std::string TellingIntro(size_t tasks);
 // "если получится 715 — ребёнок привык записывать под разрядом всю его сумму, ничего не перенося".
 std::string TellingAnswerLine(const diagnosis::TellingAnswer& answer);
-const char* TellingOtherAnswer();
+std::string TellingOtherAnswer();
+// The same once for all the tasks, where the page is short of room (on paper).
+std::string TellingOtherAnswerOnce();
 
 std::string WhereLine(const diagnosis::WhereFinding& where);
 // "telling 47+38: 85 right, 715 column-sums-written".
