@@ -142,7 +142,8 @@ TEST(FadingHabitTest, SaysBothSharesOfAHabitThatFadesOnly) {
   int steady_fading = 0;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     SimulatedPupil child(Mixed({{{Habit::kCarryIgnored, 0.6}}}), seed);
-    const auto* finding = simulated::NamedProcedure(diagnosis::Diagnose(Days(10, 10)(child), kNowMs));
+    const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(Days(10, 10)(child), kNowMs);
+    const auto* finding = simulated::NamedProcedure(diagnosis);
     steady_fading += finding != nullptr && finding->fading ? 1 : 0;
   }
   EXPECT_LE(steady_fading, kSeeds - kRightAtLeast);
