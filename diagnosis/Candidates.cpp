@@ -44,14 +44,47 @@ double LogShares(const std::vector<int>& counts) {
 }
 
 // What each answer's candidate methods mean to write, worked once per method and answer.
+// What every form writes for every answer with all sums known, worked once: the habits alone and in
+// pairs read it instead of working each column again.
+class FormWrites {
+ public:
+  explicit FormWrites(const std::vector<Answer>& answers) {
+    for (const Procedure& procedure : Catalogue()) {
+      for (size_t form = 0; form < procedure.forms.size(); ++form) {
+        std::vector<int32_t>& writes =
+            forms_.emplace_back(Method{&procedure, form}, std::vector<int32_t>{}).second;
+        writes.reserve(answers.size());
+        for (const Answer& answer : answers)
+          writes.push_back(Writes(procedure, form, answer.first, answer.second));
+      }
+    }
+  }
+  const std::vector<int32_t>& Of(const Method& method) const {
+    return std::find_if(forms_.begin(), forms_.end(),
+                        [&method](const auto& form) { return form.first == method; })
+        ->second;
+  }
+
+ private:
+  std::vector<std::pair<Method, std::vector<int32_t>>> forms_;
+};
+
 class Intended {
  public:
-  Intended(const Candidate& candidate, const std::vector<Answer>& answers)
+  Intended(const Candidate& candidate, const std::vector<Answer>& answers, const FormWrites& forms)
       : methods_(candidate.Methods()), writes_(methods_ * answers.size()) {
-    for (size_t index = 0; index < answers.size(); ++index) {
-      for (size_t method = 0; method < methods_; ++method)
-        writes_[index * methods_ + method] =
-            candidate.Writes(method, answers[index].first, answers[index].second);
+    for (size_t method = 0; method < methods_; ++method) {
+      // Without sums not yet known the right method writes the right sum, and a form what it always
+      // does.
+      const std::vector<int32_t>* known =
+          candidate.with_facts || method == 0 ? nullptr : &forms.Of(candidate.MethodAt(method));
+      for (size_t index = 0; index < answers.size(); ++index) {
+        const Answer& answer = answers[index];
+        writes_[index * methods_ + method] = candidate.with_facts
+                                                 ? candidate.Writes(method, answer.first, answer.second)
+                                             : known == nullptr ? answer.right
+                                                                : (*known)[index];
+      }
     }
   }
   int32_t At(size_t index, size_t method) const { return writes_[index * methods_ + method]; }
@@ -90,9 +123,9 @@ size_t MethodOf(const Intended& intended, size_t index, const Answer& answer, si
   return chosen;
 }
 
-void Score(Candidate& candidate, const std::vector<Answer>& answers, const SlipRate& rate,
-           double habit_penalty) {
-  const Intended intended(candidate, answers);
+void Score(Candidate& candidate, const std::vector<Answer>& answers, const FormWrites& forms,
+           const SlipRate& rate, double habit_penalty) {
+  const Intended intended(candidate, answers, forms);
   const size_t methods = candidate.Methods();
   std::vector<int> only_it(methods, 0);
   for (size_t index = 0; index < answers.size(); ++index) {
@@ -203,6 +236,7 @@ bool FarLikelier(double a, double b, const Parameters& parameters) {
 std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
                                        const Parameters& parameters) {
   const SlipRate rate(static_cast<int>(answers.size()));
+  const FormWrites forms(answers);
   const double habit_penalty = std::log(static_cast<double>(Catalogue().size()));
   std::vector<Candidate> candidates;
   candidates.push_back({});
@@ -210,7 +244,7 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
     for (size_t form = 0; form < procedure.forms.size(); ++form)
       candidates.push_back({{{&procedure, form}}, {}, false, 0, 0, {}});
   }
-  for (Candidate& candidate : candidates) Score(candidate, answers, rate, habit_penalty);
+  for (Candidate& candidate : candidates) Score(candidate, answers, forms, rate, habit_penalty);
   const size_t singles = candidates.size();
   const std::vector<Method> likeliest =
       LikeliestHabits(candidates, static_cast<size_t>(parameters.paired_habits));
@@ -219,7 +253,7 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
       candidates.push_back({{likeliest[a], likeliest[b]}, {}, false, 0, 0, {}});
   }
   for (size_t index = singles; index < candidates.size(); ++index)
-    Score(candidates[index], answers, rate, habit_penalty);
+    Score(candidates[index], answers, forms, rate, habit_penalty);
   // Facts beside the right method, the likeliest habit and the likeliest two: a second habit that
   // writes a few of the sums' answers must not hide the sums from the habit alone.
   const auto likeliest_of = [](auto begin, auto end) {
@@ -237,7 +271,7 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
   AddWithFacts(best_single, answers, FactPenalty(), parameters, candidates);
   if (best_pair) AddWithFacts(*best_pair, answers, FactPenalty(), parameters, candidates);
   for (size_t index = before_facts; index < candidates.size(); ++index)
-    Score(candidates[index], answers, rate, habit_penalty);
+    Score(candidates[index], answers, forms, rate, habit_penalty);
   return candidates;
 }
 

@@ -76,7 +76,7 @@ class Columns {
   static constexpr int kMostDigits = 10;  // of an int32_t
   int count_;
   int shorter_;
-  std::array<Column, kMostDigits> columns_{};
+  std::array<Column, kMostDigits> columns_;  // the first count_ set
 };
 
 // Right to left, each column's step given by `rule` from the column and the carry coming in.
