@@ -100,10 +100,27 @@ class Intended {
   std::vector<int32_t> writes_;
 };
 
+// Slip shapes of each answer by the answer meant: many candidates mean the same one for a task (the
+// right sum where their habit does not go wrong), and telling a slip's shape is much of scoring.
+class SlipShapes {
+ public:
+  explicit SlipShapes(const std::vector<Answer>& answers) : answers_(answers), known_(answers.size()) {}
+  double Of(size_t index, int32_t intended) {
+    for (const auto& [meant, shape] : known_[index]) {
+      if (meant == intended) return shape;
+    }
+    return known_[index].emplace_back(intended, LogSlipShape(answers_[index].shown, intended)).second;
+  }
+
+ private:
+  const std::vector<Answer>& answers_;
+  std::vector<std::vector<std::pair<int32_t, double>>> known_;
+};
+
 // The method that wrote the answer: of those that write it, the one used most on tasks that only it
 // explains; else the one a slip is likeliest from. The log slip shape in `shape` when it is a slip.
 size_t MethodOf(const Intended& intended, size_t index, const Answer& answer, size_t methods,
-                const std::vector<int>& only_it, double& shape, bool& slip) {
+                const std::vector<int>& only_it, SlipShapes& shapes, double& shape, bool& slip) {
   size_t chosen = methods;
   for (size_t method = 0; method < methods; ++method) {
     if (intended.At(index, method) == answer.shown &&
@@ -114,7 +131,7 @@ size_t MethodOf(const Intended& intended, size_t index, const Answer& answer, si
   if (!slip) return chosen;
   shape = -1e300;
   for (size_t method = 0; method < methods; ++method) {
-    const double method_shape = LogSlipShape(answer.shown, intended.At(index, method));
+    const double method_shape = shapes.Of(index, intended.At(index, method));
     if (method_shape > shape) {
       shape = method_shape;
       chosen = method;
@@ -123,8 +140,19 @@ size_t MethodOf(const Intended& intended, size_t index, const Answer& answer, si
   return chosen;
 }
 
-void Score(Candidate& candidate, const std::vector<Answer>& answers, const FormWrites& forms,
-           const SlipRate& rate, double habit_penalty) {
+// What a candidate is scored with besides itself: the answers, what the forms write for them, the
+// slip shapes found so far and the slip rate's prior.
+struct Scoring {
+  const std::vector<Answer>& answers;
+  const FormWrites& forms;
+  SlipShapes& shapes;
+  const SlipRate& rate;
+  double habit_penalty;
+};
+
+void Score(Candidate& candidate, Scoring& scoring) {
+  const std::vector<Answer>& answers = scoring.answers;
+  const FormWrites& forms = scoring.forms;
   const Intended intended(candidate, answers, forms);
   const size_t methods = candidate.Methods();
   std::vector<int> only_it(methods, 0);
@@ -146,7 +174,8 @@ void Score(Candidate& candidate, const std::vector<Answer>& answers, const FormW
   for (size_t index = 0; index < answers.size(); ++index) {
     double shape = 0;
     bool slip = false;
-    const size_t method = MethodOf(intended, index, answers[index], methods, only_it, shape, slip);
+    const size_t method =
+        MethodOf(intended, index, answers[index], methods, only_it, scoring.shapes, shape, slip);
     candidate.method_of[index] = static_cast<uint8_t>(method);
     if (slip) {
       ++candidate.slips;
@@ -155,8 +184,8 @@ void Score(Candidate& candidate, const std::vector<Answer>& answers, const FormW
     // A slip does not tell which method the child meant: only answers some method writes count.
     if (!slip && intended.Informative(index)) ++used[method];
   }
-  candidate.log_likelihood += shapes + rate.LogChanceOf(candidate.slips) + LogShares(used) -
-                              habit_penalty * static_cast<double>(candidate.habits.size());
+  candidate.log_likelihood += shapes + scoring.rate.LogChanceOf(candidate.slips) + LogShares(used) -
+                              scoring.habit_penalty * static_cast<double>(candidate.habits.size());
 }
 
 // The best form of each of the likeliest procedures with a habit alone.
@@ -237,14 +266,15 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
                                        const Parameters& parameters) {
   const SlipRate rate(static_cast<int>(answers.size()));
   const FormWrites forms(answers);
-  const double habit_penalty = std::log(static_cast<double>(Catalogue().size()));
+  SlipShapes shapes(answers);
+  Scoring scoring{answers, forms, shapes, rate, std::log(static_cast<double>(Catalogue().size()))};
   std::vector<Candidate> candidates;
   candidates.push_back({});
   for (const Procedure& procedure : Catalogue()) {
     for (size_t form = 0; form < procedure.forms.size(); ++form)
       candidates.push_back({{{&procedure, form}}, {}, false, 0, 0, {}});
   }
-  for (Candidate& candidate : candidates) Score(candidate, answers, forms, rate, habit_penalty);
+  for (Candidate& candidate : candidates) Score(candidate, scoring);
   const size_t singles = candidates.size();
   const std::vector<Method> likeliest =
       LikeliestHabits(candidates, static_cast<size_t>(parameters.paired_habits));
@@ -252,8 +282,7 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
     for (size_t b = a + 1; b < likeliest.size(); ++b)
       candidates.push_back({{likeliest[a], likeliest[b]}, {}, false, 0, 0, {}});
   }
-  for (size_t index = singles; index < candidates.size(); ++index)
-    Score(candidates[index], answers, forms, rate, habit_penalty);
+  for (size_t index = singles; index < candidates.size(); ++index) Score(candidates[index], scoring);
   // Facts beside the right method, the likeliest habit and the likeliest two: a second habit that
   // writes a few of the sums' answers must not hide the sums from the habit alone.
   const auto likeliest_of = [](auto begin, auto end) {
@@ -271,7 +300,7 @@ std::vector<Candidate> WeighCandidates(const std::vector<Answer>& answers,
   AddWithFacts(best_single, answers, FactPenalty(), parameters, candidates);
   if (best_pair) AddWithFacts(*best_pair, answers, FactPenalty(), parameters, candidates);
   for (size_t index = before_facts; index < candidates.size(); ++index)
-    Score(candidates[index], answers, forms, rate, habit_penalty);
+    Score(candidates[index], scoring);
   return candidates;
 }
 
