@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "history/Database.h"
 #include "tests/e2e/TaskDigits.h"
 
 namespace e2e {
@@ -110,6 +111,15 @@ std::string RunHistoryCommand(const AppSession& session, const std::vector<std::
                        .output_file = output.string()},
                       std::chrono::seconds(60));
   return session.ReadWorkingFile("command.log");
+}
+
+std::vector<history::TaskReason> RecordedReasons(const AppSession& session) {
+  history::Database database((session.WorkingFolder() / "history.sqlite").string(),
+                             SQLITE_OPEN_READONLY);
+  history::Statement tasks(database, "SELECT reason FROM tasks ORDER BY id");
+  std::vector<history::TaskReason> reasons;
+  while (tasks.Step()) reasons.push_back(history::ReasonFromCode(tasks.Int(0)));
+  return reasons;
 }
 
 void ExpectCsvShows(const std::string& csv, const std::vector<PlayedTask>& played) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "history/TaskReason.h"
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/LessonPlayer.h"
 
@@ -31,6 +32,9 @@ int PointsOf(const std::vector<PlayedTask>& played);
 // standard output and error, and its status in `status`.
 std::string RunHistoryCommand(const AppSession& session, const std::vector<std::string>& arguments,
                               ExitStatus& status);
+
+// Why each task in the session's history came, in the order the tasks were recorded.
+std::vector<history::TaskReason> RecordedReasons(const AppSession& session);
 
 // Checks that the CSV rows after the header are exactly the played tasks, one row per check.
 void ExpectCsvShows(const std::string& csv, const std::vector<PlayedTask>& played);

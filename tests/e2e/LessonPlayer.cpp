@@ -1,6 +1,7 @@
 // The steps of a lesson as clicks, and the screens that show each step has been taken.
 #include "tests/e2e/LessonPlayer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,10 @@ constexpr std::chrono::milliseconds kDrumAndFall{5000};
 // The triangles beside the continue button: solid yellow on green, the yellow a sixth of each.
 constexpr Rgb kTriangleYellow = Rgb::FromHex(0xE8F008);
 constexpr double kTriangleYellowAtLeast = 0.08;
+
+// The five sum boxes, typed from the units, show a longer number's rightmost five digits.
+static_assert(kSumPlaces == 5);
+constexpr int kSumRowHolds = 100'000;
 
 int DecimalPlaces(int number) {
   int places = 1;
@@ -116,6 +121,15 @@ void LessonPlayer::TypeSum(int sum) {
   int rest = sum;
   for (int place = 0; place < places; ++place, rest /= 10) TypeDigit(place, rest % 10);
   WaitForSumRow(sum);
+}
+
+int LessonPlayer::CheckWrong(int number) {
+  const int filled = std::min(DecimalPlaces(number), kSumPlaces);
+  int rest = number;
+  for (int place = 0; place < filled; ++place, rest /= 10) TypeDigit(place, rest % 10);
+  WaitForSumRow(number % kSumRowHolds);
+  PressEnter();
+  return filled;
 }
 
 void LessonPlayer::WaitForSumRow(int number) {

@@ -47,6 +47,10 @@ class LessonPlayer {
   // Waits until the sum row reads `number` (a blank box counts nothing).
   void WaitForSumRow(int number);
   void PressEnter() { session_.ClickOn(kImVv); }
+  // Types `number` column by column from the units until the boxes run out, waits until the row
+  // shows it, and checks it; the program answers with the error sound. Returns how many boxes now
+  // hold a digit.
+  int CheckWrong(int number);
   // Returns once the smiley has fallen and the continue button shows.
   void WaitForContinue();
   // Reads the task on the screen, types its sum, presses Enter and waits for the continue button.

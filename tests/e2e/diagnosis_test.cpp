@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "tests/e2e/ColumnTotalsChild.h"
 #include "tests/e2e/HistoryPlay.h"
 #include "tests/e2e/ProgramTest.h"
 #include "tests/e2e/TaskDigits.h"
@@ -40,19 +42,6 @@ bool CarriesInside(const Task& task) {
   return false;
 }
 
-// What a child who writes each column's whole total under it writes, carrying nothing:
-// 47 + 38 -> 7|15 -> 715, 74 + 56 -> 12|10 -> 1210.
-int ColumnTotalsWritten(const Task& task) {
-  int written = 0;
-  int place_value = 1;
-  for (int place = 0; place < std::max(Places(task.first), Places(task.second)); ++place) {
-    const int total = Digit(task.first, place) + Digit(task.second, place);
-    written += total * place_value;
-    place_value *= total >= 10 ? 100 : 10;
-  }
-  return written;
-}
-
 // A column left of the units overflows: a child who works from the left carries its ten into the
 // column on the right, so only such tasks tell that child from one who writes every total whole.
 bool OverflowsLeftOfTheUnits(const Task& task) {
@@ -60,20 +49,6 @@ bool OverflowsLeftOfTheUnits(const Task& task) {
     if (Digit(task.first, place) + Digit(task.second, place) >= 10) return true;
   }
   return false;
-}
-
-// The five sum boxes, typed from the units, show a longer number's rightmost five digits.
-static_assert(kSumPlaces == 5);
-constexpr int kSumRowHolds = 100'000;
-
-// Types `number` column by column from the units until the boxes run out and checks it; the program
-// answers with the error sound. Returns how many boxes now hold a digit.
-int CheckWrong(LessonPlayer& player, int number) {
-  const int filled = std::min(Places(number), kSumPlaces);
-  for (int place = 0; place < filled; ++place) player.TypeDigit(place, Digit(number, place));
-  player.WaitForSumRow(number % kSumRowHolds);
-  player.PressEnter();
-  return filled;
 }
 
 // The finding `key` named on the parents' page and in --history; returns the page.
@@ -109,7 +84,7 @@ TEST_F(DiagnosisTest, AChildWhoNeverAddsTheCarryIsNamedOnThePage) {
       player.SolveTask();
       continue;
     }
-    CheckWrong(player, written);
+    player.CheckWrong(written);
     player.TypeSum(sum);
     player.PressEnter();
     player.WaitForContinue();
@@ -137,25 +112,19 @@ TEST_F(DiagnosisTest, AChildWhoWritesEachColumnsWholeTotalIsNamedOnThePage) {
        ++played) {
     if (played > 0) player.Continue();
     const Task task = player.ReadTask();
-    const int sum = task.first + task.second;
-    const int written = ColumnTotalsWritten(task);
     SCOPED_TRACE(std::to_string(task.first) + " + " + std::to_string(task.second) + " -> " +
-                 std::to_string(written));
-    if (written == sum) {
-      player.SolveTask();
-      continue;
-    }
-    // The child's answer is longer than the sum: its extra digits go before the sum is typed over it.
-    const int filled = CheckWrong(player, written);
-    for (int place = filled - 1; place >= Places(sum); --place) player.EraseDigit(place);
-    player.TypeSum(sum);
-    player.PressEnter();
-    player.WaitForContinue();
+                 std::to_string(ColumnTotalsWritten(task)));
+    PlayColumnTotals(player, task);
     if (OverflowsLeftOfTheUnits(task)) ++overflows_left;
   }
   ASSERT_EQ(player.ExitWithYes(), ExitStatus{});
 
   ExpectNamed(session, "column-sums-written");
+  // The practice switch was left off, as it is for every pupil at first: the ladder drew every task.
+  const std::vector<history::TaskReason> reasons = RecordedReasons(session);
+  EXPECT_GE(std::ssize(reasons), kColumnTotalsTasks);
+  EXPECT_EQ(std::count(reasons.begin(), reasons.end(), history::TaskReason::kDrawn),
+            std::ssize(reasons));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The menu's «Успехи учеников» and «Все задачи таблицей (CSV)» where the browser cannot be opened or
-// the file cannot be written: the parent sees a box in a window of its own that says where the file
-// is and what went wrong, and the program ends once it is answered.
+// The menu's «Успехи учеников», «Все задачи таблицей (CSV)» and practice items where the browser
+// cannot be opened or the file cannot be written: the parent sees a box in a window of its own that
+// says where the file is and what went wrong, and the program ends once it is answered.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -34,7 +34,8 @@ std::string FailingXdgOpenFolder(const TempFolder& folder) {
 }
 
 // What the menu's actions run, with what stands in their way: a browser that fails, a link at the
-// page's name, a folder at the table's name. Each time a box in a window of its own says so.
+// page's name, a folder at the table's or the history's name. Each time a box in a window of its own
+// says so.
 struct NoticeCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -49,6 +50,7 @@ void LinkAtThePage(const fs::path& work) {
   fs::create_symlink("/tmp/elsewhere.html", work / "progress.html");
 }
 void FolderAtTheTable(const fs::path& work) { fs::create_directory(work / "progress.csv"); }
+void FolderAtTheHistory(const fs::path& work) { fs::create_directory(work / "history.sqlite"); }
 
 const NoticeCase kNoticeCases[] = {
     {"BrowserFails", {"--report"}, "Успехи учеников", NothingInTheWay, 0, "progress.html"},
@@ -57,6 +59,12 @@ const NoticeCase kNoticeCases[] = {
      {"--history-csv", "progress.csv"},
      "Все задачи таблицей",
      FolderAtTheTable,
+     1,
+     nullptr},
+    {"SwitchNotSet",
+     {"--practice", "girl", "on"},
+     "Задачи по ошибкам девочке: включить",
+     FolderAtTheHistory,
      1,
      nullptr},
 };
