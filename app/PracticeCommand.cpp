@@ -35,7 +35,7 @@ int PrintPracticeSwitches(const std::string& history_path, std::ostream& out, st
 }
 
 int SetPracticeSwitchOf(const std::string& history_path, const pupils::Pupil& pupil, bool on,
-                        std::ostream& out, std::ostream& err) {
+                        std::ostream& out, std::ostream& err, const SwitchNotSetNotice& not_set) {
   try {
     const history::OpenedForRecording opened = history::OpenForRecording(history_path);
     if (!opened.companions_set_aside.empty()) err << kProgram << opened.companions_set_aside << "\n";
@@ -48,6 +48,7 @@ int SetPracticeSwitchOf(const std::string& history_path, const pupils::Pupil& pu
     return 0;
   } catch (const std::exception& error) {
     err << kProgram << "the " << pupil.english << "'s switch is unchanged: " << error.what() << "\n";
+    if (not_set) not_set(pupil, on, history_path, error.what());
   }
   return 1;
 }

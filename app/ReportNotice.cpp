@@ -6,6 +6,7 @@
 
 #include "app/Pictures.h"
 #include "lesson/USum.h"
+#include "report/words/PracticeSwitchWords.h"
 #include "storage/PathNames.h"
 #include "toolkit/Application.h"
 #include "toolkit/FontLibrary.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kPageTitle = "Успехи учеников";
 constexpr const char* kTableTitle = "Все задачи таблицей";
 
-tk::MessageBox Warning(const char* title, const std::string& text) {
+tk::MessageBox Warning(const std::string& title, const std::string& text) {
   return tk::MessageBox(title, text, tk::BoxIcon::kWarning, {{"OK", tk::ModalResult::kOk}}, 0,
                         tk::ModalResult::kOk);
 }
@@ -33,7 +34,7 @@ std::string WhyNotWritten(const std::string& path, const std::string& why) {
 // The box made twice: once to be measured in the window's fonts, once to be shown in a window made
 // to its size.
 template <typename MakeBox>
-void ShowInItsOwnWindow(const char* title, const MakeBox& make_box) {
+void ShowInItsOwnWindow(const std::string& title, const MakeBox& make_box) {
   try {
     tk::SdlPlatform::PrepareProcess();
     tk::FontLibrary fonts;
@@ -71,6 +72,16 @@ tk::MessageBox TableNotWrittenBox(const std::string& csv_path, const std::string
                  "Таблицу всех задач не удалось записать в файл\n" + WhyNotWritten(csv_path, why));
 }
 
+tk::MessageBox SwitchNotSetBox(const pupils::Pupil& pupil, bool on, const std::string& history_path,
+                               const std::string& why) {
+  return Warning(report::practice_words::MenuItemToTurn(pupil, on),
+                 std::string(on ? "Включить" : "Выключить") + " подбор задач по ошибкам " +
+                     std::string(pupil.russian_for) +
+                     " не удалось: всё осталось как было.\nИсторию учеников не удалось записать в "
+                     "файл\n" +
+                     WhyNotWritten(history_path, why));
+}
+
 void ShowPageNotOpened(const std::string& page_path, const std::string& why) {
   ShowInItsOwnWindow(kPageTitle, [&] { return PageNotOpenedBox(page_path, why); });
 }
@@ -81,4 +92,10 @@ void ShowPageNotWritten(const std::string& page_path, const std::string& why) {
 
 void ShowTableNotWritten(const std::string& csv_path, const std::string& why) {
   ShowInItsOwnWindow(kTableTitle, [&] { return TableNotWrittenBox(csv_path, why); });
+}
+
+void ShowSwitchNotSet(const pupils::Pupil& pupil, bool on, const std::string& history_path,
+                      const std::string& why) {
+  ShowInItsOwnWindow(report::practice_words::MenuItemToTurn(pupil, on),
+                     [&] { return SwitchNotSetBox(pupil, on, history_path, why); });
 }

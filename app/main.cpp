@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
         return PrintPracticeSwitches(history::kHistoryFileName, std::cout, std::cerr);
       }
       return SetPracticeSwitchOf(history::kHistoryFileName, *line->practice_pupil, line->practice_on,
-                                 std::cout, std::cerr);
+                                 std::cout, std::cerr,
+                                 FromTheMenu() ? ShowSwitchNotSet : SwitchNotSetNotice());
     case CommandLine::Mode::kLesson:
       break;
   }

@@ -1,5 +1,5 @@
 // `--practice`: the words it takes, both switches shown, one set, and a history that cannot be written
-// left as it was.
+// left as it was, with the parent told in a notice.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,7 +64,13 @@ class PracticeCommandTest : public testing::Test {
  protected:
   int Show() { return PrintPracticeSwitches(path_, out_, err_); }
   int Set(const pupils::Pupil& pupil, bool on) {
-    return SetPracticeSwitchOf(path_, pupil, on, out_, err_);
+    return SetPracticeSwitchOf(path_, pupil, on, out_, err_,
+                               [this](const pupils::Pupil& whose, bool turned_on,
+                                      const std::string& history_path, const std::string& why) {
+                                 notices_.push_back(std::string(whose.code) +
+                                                    (turned_on ? " on " : " off ") + history_path +
+                                                    ": " + why);
+                               });
   }
   std::string Said() { return std::exchange(out_, {}).str(); }
 
@@ -72,6 +78,7 @@ class PracticeCommandTest : public testing::Test {
   const std::string path_ = folder_ / history::kHistoryFileName;
   std::ostringstream out_;
   std::ostringstream err_;
+  std::vector<std::string> notices_;  // "AS on PATH: why", one per notice shown
 };
 
 TEST_F(PracticeCommandTest, ShowsBothOffWithoutMakingAHistory) {
@@ -92,9 +99,11 @@ TEST_F(PracticeCommandTest, SetsOnePupilsSwitchAndShowsIt) {
   EXPECT_EQ(Show(), 0);
   EXPECT_EQ(Said(), "girl: off\nboy: on\n");
   EXPECT_EQ(err_.str(), "");
+  EXPECT_TRUE(notices_.empty());
 }
 
-// A newer program's history is not ours to write: one line, status 1, the file as it was.
+// A newer program's history is not ours to write: one line, status 1, the file as it was, and the
+// same reason in the notice.
 TEST_F(PracticeCommandTest, AHistoryThatCannotBeWrittenIsLeftAsItWas) {
   {
     history::Database database(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -109,6 +118,12 @@ TEST_F(PracticeCommandTest, AHistoryThatCannotBeWrittenIsLeftAsItWas) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("unchanged"), std::string::npos) << said;
   EXPECT_EQ(Bytes(path_), before);
+  ASSERT_EQ(notices_.size(), 1u);
+  const std::string whose = "AS on " + path_ + ": ";
+  ASSERT_TRUE(notices_.front().starts_with(whose)) << notices_.front();
+  const std::string why = notices_.front().substr(whose.size());
+  EXPECT_FALSE(why.empty());
+  EXPECT_TRUE(said.ends_with(": " + why + "\n")) << said;
 }
 
 }  // namespace
