@@ -50,7 +50,8 @@ std::string NextTelling(const std::vector<std::string>& offered, const std::vect
 
 // The line --history gives `task` among the last tasks marks it chosen to tell causes apart.
 bool MarkedTelling(const std::string& history, const Task& task) {
-  const std::string shown = std::to_string(task.first) + " + " + std::to_string(task.second) + " = ";
+  const std::string shown =
+      "  " + std::to_string(task.first) + " + " + std::to_string(task.second) + " = ";
   std::istringstream lines(history);
   for (std::string line; std::getline(lines, line);) {
     if (line.find(shown) != std::string::npos && line.ends_with("(chosen: telling)")) return true;
