@@ -104,6 +104,8 @@ std::string RunHistoryCommand(const AppSession& session, const std::vector<std::
   std::vector<std::string> argv = {E2E_PROGRAM_PATH};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const std::filesystem::path output = session.WorkingFolder() / "command.log";
+  // The output file is appended to: what an earlier command said is no part of this one's answer.
+  std::filesystem::remove(output);
   // No display: these commands must not need one.
   status = RunCommand({.argv = argv,
                        .environment = {{"DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}},
