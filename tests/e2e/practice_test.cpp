@@ -81,9 +81,11 @@ TEST_F(PracticeTest, AChildWhoWritesColumnTotalsIsAskedTheTellingTasksThenTasksI
     if (!expected.empty()) player.Continue();
     const Task task = player.ReadTask();
     const std::string due = NextTelling(TellingOffered(history), asked);
-    EXPECT_EQ(TaskKey(task), due.empty() ? TaskKey(task) : due) << history;
     expected.push_back(due.empty() ? history::TaskReason::kDrawn : history::TaskReason::kTelling);
-    if (!due.empty()) asked.push_back(due);
+    if (!due.empty()) {
+      EXPECT_EQ(TaskKey(task), due) << history;
+      asked.push_back(due);
+    }
     played.push_back(task);
     PlayColumnTotals(player, task);
     history = RunHistoryCommand(session, {"--history"}, status);
