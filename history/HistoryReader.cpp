@@ -3,7 +3,7 @@
 
 #include "history/Database.h"
 #include "history/LocalCalendar.h"
-#include "history/TaskRows.h"
+#include "history/PageQueries.h"
 #include "history/Writable.h"
 
 namespace history {
@@ -55,22 +55,20 @@ std::vector<std::string> HistoryReader::Pupils() {
 
 int64_t HistoryReader::TaskRows() { return database_.QueryInt("SELECT count(*) FROM tasks"); }
 
-// One pass over the pupil's part of the index on (pupil, shown_at, outcome), with one look at each
-// task's row (whether the lesson can have written it) and one into the checks' index.
+CheckedTasks& HistoryReader::Checked() {
+  if (!checked_) checked_.emplace(database_);
+  return *checked_;
+}
+
 PupilSummary HistoryReader::Summary(const std::string& pupil) {
-  Statement statement(database_,
-                      "SELECT shown_at, outcome, EXISTS (SELECT 1 FROM checks c WHERE c.task_id = t.id) "
-                      "FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil = ?1 AND " +
-                          WritableTaskRow("t") + " ORDER BY shown_at");
-  statement.Bind(1, pupil);
   PupilSummary summary;
   summary.pupil = pupil;
   std::vector<int64_t> shown;
-  while (statement.Step()) {
-    shown.push_back(statement.Int(0));
-    if (OutcomeFromRow(statement, 1) == Outcome::kFirstTry) ++summary.first_try;
-    summary.checked += statement.Int(2);
-  }
+  ForEachTaskMark(database_, pupil, Checked(), [&](const TaskMark& task) {
+    shown.push_back(task.shown_at);
+    if (task.outcome == Outcome::kFirstTry) ++summary.first_try;
+    summary.checked += task.checked;
+  });
   summary.tasks = static_cast<int64_t>(shown.size());
   summary.days = LocalDays(shown);
   if (!shown.empty()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "history/CheckedTasks.h"
 #include "history/TaskReader.h"
 #include "history/TaskRecord.h"
 
@@ -64,6 +65,8 @@ class HistoryReader {
   // count of them all would read every task again.
   int64_t TaskRows();
   PupilSummary Summary(const std::string& pupil);
+  // The tasks checked at least once, read on the first question and kept for the snapshot.
+  CheckedTasks& Checked();
   // The tasks with their checks and help, read in this snapshot.
   TaskReader& Tasks() { return tasks_; }
   std::vector<RunRecord> Runs(const std::string& pupil);
@@ -73,6 +76,7 @@ class HistoryReader {
  private:
   Database& database_;
   TaskReader tasks_;
+  std::optional<CheckedTasks> checked_;
 };
 
 }  // namespace history

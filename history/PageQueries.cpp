@@ -1,29 +1,41 @@
-// The parents' page's count: whole numbers (no date conversion per task), so ten years of history are
-// counted in a fraction of a second.
+// The counts over a pupil's whole history: whole numbers (no date conversion per task), so ten years
+// of history are counted in a fraction of a second.
 #include "history/PageQueries.h"
 
+#include "history/CheckedTasks.h"
 #include "history/Database.h"
-#include "history/Outcome.h"
+#include "history/TaskRows.h"
 #include "history/Writable.h"
 
 namespace history {
 
-// The tasks come in the order of the pupil's index and are counted here: SQLite would sort them all
-// again to group them, as it cannot tell that the quarter grows with the time.
-std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil) {
-  Statement statement(database,
-                      "SELECT shown_at, outcome IS ?2, EXISTS (SELECT 1 FROM checks c WHERE c.task_id = "
-                      "t.id) FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil = ?1 AND " +
-                          WritableTaskRow("t") + " ORDER BY shown_at");
-  statement.Bind(1, pupil).Bind(2, static_cast<int64_t>(Outcome::kFirstTry));
-  std::vector<QuarterCounts> quarters;
+// The tasks come in the order of the pupil's index, with one look at each task's row (whether the
+// lesson can have written it); whether a task was checked is asked of `checked`, read once.
+void ForEachTaskMark(Database& database, const std::string& pupil, CheckedTasks& checked,
+                     const std::function<void(const TaskMark&)>& visit) {
+  Statement statement(
+      database,
+      "SELECT t.id, shown_at, outcome FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil "
+      "= ?1 AND " +
+          WritableTaskRow("t") + " ORDER BY shown_at");
+  statement.Bind(1, pupil);
   while (statement.Step()) {
-    const int64_t start_ms = statement.Int(0) / kQuarterHourMs * kQuarterHourMs;
+    visit({statement.Int(1), OutcomeFromRow(statement, 2), checked.Has(statement.Int(0))});
+  }
+}
+
+// Counted here as the tasks come: SQLite would sort them all again to group them, as it cannot tell
+// that the quarter grows with the time.
+std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil,
+                                               CheckedTasks& checked) {
+  std::vector<QuarterCounts> quarters;
+  ForEachTaskMark(database, pupil, checked, [&quarters](const TaskMark& task) {
+    const int64_t start_ms = task.shown_at / kQuarterHourMs * kQuarterHourMs;
     if (quarters.empty() || quarters.back().start_ms != start_ms) quarters.push_back({start_ms});
     ++quarters.back().tasks;
-    quarters.back().first_try += statement.Int(1);
-    quarters.back().checked += statement.Int(2);
-  }
+    quarters.back().first_try += task.outcome == Outcome::kFirstTry;
+    quarters.back().checked += task.checked;
+  });
   return quarters;
 }
 

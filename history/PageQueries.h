@@ -1,12 +1,17 @@
-// The parents' page's count over the whole history, one statement: tasks per quarter of an hour.
+// The counts over a pupil's whole history, one statement each pass: tasks per quarter of an hour for
+// the parents' page, and each task's time, outcome and whether it was checked.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "history/Outcome.h"
+
 namespace history {
 
+class CheckedTasks;
 class Database;
 
 inline constexpr int64_t kQuarterHourMs = 15 * 60 * 1000;
@@ -18,8 +23,19 @@ struct QuarterCounts {
   int64_t first_try = 0;
 };
 
+struct TaskMark {
+  int64_t shown_at = 0;
+  Outcome outcome = Outcome::kLeft;
+  bool checked = false;
+};
+
+// The tasks of `pupil` the lesson can have written (Writable.h), oldest first.
+void ForEachTaskMark(Database& database, const std::string& pupil, CheckedTasks& checked,
+                     const std::function<void(const TaskMark&)>& visit);
+
 // The quarters with at least one task of `pupil`, oldest first; fine enough to be folded into local
 // days in any time zone (every UTC offset is whole quarters).
-std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil);
+std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::string& pupil,
+                                               CheckedTasks& checked);
 
 }  // namespace history

@@ -24,7 +24,7 @@ PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& datab
   PupilHistory result;
   result.pupil = pupil;
   result.now_ms = now_ms;
-  result.quarters = history::TasksPerQuarterHour(database, pupil);
+  result.quarters = history::TasksPerQuarterHour(database, pupil, reader.Checked());
   history::TaskReader& tasks = reader.Tasks();
   tasks.Last(pupil, kLastTasksOnPage, history::AppendTo(result.last_tasks));
   const int64_t clock_today = history::LocalDay(now_ms);
