@@ -2,18 +2,35 @@
 #include "history/CheckedTasks.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "history/Database.h"
+#include "history/Writable.h"
 
 namespace history {
 
-// The index holds task_id in order: the repeats of an id follow one another and are skipped here, so
-// a task with a million checks takes one entry.
+// The index holds task_id in order, so the repeats of an id follow one another. A task with more
+// checks than the lesson writes is left by a seek past its id: a million checks of one task cost as
+// much as a thousand. Only whole numbers can be a task's id; anything else another hand put there is
+// passed over.
 CheckedTasks::CheckedTasks(Database& database) {
-  Statement statement(database, "SELECT task_id FROM checks INDEXED BY checks_by_task ORDER BY task_id");
-  while (statement.Step()) {
-    const int64_t id = statement.Int(0);
-    if (ids_.empty() || ids_.back() != id) ids_.push_back(id);
+  Statement from(
+      database,
+      "SELECT task_id FROM checks INDEXED BY checks_by_task WHERE task_id >= ?1 ORDER BY task_id");
+  from.Bind(1, std::numeric_limits<int64_t>::min());
+  int repeats = 0;
+  while (from.Step()) {
+    if (!from.IsInteger(0)) continue;
+    const int64_t id = from.Int(0);
+    if (ids_.empty() || id > ids_.back()) {
+      ids_.push_back(id);
+      repeats = 0;
+    } else if (++repeats == kKeptPerTask) {
+      if (id == std::numeric_limits<int64_t>::max()) break;
+      from.Reset();
+      from.Bind(1, id + 1);
+      repeats = 0;
+    }
   }
 }
 

@@ -41,6 +41,7 @@ class Statement {
 
   int64_t Int(int column) const;
   bool IsNull(int column) const;
+  bool IsInteger(int column) const;
   std::string Text(int column) const;
 
  private:

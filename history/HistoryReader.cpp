@@ -66,7 +66,7 @@ PupilSummary HistoryReader::Summary(const std::string& pupil) {
   std::vector<int64_t> shown;
   ForEachTaskMark(database_, pupil, Checked(), [&](const TaskMark& task) {
     shown.push_back(task.shown_at);
-    if (task.outcome == Outcome::kFirstTry) ++summary.first_try;
+    summary.first_try += task.first_try;
     summary.checked += task.checked;
   });
   summary.tasks = static_cast<int64_t>(shown.size());

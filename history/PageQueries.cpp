@@ -4,7 +4,7 @@
 
 #include "history/CheckedTasks.h"
 #include "history/Database.h"
-#include "history/TaskRows.h"
+#include "history/Outcome.h"
 #include "history/Writable.h"
 
 namespace history {
@@ -15,12 +15,12 @@ void ForEachTaskMark(Database& database, const std::string& pupil, CheckedTasks&
                      const std::function<void(const TaskMark&)>& visit) {
   Statement statement(
       database,
-      "SELECT t.id, shown_at, outcome FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil "
+      "SELECT t.id, shown_at, outcome IS ?2 FROM tasks t INDEXED BY tasks_by_pupil WHERE pupil "
       "= ?1 AND " +
           WritableTaskRow("t") + " ORDER BY shown_at");
-  statement.Bind(1, pupil);
+  statement.Bind(1, pupil).Bind(2, static_cast<int64_t>(Outcome::kFirstTry));
   while (statement.Step()) {
-    visit({statement.Int(1), OutcomeFromRow(statement, 2), checked.Has(statement.Int(0))});
+    visit({statement.Int(1), statement.Int(2) != 0, checked.Has(statement.Int(0))});
   }
 }
 
@@ -33,7 +33,7 @@ std::vector<QuarterCounts> TasksPerQuarterHour(Database& database, const std::st
     const int64_t start_ms = task.shown_at / kQuarterHourMs * kQuarterHourMs;
     if (quarters.empty() || quarters.back().start_ms != start_ms) quarters.push_back({start_ms});
     ++quarters.back().tasks;
-    quarters.back().first_try += task.outcome == Outcome::kFirstTry;
+    quarters.back().first_try += task.first_try;
     quarters.back().checked += task.checked;
   });
   return quarters;

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "history/Outcome.h"
-
 namespace history {
 
 class CheckedTasks;
@@ -25,7 +23,7 @@ struct QuarterCounts {
 
 struct TaskMark {
   int64_t shown_at = 0;
-  Outcome outcome = Outcome::kLeft;
+  bool first_try = false;  // right at the first check
   bool checked = false;
 };
 
