@@ -46,7 +46,7 @@ time_runs() {
 verdict() { if (($1 <= $2)); then echo met; else echo MISSED; fi; }
 
 printf "%-40s %-22s %-22s %-12s %s\n" "one core, median of $runs (smallest-largest)" "wall" "processor" "goal" ""
-for history in ten-years:3650:500 one-year:365:50; do
+for history in ten-years:3650:100 one-year:365:50; do
   IFS=: read -r name days goal_ms <<<"$history"
   folder=$work/$name
   mkdir -p "$folder"
