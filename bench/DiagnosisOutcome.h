@@ -1,12 +1,12 @@
-// What the pupil benchmarks read of one diagnosis, weighed against the causes the pupil really has:
-// the one place that knows the diagnosis's result, so a change to it is a change here alone.
+// One diagnosis of a simulated pupil weighed against the causes the pupil really has, both in the
+// page's keys: the diagnosis is read in tests/support/PupilVerdict alone.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "diagnosis/Diagnosis.h"
+#include "tests/support/PupilVerdict.h"
 
 namespace bench {
 
@@ -16,26 +16,17 @@ struct Expected {
   std::vector<std::string> gone;   // the pupil had them and has dropped them
 };
 
-struct AskedTask {
-  int32_t first = 0;
-  int32_t second = 0;
-  bool operator==(const AskedTask&) const = default;
-};
+using AskedTask = verdict::Task;
 
 struct Outcome {
+  verdict::Verdict found;
   std::vector<std::string> named;  // every cause the diagnosis names, by its key
-  std::vector<std::string> gone;   // every cause it says is gone
-  int procedures = 0;              // of `named`, rows of the catalogue
-  int facts = 0;                   // of `named`, sums not yet known
   bool named_right = false;        // every cause expected now is named
   bool named_wrongly = false;      // a cause is named that the pupil does not have now
-  bool slips = false;
-  bool too_early = false;
   bool gone_right = false;         // every cause expected gone is said gone, and one was expected
-  std::vector<AskedTask> telling;  // the tasks it asks the parent to set
 };
 
-Outcome Classify(const diagnosis::Diagnosis& diagnosis, const Expected& expected);
+Outcome Classify(const verdict::Verdict& found, const Expected& expected);
 
 bool Holds(const std::vector<std::string>& keys, const std::string& key);
 

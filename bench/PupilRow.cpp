@@ -22,8 +22,8 @@ void Count(const Row& row, const Outcome& outcome, bool eligible, Tally& tally) 
   tally.eligible += eligible;
   tally.named_right += eligible && outcome.named_right;
   tally.named_wrongly += outcome.named_wrongly;
-  tally.slips += outcome.slips;
-  tally.too_early += outcome.too_early;
+  tally.slips += outcome.found.slips;
+  tally.too_early += outcome.found.too_early;
   tally.gone += outcome.gone_right;
   for (size_t index = 0; index < row.measures.size(); ++index) {
     const Measure& measure = row.measures[index];
@@ -70,19 +70,11 @@ void RunRow(const Row& row, uint32_t seeds) {
   tally.measures.assign(row.measures.size(), 0);
   for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
     const Played played = row.play(seed_of());
-    const Outcome outcome = Classify(diagnosis::Diagnose(played.tasks, kNowMs), row.expected);
+    const Outcome outcome = Classify(verdict::Diagnosed(played.tasks, kNowMs), row.expected);
     Count(row, outcome, row.eligible(played), tally);
   }
   Print(row, tally);
   std::fflush(stdout);
-}
-
-std::vector<simulated::SlipModel> SlipsOfEveryKind(double rate) {
-  using simulated::SlipKind;
-  return {{SlipKind::kOffByOne, rate / 4},
-          {SlipKind::kOtherDigit, rate / 4},
-          {SlipKind::kNeighboursSwapped, rate / 4},
-          {SlipKind::kBoxLeftEmpty, rate / 4}};
 }
 
 Played PlayPupil(

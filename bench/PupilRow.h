@@ -44,9 +44,6 @@ void PrintRowHeader();
 // Plays and diagnoses the row's pupils, seeded one after another from `seeds`, and prints its line.
 void RunRow(const Row& row, uint32_t seeds);
 
-// `rate` of the answers slip, shared evenly among the four kinds of slip.
-std::vector<simulated::SlipModel> SlipsOfEveryKind(double rate);
-
 // `traits` played by `play` from a fresh pupil seeded `seed`.
 Played PlayPupil(
     const simulated::PupilTraits& traits, uint32_t seed,

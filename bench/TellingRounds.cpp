@@ -30,7 +30,7 @@ struct Kind {
 };
 
 simulated::PupilTraits Pupil(Habit habit, double share, double slips) {
-  return {Habit::kRight, {}, SlipsOfEveryKind(slips), {{{habit, share}}}};
+  return {Habit::kRight, {}, simulated::EveryKindOfSlip(slips), {{{habit, share}}}};
 }
 
 std::vector<Kind> Kinds() {
@@ -87,21 +87,21 @@ void CountRung(const Kind& kind, const std::vector<AskedTask>& asked, RoundTally
 void SecondRound(const Kind& kind, uint32_t seed, RoundTally& tally) {
   SimulatedPupil child(kind.traits, seed);
   std::vector<history::TaskRecord> tasks = child.Play(kind.score, kind.first_tasks, kNowMs - kDayMs);
-  const Outcome first = Classify(diagnosis::Diagnose(tasks, kNowMs), kind.expected);
-  if (!first.too_early) return;
+  const Outcome first = Classify(verdict::Diagnosed(tasks, kNowMs), kind.expected);
+  if (!first.found.too_early) return;
   ++tally.too_early;
-  CountRung(kind, first.telling, tally);
-  if (first.telling.empty()) {
+  CountRung(kind, first.found.telling, tally);
+  if (first.found.telling.empty()) {
     ++tally.too_early_without_tasks;
     return;
   }
-  AnswerAsked(child, first.telling, kind.score, tasks);
-  const Outcome second = Classify(diagnosis::Diagnose(tasks, kNowMs), kind.expected);
-  if (second.telling.empty()) return;
+  AnswerAsked(child, first.found.telling, kind.score, tasks);
+  const Outcome second = Classify(verdict::Diagnosed(tasks, kNowMs), kind.expected);
+  if (second.found.telling.empty()) return;
   ++tally.second_rounds;
-  CountRung(kind, second.telling, tally);
-  tally.repeating += Shares(second.telling, first.telling);
-  tally.same += second.telling == first.telling;
+  CountRung(kind, second.found.telling, tally);
+  tally.repeating += Shares(second.found.telling, first.found.telling);
+  tally.same += second.found.telling == first.found.telling;
 }
 
 void PrintSecondRounds(std::mt19937& seed_of) {
@@ -130,11 +130,11 @@ int TasksUntilNamed(const Kind& kind, uint32_t seed, bool answers_telling) {
   while (static_cast<int>(tasks.size()) < kMostTasks) {
     const auto [first, second] = child.DrawTask(kind.score);
     AnswerAsked(child, {{first, second}}, kind.score, tasks);
-    const Outcome outcome = Classify(diagnosis::Diagnose(tasks, kNowMs), kind.expected);
+    const Outcome outcome = Classify(verdict::Diagnosed(tasks, kNowMs), kind.expected);
     if (outcome.named_right && !outcome.named_wrongly) return static_cast<int>(tasks.size());
     if (!answers_telling) continue;
     std::vector<AskedTask> fresh;
-    for (const AskedTask& task : outcome.telling) {
+    for (const AskedTask& task : outcome.found.telling) {
       if (std::find(answered.begin(), answered.end(), task) == answered.end()) fresh.push_back(task);
     }
     AnswerAsked(child, fresh, kind.score, tasks);

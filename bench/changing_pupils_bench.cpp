@@ -27,7 +27,7 @@ std::string KeyOf(Habit habit) { return std::string(simulated::Key(habit)); }
 std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + " %"; }
 
 simulated::PupilTraits Mixed(HabitMix mix, double slips = kSlips, simulated::Learning learning = {}) {
-  return {Habit::kRight, {}, bench::SlipsOfEveryKind(slips), std::move(mix), learning};
+  return {Habit::kRight, {}, simulated::EveryKindOfSlip(slips), std::move(mix), learning};
 }
 
 // `tasks` ladder tasks at `score`, one a minute, ending a day before the diagnosis.
@@ -127,8 +127,8 @@ Row LearnerRow(double kept) {
       Wrote(Habit::kCarryIgnored),
       {{"no longer named",
         [key](const bench::Outcome& outcome) { return !bench::Holds(outcome.named, key); }, false},
-       {"said gone", [key](const bench::Outcome& outcome) { return bench::Holds(outcome.gone, key); },
-        false}}};
+       {"said gone",
+        [key](const bench::Outcome& outcome) { return bench::Holds(outcome.found.gone, key); }, false}}};
 }
 
 Row SlipsOnlyRow(double rate, int32_t score) {
@@ -148,7 +148,8 @@ std::vector<Row> Rows() {
     }
   }
   const bench::Measure catalogued{
-      "a catalogue row", [](const bench::Outcome& outcome) { return outcome.procedures > 0; }, false};
+      "a catalogue row", [](const bench::Outcome& outcome) { return !outcome.found.habits.empty(); },
+      false};
   for (const int tasks : {30, 60}) {
     rows.push_back(HabitRow(Habit::kZeroWhereOverflowing, kTwoDigits, tasks,
                             "where-carry >= 90 %, a catalogue row <= 5 %", {catalogued}));
@@ -163,7 +164,7 @@ std::vector<Row> Rows() {
   rows.push_back(LearnerRow(0.0));
   rows.push_back(LearnerRow(0.3));
   const bench::Measure few_facts{
-      "<= 2 sums", [](const bench::Outcome& outcome) { return outcome.facts <= 2; }, false};
+      "<= 2 sums", [](const bench::Outcome& outcome) { return outcome.found.facts.size() <= 2; }, false};
   for (const int tasks : {30, 60}) {
     rows.push_back(HabitRow(Habit::kCountingOn, kTwoDigits, tasks,
                             "named >= 80 %, no more than two unknown sums >= 95 %", {few_facts}));

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnosis/Diagnosis.h"
-#include "tests/support/DiagnosisReading.h"
+#include "tests/support/PupilVerdict.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -20,20 +19,19 @@ constexpr int kPupilsPerRow = 1000;
 constexpr int64_t kNowMs = 1'800'000'000'000;
 constexpr int64_t kDayMs = 24 * 3600 * 1000;
 
-// A tenth of the answers slip, shared among the four kinds of slip.
-std::vector<simulated::SlipModel> Slips(double rate) {
-  return {{SlipKind::kOffByOne, rate / 4},
-          {SlipKind::kOtherDigit, rate / 4},
-          {SlipKind::kNeighboursSwapped, rate / 4},
-          {SlipKind::kBoxLeftEmpty, rate / 4}};
-}
-
 // First answers the habit itself gets wrong (slips aside): the pupils the goal is about.
 int ShowingAnswers(const std::vector<history::TaskRecord>& tasks, const simulated::PupilTraits& traits) {
   return static_cast<int>(
       std::count_if(tasks.begin(), tasks.end(), [&](const history::TaskRecord& task) {
         return simulated::Shows(traits, task.addend1, task.addend2);
       }));
+}
+
+// First answers the pupil got wrong, by what it did (a slip-only pupil: each slip that showed).
+int WrongFirstAnswers(const simulated::SimulatedPupil& child) {
+  return static_cast<int>(
+      std::count_if(child.truths().begin(), child.truths().end(),
+                    [](const simulated::TaskTruth& truth) { return truth.shows || truth.slipped; }));
 }
 
 struct HabitRow {
@@ -71,18 +69,15 @@ void Procedures() {
     int other = 0;
     int too_few = 0;
     for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
-      const simulated::PupilTraits traits{row.habit, {}, Slips(0.1)};
+      const simulated::PupilTraits traits{row.habit, {}, simulated::EveryKindOfSlip(0.1)};
       simulated::SimulatedPupil child(traits, seeds());
       const auto tasks = child.Play(row.score, row.tasks, kNowMs - kDayMs);
-      const std::string found = simulated::MainKey(diagnosis::Diagnose(tasks, kNowMs));
+      const verdict::Verdict found = verdict::Diagnosed(tasks, kNowMs);
       const bool shows = ShowingAnswers(tasks, traits) >= 4;
       eligible += shows ? 1 : 0;
-      named += shows && found == key ? 1 : 0;
-      other += found != key && found != diagnosis::kTooFewKey && found != diagnosis::kSlipsKey &&
-                       !found.empty()
-                   ? 1
-                   : 0;
-      too_few += found == diagnosis::kTooFewKey ? 1 : 0;
+      named += shows && found.main_key == key ? 1 : 0;
+      other += !found.Named().empty() && found.main_key != key ? 1 : 0;
+      too_few += found.too_early ? 1 : 0;
     }
     std::printf("%-26s %5d %5d %9d %8.1f%% %8.1f%% %8.1f%%\n", key.c_str(), row.score, row.tasks,
                 eligible, 100.0 * named / std::max(eligible, 1), 100.0 * other / kPupilsPerRow,
@@ -97,16 +92,15 @@ void Facts() {
     int right = 0;
     int procedure = 0;
     for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
-      simulated::SimulatedPupil child({Habit::kRight, {{{7, 8}, 14}, {{6, 8}, 13}}, Slips(rate)},
-                                      seeds());
+      simulated::SimulatedPupil child(
+          {Habit::kRight, {{{7, 8}, 14}, {{6, 8}, 13}}, simulated::EveryKindOfSlip(rate)}, seeds());
       const auto tasks = child.PlayUntilMet(2, {{7, 8}, {6, 8}}, 3, kNowMs - kDayMs);
-      const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, kNowMs);
-      procedure += simulated::NamedProcedure(found) ? 1 : 0;
-      const auto& facts = diagnosis::FactsNamed(found);
+      const verdict::Verdict found = verdict::Diagnosed(tasks, kNowMs);
+      procedure += found.habits.empty() ? 0 : 1;
       const bool both =
-          facts.size() == 2 && std::all_of(facts.begin(), facts.end(), [](const auto& fact) {
-            return (fact.pair == diagnosis::DigitPair{7, 8} && fact.result == 14) ||
-                   (fact.pair == diagnosis::DigitPair{6, 8} && fact.result == 13);
+          found.facts.size() == 2 &&
+          std::all_of(found.facts.begin(), found.facts.end(), [](const auto& fact) {
+            return (fact.key == "7+8" && fact.result == 14) || (fact.key == "6+8" && fact.result == 13);
           });
       right += both ? 1 : 0;
     }
@@ -129,16 +123,16 @@ void SlipsOnly() {
         int one_wrong_too_few = 0;
         int gathered = 0;
         for (int pupil = 0; pupil < kPupilsPerRow; ++pupil) {
-          simulated::SimulatedPupil child({Habit::kRight, {}, Slips(rate)}, seeds());
-          const diagnosis::Diagnosis found =
-              diagnosis::Diagnose(child.Play(score, tasks, kNowMs - kDayMs), kNowMs);
-          const std::string key = simulated::MainKey(found);
-          fine += key.empty() || key == diagnosis::kSlipsKey || key == diagnosis::kTooFewKey ? 1 : 0;
-          slips += key == diagnosis::kSlipsKey ? 1 : 0;
-          gathered += simulated::Where(found) ? 1 : 0;
-          if (found.wrong_first_checks == 1) {
+          simulated::SimulatedPupil child({Habit::kRight, {}, simulated::EveryKindOfSlip(rate)},
+                                          seeds());
+          const verdict::Verdict found =
+              verdict::Diagnosed(child.Play(score, tasks, kNowMs - kDayMs), kNowMs);
+          fine += found.Named().empty() ? 1 : 0;
+          slips += found.slips ? 1 : 0;
+          gathered += found.where.empty() ? 0 : 1;
+          if (WrongFirstAnswers(child) == 1) {
             ++one_wrong;
-            one_wrong_too_few += key == diagnosis::kTooFewKey ? 1 : 0;
+            one_wrong_too_few += found.too_early ? 1 : 0;
           }
         }
         std::printf(
@@ -156,7 +150,7 @@ void SlipsOnly() {
 
 // Ten years of forty tasks every other day: the recent weeks and the weeks before them are read.
 void TenYearTime() {
-  simulated::SimulatedPupil child({Habit::kCarryIgnored, {}, Slips(0.1)}, 1);
+  simulated::SimulatedPupil child({Habit::kCarryIgnored, {}, simulated::EveryKindOfSlip(0.1)}, 1);
   std::vector<history::TaskRecord> tasks;
   const int64_t start_ms = kNowMs - 3650 * kDayMs;
   for (int day = 0; day < 3650; day += 2) {
@@ -170,10 +164,10 @@ void TenYearTime() {
   std::string named;
   for (int run = 0; run < 5; ++run) {
     const auto started = std::chrono::steady_clock::now();
-    const diagnosis::Diagnosis found = diagnosis::Diagnose(tasks, kNowMs);
+    const verdict::Verdict found = verdict::Diagnosed(tasks, kNowMs);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
     best_ms = std::min(best_ms, took.count());
-    named = simulated::MainKey(found);
+    named = found.main_key;
   }
   std::printf("\nten-year history (%zu tasks): diagnosis %.2f ms (best of 5), named %s\n", tasks.size(),
               best_ms, named.c_str());

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/PracticeChooser.h"
-#include "diagnosis/Diagnosis.h"
 #include "history/HistoryFile.h"
 #include "history/PracticeSwitches.h"
 #include "lesson/LadderDraw.h"
 #include "tests/support/ChosenLesson.h"
+#include "tests/support/PupilVerdict.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ double MsSince(Clock::time_point start) {
 
 bool Named(const std::vector<history::TaskRecord>& tasks, const std::string& key) {
   const std::vector<std::string> causes =
-      diagnosis::CauseKeys(diagnosis::Diagnose(tasks, history::NowMs() + 3600 * 1000));
+      verdict::Diagnosed(tasks, history::NowMs() + 3600 * 1000).Named();
   return causes.size() == 1 && causes.front() == key;
 }
 

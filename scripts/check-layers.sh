@@ -36,7 +36,7 @@ found() {
   local pattern=$1 paths
   shift
   mapfile -t paths < <(present "$@")
-  ((${#paths[@]})) && grep -rnE --include='*.h' --include='*.cpp' --include='*.c' "$pattern" "${paths[@]}"
+  ((${#paths[@]})) && grep -rnHE --include='*.h' --include='*.cpp' --include='*.c' "$pattern" "${paths[@]}"
 }
 
 if found '^#include "(app|report)/' lesson/*.h lesson/*.cpp; then
@@ -74,6 +74,16 @@ if found '^#include "history/' diagnosis |
 fi
 if found '^#include <(SDL|sqlite3|pixman|fontconfig|X11)' diagnosis; then
   echo "diagnosis/ includes a library of the window or of SQLite (above)" >&2
+  failed=1
+fi
+
+# The simulated pupils are written from the research, never from the diagnosis: they, the tests and
+# the benches that hold the diagnosis against them reach it only through tests/support/PupilVerdict.h.
+pupils_and_their_judges=(tests/support/{SimulatedPupil,PupilHabit,HabitMix,PupilSlips,SumBoxes}.{h,cpp}
+                         tests/unit/diagnosis_pupils_test.cpp tests/unit/diagnosis_changing_pupils_test.cpp
+                         bench/{diagnosis_bench,changing_pupils_bench,practice_bench,PupilRow,TellingRounds,DiagnosisOutcome}.{h,cpp})
+if found '^#include "diagnosis/' "${pupils_and_their_judges[@]}"; then
+  echo "a simulated pupil, or a test or bench of them, includes the diagnosis (above): read it through tests/support/PupilVerdict.h" >&2
   failed=1
 fi
 

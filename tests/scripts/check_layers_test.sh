@@ -63,6 +63,12 @@ room_the_check_does_not_know() {
   put report/misc/Thing.cpp '#include <string>'
 }
 
+# A simulated pupil that plays by the diagnosis's own forms could never find it wrong.
+pupil_from_the_diagnosis() {
+  clean_tree
+  put tests/support/PupilHabit.cpp '#include "diagnosis/Forms.h"'
+}
+
 # name, status, what stderr must hold ("" for nothing)
 cases=(
   "clean_tree|0|"
@@ -72,6 +78,7 @@ cases=(
   "pixman_in_the_page|1|report/charts/Chart.cpp:1:"
   "words_use_the_page|1|report/words/Words.cpp:1:#include \"report/page/Page.h\""
   "loose_file_in_report|1|report/Loose.cpp: a file of report/ outside its rooms"
+  "pupil_from_the_diagnosis|1|tests/support/PupilHabit.cpp:1:#include \"diagnosis/Forms.h\""
   "room_the_check_does_not_know|1|report/misc: a room of report/ that the layer check does not know"
 )
 

@@ -6,7 +6,7 @@
 
 #include "diagnosis/Catalogue.h"
 
-namespace simulated {
+namespace diagnosis_test {
 
 // The row of `key`, or nullptr.
 inline const diagnosis::Procedure* FindProcedure(std::string_view key) {
@@ -17,4 +17,4 @@ inline const diagnosis::Procedure* FindProcedure(std::string_view key) {
   return row == rows.end() ? nullptr : &*row;
 }
 
-}  // namespace simulated
+}  // namespace diagnosis_test

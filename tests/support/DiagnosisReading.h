@@ -8,7 +8,7 @@
 
 #include "diagnosis/Results.h"
 
-namespace simulated {
+namespace diagnosis_test {
 
 // The page's data-finding keys of the verdict, the main one first: the causes' keys, then kTooFewKey
 // or kSlipsKey; none when there is no mistake.
@@ -45,4 +45,4 @@ inline bool TooEarly(const diagnosis::Diagnosis& diagnosis) {
   return std::holds_alternative<diagnosis::TooEarly>(diagnosis.verdict);
 }
 
-}  // namespace simulated
+}  // namespace diagnosis_test

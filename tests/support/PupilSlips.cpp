@@ -67,4 +67,11 @@ std::string Slipped(SlipKind kind, std::string boxes, std::mt19937& random) {
   return boxes;
 }
 
+std::vector<SlipModel> EveryKindOfSlip(double rate) {
+  return {{SlipKind::kOffByOne, rate / 4},
+          {SlipKind::kOtherDigit, rate / 4},
+          {SlipKind::kNeighboursSwapped, rate / 4},
+          {SlipKind::kBoxLeftEmpty, rate / 4}};
+}
+
 }  // namespace simulated

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace simulated {
 
@@ -22,6 +23,9 @@ struct SlipModel {
   SlipKind kind = SlipKind::kOtherDigit;
   double rate = 0.0;  // share of answers with this slip, 0 to kMaxSlipRate
 };
+
+// `rate` of the answers slipping, shared evenly among the four kinds of slip.
+std::vector<SlipModel> EveryKindOfSlip(double rate);
 
 // `boxes` (the sum row as MistakeKind.h describes it) with one slip of `kind` among its digits. A
 // swap of two neighbours that are the same digit, or of an answer of one digit, leaves it as it was:

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "diagnosis/Diagnosis.h"
-#include "tests/support/DiagnosisReading.h"
+#include "tests/support/PupilVerdict.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -28,15 +27,8 @@ constexpr uint32_t kSeeds = 10;
 // Of the seeds, this many at least must come out as the row says.
 constexpr int kRightAtLeast = 9;
 
-std::vector<simulated::SlipModel> SlipsOfEveryKind(double rate) {
-  return {{SlipKind::kOffByOne, rate / 4},
-          {SlipKind::kOtherDigit, rate / 4},
-          {SlipKind::kNeighboursSwapped, rate / 4},
-          {SlipKind::kBoxLeftEmpty, rate / 4}};
-}
-
 PupilTraits Mixed(HabitMix mix, simulated::UnknownFacts facts = {}, simulated::Learning learning = {}) {
-  return {Habit::kRight, std::move(facts), SlipsOfEveryKind(0.05), std::move(mix), learning};
+  return {Habit::kRight, std::move(facts), simulated::EveryKindOfSlip(0.05), std::move(mix), learning};
 }
 
 using Play = std::function<std::vector<history::TaskRecord>(SimulatedPupil&)>;
@@ -50,15 +42,9 @@ Play Days(int days, int per_day) {
       [=](SimulatedPupil& child) { return child.PlayOnDays(2, days, per_day, kNowMs - kDayMs * days); };
 }
 
-// Every cause named, by the page's keys, each sum by its own ("7+8").
-std::vector<std::string> Named(const diagnosis::Diagnosis& diagnosis) {
-  std::vector<std::string> keys;
-  for (const auto* finding : diagnosis::ProceduresNamed(diagnosis))
-    keys.emplace_back(finding->procedure->key);
-  for (const auto& fact : diagnosis::FactsNamed(diagnosis))
-    keys.push_back(diagnosis::FactKey(fact.pair));
-  if (const auto* where = simulated::Where(diagnosis))
-    keys.emplace_back(diagnosis::WhereKey(where->kind));
+// Every cause named, by the page's keys, each sum by its own ("7+8"), in order.
+std::vector<std::string> Named(const verdict::Verdict& found) {
+  std::vector<std::string> keys = found.Named();
   std::sort(keys.begin(), keys.end());
   return keys;
 }
@@ -79,14 +65,14 @@ TEST_P(ChangingPupilTest, NamesWhatTheChildDoesNowAndWhatHasGone) {
   std::string missed;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     SimulatedPupil child(row.traits, seed);
-    const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(row.play(child), kNowMs);
-    if (Named(diagnosis) == row.named && diagnosis::HabitsGone(diagnosis) == row.gone) {
+    const verdict::Verdict found = verdict::Diagnosed(row.play(child), kNowMs);
+    if (Named(found) == row.named && found.gone == row.gone) {
       ++right;
       continue;
     }
     missed += "\nseed " + std::to_string(seed) + ": named";
-    for (const std::string& key : Named(diagnosis)) missed += " " + key;
-    missed += ", first key " + simulated::MainKey(diagnosis);
+    for (const std::string& key : Named(found)) missed += " " + key;
+    missed += ", first key " + found.main_key;
   }
   EXPECT_GE(right, kRightAtLeast) << row.what << missed;
 }
@@ -132,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"counting-on"},
                                  {}},
                     ChangingCase{"slips alone, a fifth of the answers",
-                                 {Habit::kRight, {}, SlipsOfEveryKind(0.2)},
+                                 {Habit::kRight, {}, simulated::EveryKindOfSlip(0.2)},
                                  Tasks(2, 60),
                                  {},
                                  {}}));
@@ -142,32 +128,27 @@ TEST(FadingHabitTest, SaysBothSharesOfAHabitThatFadesOnly) {
   int steady_fading = 0;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     SimulatedPupil child(Mixed({{{Habit::kCarryIgnored, 0.6}}}), seed);
-    const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(Days(10, 10)(child), kNowMs);
-    const auto* finding = simulated::NamedProcedure(diagnosis);
-    steady_fading += finding != nullptr && finding->fading ? 1 : 0;
+    const verdict::Verdict found = verdict::Diagnosed(Days(10, 10)(child), kNowMs);
+    steady_fading += !found.habits.empty() && found.habits.front().fading ? 1 : 0;
   }
   EXPECT_LE(steady_fading, kSeeds - kRightAtLeast);
   int fading = 0;
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     SimulatedPupil child(Mixed({{{Habit::kCarryIgnored, 1.0}}}, {}, {60, 0.3}), seed);
-    const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(Days(10, 10)(child), kNowMs);
-    const auto* finding = simulated::NamedProcedure(diagnosis);
-    if (finding == nullptr || !finding->fading) continue;
+    const verdict::Verdict found = verdict::Diagnosed(Days(10, 10)(child), kNowMs);
+    if (found.habits.empty() || !found.habits.front().fading) continue;
     ++fading;
-    EXPECT_GT(finding->fading->before.used * finding->fading->since.tasks,
-              finding->fading->since.used * finding->fading->before.tasks);
+    const verdict::ShareChange& shares = *found.habits.front().fading;
+    EXPECT_GT(shares.before_used * shares.since_tasks, shares.since_used * shares.before_tasks);
   }
   // Kept to a third as often, the habit may by chance miss its last few chances and be said gone.
   EXPECT_GE(fading, kRightAtLeast - 1);
 }
 
-using Task = std::pair<int32_t, int32_t>;
+using verdict::Task;
 
-std::vector<Task> Asked(const diagnosis::Diagnosis& diagnosis) {
-  std::vector<Task> tasks;
-  for (const auto& task : diagnosis::TellingTasksOf(diagnosis))
-    tasks.emplace_back(task.first, task.second);
-  return tasks;
+std::vector<Task> Asked(const std::vector<history::TaskRecord>& tasks) {
+  return verdict::Diagnosed(tasks, kNowMs).telling;
 }
 
 // A child too early to tell answers the telling tasks; the next page asks new ones, none it answered.
@@ -176,11 +157,12 @@ TEST(InterviewTest, ANewRoundNeverRepeatsAnAnsweredTask) {
   for (uint32_t seed = 1; seed <= 30; ++seed) {
     SimulatedPupil child(Mixed({{{Habit::kCarryIgnored, 0.6}}}), seed);
     std::vector<history::TaskRecord> tasks = child.Play(2, 8, kNowMs - kDayMs);
-    const std::vector<Task> first = Asked(diagnosis::Diagnose(tasks, kNowMs));
+    const std::vector<Task> first = Asked(tasks);
     if (first.empty()) continue;
     int64_t at = tasks.back().shown_at;
-    for (const auto& [a, b] : first) tasks.push_back(child.Answer(a, b, 2, at += 60000));
-    const std::vector<Task> second = Asked(diagnosis::Diagnose(tasks, kNowMs));
+    for (const Task& task : first)
+      tasks.push_back(child.Answer(task.first, task.second, 2, at += 60000));
+    const std::vector<Task> second = Asked(tasks);
     if (!second.empty()) ++second_rounds;
     for (const Task& task : second) {
       const bool answered = std::any_of(tasks.begin(), tasks.end(), [&task](const auto& done) {
@@ -199,8 +181,7 @@ TEST(InterviewTest, TasksFitTheChildsRung) {
     int asked = 0;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
       SimulatedPupil child(Mixed({{{Habit::kCarryIgnored, 0.6}}}), seed);
-      for (const auto& [first, second] :
-           Asked(diagnosis::Diagnose(child.Play(score, 8, kNowMs - kDayMs), kNowMs))) {
+      for (const auto& [first, second] : Asked(child.Play(score, 8, kNowMs - kDayMs))) {
         ++asked;
         with_hundreds += first >= 100 || second >= 100 ? 1 : 0;
       }

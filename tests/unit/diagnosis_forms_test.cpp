@@ -25,7 +25,7 @@ class FormTest : public testing::TestWithParam<FormCase> {};
 
 TEST_P(FormTest, WritesWhatAChildFollowingItWrites) {
   const FormCase& row = GetParam();
-  const diagnosis::Procedure* procedure = simulated::FindProcedure(row.key);
+  const diagnosis::Procedure* procedure = diagnosis_test::FindProcedure(row.key);
   ASSERT_NE(procedure, nullptr) << row.key;
   ASSERT_LT(row.form, procedure->forms.size()) << row.key;
   diagnosis::FactTable facts;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatalogueTest, EveryRowHasAKeyOfItsOwnFormsAndWords) {
   for (const diagnosis::Procedure& procedure : diagnosis::Catalogue()) {
-    EXPECT_EQ(simulated::FindProcedure(procedure.key), &procedure) << procedure.key;
+    EXPECT_EQ(diagnosis_test::FindProcedure(procedure.key), &procedure) << procedure.key;
     EXPECT_FALSE(procedure.forms.empty()) << procedure.key;
     EXPECT_FALSE(procedure.words.does.empty()) << procedure.key;
     EXPECT_FALSE(procedure.words.did.empty()) << procedure.key;

@@ -122,14 +122,14 @@ std::vector<history::TaskRecord> CarrySplitHistory() {
 
 TEST(WhereMistakesGatherTest, NamesTheCarrySplitWithItsCounts) {
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(CarrySplitHistory(), kNowMs);
-  EXPECT_FALSE(simulated::Slipped(diagnosis));
-  EXPECT_FALSE((simulated::NamedProcedure(diagnosis) != nullptr));
-  ASSERT_TRUE((simulated::Where(diagnosis) != nullptr));
-  EXPECT_EQ(diagnosis::WhereKey(simulated::Where(diagnosis)->kind), "where-carry");
-  EXPECT_EQ(simulated::Where(diagnosis)->split.kind_tasks, 14);
-  EXPECT_EQ(simulated::Where(diagnosis)->split.kind_right, 0);
-  EXPECT_EQ(simulated::Where(diagnosis)->split.other_tasks, 8);
-  EXPECT_EQ(simulated::Where(diagnosis)->split.other_right, 8);
+  EXPECT_FALSE(diagnosis_test::Slipped(diagnosis));
+  EXPECT_FALSE((diagnosis_test::NamedProcedure(diagnosis) != nullptr));
+  ASSERT_TRUE((diagnosis_test::Where(diagnosis) != nullptr));
+  EXPECT_EQ(diagnosis::WhereKey(diagnosis_test::Where(diagnosis)->kind), "where-carry");
+  EXPECT_EQ(diagnosis_test::Where(diagnosis)->split.kind_tasks, 14);
+  EXPECT_EQ(diagnosis_test::Where(diagnosis)->split.kind_right, 0);
+  EXPECT_EQ(diagnosis_test::Where(diagnosis)->split.other_tasks, 8);
+  EXPECT_EQ(diagnosis_test::Where(diagnosis)->split.other_right, 8);
 }
 
 // Beside a named procedure its own split is the evidence, and no gathering is named for it.
@@ -138,17 +138,17 @@ TEST(WhereMistakesGatherTest, ANamedProcedureBringsItsOwnSplit) {
     simulated::SimulatedPupil child({Habit::kColumnSumsWritten, {}, {}}, seed);
     const auto tasks = child.Play(0, 30, kNowMs - kDayMs);
     const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
-    ASSERT_EQ(simulated::MainKey(diagnosis), "column-sums-written") << "seed " << seed;
-    EXPECT_FALSE((simulated::Where(diagnosis) != nullptr));
+    ASSERT_EQ(diagnosis_test::MainKey(diagnosis), "column-sums-written") << "seed " << seed;
+    EXPECT_FALSE((diagnosis_test::Where(diagnosis) != nullptr));
     const int shows = static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [&](const auto& task) {
       return simulated::Shows(child.traits(), task.addend1, task.addend2);
     }));
-    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.kind_tasks, shows);
-    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.kind_right, 0);
-    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.other_right,
-              simulated::NamedProcedure(diagnosis)->split.other_tasks);
-    EXPECT_EQ(simulated::NamedProcedure(diagnosis)->split.kind_tasks +
-                  simulated::NamedProcedure(diagnosis)->split.other_tasks,
+    EXPECT_EQ(diagnosis_test::NamedProcedure(diagnosis)->split.kind_tasks, shows);
+    EXPECT_EQ(diagnosis_test::NamedProcedure(diagnosis)->split.kind_right, 0);
+    EXPECT_EQ(diagnosis_test::NamedProcedure(diagnosis)->split.other_right,
+              diagnosis_test::NamedProcedure(diagnosis)->split.other_tasks);
+    EXPECT_EQ(diagnosis_test::NamedProcedure(diagnosis)->split.kind_tasks +
+                  diagnosis_test::NamedProcedure(diagnosis)->split.other_tasks,
               30);
   }
 }
@@ -160,7 +160,7 @@ TEST(WhereMistakesGatherTest, SeldomForAChildWhoOnlySlips) {
     for (uint32_t seed = 1; seed <= 100; ++seed) {
       simulated::SimulatedPupil child({Habit::kRight, {}, {{simulated::SlipKind::kOtherDigit, 0.1}}},
                                       seed);
-      if (simulated::Where(diagnosis::Diagnose(child.Play(score, 60, kNowMs - kDayMs), kNowMs)))
+      if (diagnosis_test::Where(diagnosis::Diagnose(child.Play(score, 60, kNowMs - kDayMs), kNowMs)))
         ++gathered;
     }
     EXPECT_LE(gathered, 2) << "score " << score;
@@ -190,7 +190,7 @@ TEST(TellingTasksTest, TellsApartProceduresTheTasksSoFarAnswerAlike) {
     tasks.push_back(Task(first, second, diagnosis::ShownNumber(boxes), at += 60000));
   }
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
-  EXPECT_EQ(simulated::MainKey(diagnosis), diagnosis::kTooFewKey);
+  EXPECT_EQ(diagnosis_test::MainKey(diagnosis), diagnosis::kTooFewKey);
   ASSERT_GE(diagnosis::TellingTasksOf(diagnosis).size(), 2u);
   EXPECT_LE(diagnosis::TellingTasksOf(diagnosis).size(), 3u);
   EXPECT_TRUE(SomeTaskTells(diagnosis, Habit::kColumnSumsWritten, Habit::kLeftToRight));
@@ -226,7 +226,7 @@ TEST_P(SuspectedHabitTest, IsGivenATaskOnWhichItGoesWrong) {
     simulated::SimulatedPupil child({GetParam(), {}, {}}, seed);
     const diagnosis::Diagnosis diagnosis =
         diagnosis::Diagnose(child.PlayRelevant(0, 1, kNowMs - kDayMs), kNowMs);
-    if (simulated::NamedProcedure(diagnosis) != nullptr) continue;
+    if (diagnosis_test::NamedProcedure(diagnosis) != nullptr) continue;
     EXPECT_TRUE(SomeTaskTells(diagnosis, GetParam(), Habit::kRight))
         << simulated::Key(GetParam()) << ", seed " << seed;
   }
@@ -251,7 +251,7 @@ TEST_P(AimedSheetTest, MostTasksAreOnesTheHabitGetsWrong) {
     simulated::SimulatedPupil child(row.traits, seed);
     const diagnosis::Diagnosis diagnosis =
         diagnosis::Diagnose(child.PlayRelevant(row.score, 12, kNowMs - kDayMs), kNowMs);
-    ASSERT_EQ(simulated::MainKey(diagnosis), row.key) << "seed " << seed;
+    ASSERT_EQ(diagnosis_test::MainKey(diagnosis), row.key) << "seed " << seed;
     const auto sheet = report::ChoosePracticeSheet(diagnosis, std::nullopt, row.score, seed).tasks;
     const auto shown = std::count_if(sheet.begin(), sheet.end(), [&](const report::PracticeTask& task) {
       return simulated::Shows(row.traits, task.first, task.second);

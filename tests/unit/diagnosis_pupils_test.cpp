@@ -3,11 +3,11 @@
 // called slips only when the answers show them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
-#include "diagnosis/Diagnosis.h"
-#include "tests/support/DiagnosisReading.h"
+#include "tests/support/PupilVerdict.h"
 #include "tests/support/SimulatedPupil.h"
 
 namespace {
@@ -46,8 +46,10 @@ const HabitCase kHabitCases[] = {
     {Habit::kShiftedRight, 6},
 };
 
-std::string Named(const diagnosis::Diagnosis& diagnosis) {
-  return std::string(simulated::MainKey(diagnosis));
+// First answers the pupil's own habit or facts made wrong, by what it did, not what was judged of it.
+int Showing(const simulated::SimulatedPupil& child) {
+  return static_cast<int>(std::count_if(child.truths().begin(), child.truths().end(),
+                                        [](const simulated::TaskTruth& truth) { return truth.shows; }));
 }
 
 class HabitDiagnosisTest : public testing::TestWithParam<std::tuple<HabitCase, SlipKind>> {};
@@ -60,25 +62,23 @@ TEST_P(HabitDiagnosisTest, NamesTheHabitAndNoOtherCause) {
   for (const double rate : {0.0, 0.1, simulated::kMaxSlipRate}) {
     for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
       simulated::SimulatedPupil child({pupil.habit, {}, {{slip, rate}}}, seed);
-      const diagnosis::Diagnosis diagnosis =
-          diagnosis::Diagnose(child.PlayRelevant(pupil.score, kShowingTasks, kNowMs - kDayMs), kNowMs);
-      const std::string named = Named(diagnosis);
+      const verdict::Verdict found =
+          verdict::Diagnosed(child.PlayRelevant(pupil.score, kShowingTasks, kNowMs - kDayMs), kNowMs);
+      const std::string& named = found.main_key;
       SCOPED_TRACE(key + " at score " + std::to_string(pupil.score) + ", slips " + std::to_string(rate) +
                    ", seed " + std::to_string(seed));
       if (rate <= 0.1) {
         EXPECT_EQ(named, key);
       } else {
         // So many slips may leave only where the mistakes gather to be said.
-        EXPECT_TRUE(named == key || named == diagnosis::kTooFewKey || named.starts_with("where-"))
-            << named;
+        EXPECT_TRUE(named == key || found.too_early || !found.where.empty()) << named;
       }
       // The child's own answers are the evidence: without slips, each of the twelve the habit got
       // wrong is one the named procedure writes.
-      if (simulated::NamedProcedure(diagnosis)) {
-        EXPECT_LE(simulated::NamedProcedure(diagnosis)->explained,
-                  simulated::NamedProcedure(diagnosis)->applicable);
+      if (!found.habits.empty()) {
+        EXPECT_LE(found.habits.front().explained, found.habits.front().applicable);
         if (rate == 0.0) {
-          EXPECT_EQ(simulated::NamedProcedure(diagnosis)->explained, kShowingTasks);
+          EXPECT_EQ(found.habits.front().explained, Showing(child));
         }
       }
     }
@@ -98,11 +98,9 @@ TEST_P(SlipsOnlyTest, NamesNothingButSlips) {
   const auto& [slip, rate, score] = GetParam();
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     simulated::SimulatedPupil child({Habit::kRight, {}, {{slip, rate}}}, seed);
-    const diagnosis::Diagnosis diagnosis =
-        diagnosis::Diagnose(child.Play(score, 60, kNowMs - kDayMs), kNowMs);
-    const std::string named = Named(diagnosis);
-    EXPECT_TRUE(named.empty() || named == diagnosis::kSlipsKey || named == diagnosis::kTooFewKey)
-        << named << ": rate " << rate << ", score " << score << ", seed " << seed;
+    const verdict::Verdict found = verdict::Diagnosed(child.Play(score, 60, kNowMs - kDayMs), kNowMs);
+    EXPECT_TRUE(found.Named().empty())
+        << found.main_key << ": rate " << rate << ", score " << score << ", seed " << seed;
   }
 }
 
@@ -119,11 +117,12 @@ TEST(FactPupilTest, NamesTheSumsNotYetKnownByTheirThirdMeeting) {
   for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
     simulated::SimulatedPupil child({Habit::kRight, {{{7, 8}, 14}, {{6, 8}, 13}}, {}}, seed);
     const auto tasks = child.PlayUntilMet(2, {{7, 8}, {6, 8}}, 3, kNowMs - kDayMs);
-    const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
-    ASSERT_EQ(Named(diagnosis), diagnosis::kFactKey) << "seed " << seed;
+    const verdict::Verdict found = verdict::Diagnosed(tasks, kNowMs);
+    ASSERT_EQ(found.main_key, "fact") << "seed " << seed;
+    EXPECT_TRUE(found.habits.empty()) << found.habits.front().key << ", seed " << seed;
     std::vector<std::string> facts;
-    for (const auto& fact : diagnosis::FactsNamed(diagnosis))
-      facts.push_back(diagnosis::FactKey(fact.pair) + "=" + std::to_string(fact.result));
+    for (const verdict::NamedFact& fact : found.facts)
+      facts.push_back(fact.key + "=" + std::to_string(fact.result));
     std::sort(facts.begin(), facts.end());
     EXPECT_EQ(facts, (std::vector<std::string>{"6+8=13", "7+8=14"})) << "seed " << seed;
   }

@@ -62,7 +62,7 @@ class DiagnosisRuleTest : public testing::TestWithParam<RuleCase> {};
 TEST_P(DiagnosisRuleTest, NamesWhatTheAnswersShow) {
   const RuleCase& row = GetParam();
   const diagnosis::Diagnosis diagnosis = DiagnosisOf(row.answers);
-  EXPECT_EQ(simulated::MainKey(diagnosis), row.named) << row.what;
+  EXPECT_EQ(diagnosis_test::MainKey(diagnosis), row.named) << row.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,8 +178,8 @@ TEST(DiagnosisEvidenceTest, SaysHowStrongInTheChildsOwnNumbersNewestFirst) {
                                                       {18, 18, "26"},
                                                       {29, 29, "48"},
                                                       {28, 25}});
-  ASSERT_EQ(simulated::MainKey(diagnosis), "carry-ignored");
-  const diagnosis::ProcedureFinding& finding = *simulated::NamedProcedure(diagnosis);
+  ASSERT_EQ(diagnosis_test::MainKey(diagnosis), "carry-ignored");
+  const diagnosis::ProcedureFinding& finding = *diagnosis_test::NamedProcedure(diagnosis);
   EXPECT_EQ(finding.applicable, 6);
   EXPECT_EQ(finding.explained, 5);
   EXPECT_EQ(finding.contradicted, 1);
@@ -198,7 +198,7 @@ TEST(DiagnosisEvidenceTest, SaysAboutHowManyMoreTasksWouldTellWhenTooEarly) {
   EXPECT_GE(early->more_tasks, 2);
   EXPECT_LE(early->more_tasks, 60);
   EXPECT_GT(early->told_share_percent, 50);
-  EXPECT_FALSE(simulated::NamedProcedure(diagnosis));
+  EXPECT_FALSE(diagnosis_test::NamedProcedure(diagnosis));
   EXPECT_TRUE(diagnosis::FactsNamed(diagnosis).empty());
 }
 
@@ -225,7 +225,7 @@ TEST(DiagnosisEvidenceTest, RecentWorkIsTheLastEightWeeksOrSixtyTasksAndOlderFin
   tasks.erase(tasks.end() - 66, tasks.end());
   const diagnosis::Diagnosis few = diagnosis::Diagnose(tasks, kNowMs);
   EXPECT_EQ(few.recent_tasks, 60);
-  EXPECT_EQ(simulated::MainKey(few), "carry-ignored");
+  EXPECT_EQ(diagnosis_test::MainKey(few), "carry-ignored");
   EXPECT_TRUE(few.gone.empty());
 }
 

@@ -64,7 +64,7 @@ TEST_P(DiagnosisInputTest, FetchesWhatTheDiagnosisOfTheWholeHistoryLooksAt) {
   const diagnosis::Diagnosis whole = diagnosis::Diagnose(all, now_ms);
   const diagnosis::Diagnosis part = diagnosis::Diagnose(fetched, now_ms);
   EXPECT_EQ(part.recent_tasks, whole.recent_tasks) << row.what;
-  EXPECT_EQ(simulated::FindingKeys(part), simulated::FindingKeys(whole)) << row.what;
+  EXPECT_EQ(diagnosis_test::FindingKeys(part), diagnosis_test::FindingKeys(whole)) << row.what;
   ASSERT_EQ(part.gone.size(), whole.gone.size()) << row.what;
   for (size_t index = 0; index < part.gone.size(); ++index) {
     EXPECT_EQ(part.gone[index].procedure, whole.gone[index].procedure) << row.what;

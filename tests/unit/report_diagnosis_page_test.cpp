@@ -231,7 +231,7 @@ TEST(DiagnosisPageTest, SaysWhenAFindingOfEarlierWeeksHasGone) {
 // child wrote stay as digits.
 TEST(DiagnosisWordsTest, CountsOfThousandsAreGroupedAndTheChildsNumbersAreNot) {
   diagnosis::ProcedureFinding finding;
-  finding.procedure = simulated::FindProcedure("column-sums-written");
+  finding.procedure = diagnosis_test::FindProcedure("column-sums-written");
   finding.applicable = 2200;
   finding.explained = 631;
   diagnosis::Diagnosis many;
@@ -295,18 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-std::vector<simulated::SlipModel> FewSlipsOfEveryKind() {
-  return {{SlipKind::kOffByOne, 0.0125},
-          {SlipKind::kOtherDigit, 0.0125},
-          {SlipKind::kNeighboursSwapped, 0.0125},
-          {SlipKind::kBoxLeftEmpty, 0.0125}};
-}
-
 // Ten days of ten tasks, the last yesterday.
 diagnosis::Diagnosis TenDaysOf(simulated::HabitMix mix, simulated::UnknownFacts facts = {},
                                simulated::Learning learning = {}) {
   simulated::SimulatedPupil child(
-      {Habit::kRight, std::move(facts), FewSlipsOfEveryKind(), std::move(mix), learning}, 1);
+      {Habit::kRight, std::move(facts), simulated::EveryKindOfSlip(0.05), std::move(mix), learning}, 1);
   return diagnosis::Diagnose(child.PlayOnDays(2, 10, 10, kNowMs - 10 * kDayMs), kNowMs);
 }
 
@@ -379,7 +372,7 @@ TEST(MistakeKindsTest, ACausesAnswersAreListedAsTheCauses) {
   std::vector<history::TaskRecord> tasks = child.PlayRelevant(2, 12, kNowMs - kDayMs);
   tasks.push_back(child.Answer(86, 77, 2, kNowMs - kDayMs / 2));
   const diagnosis::Diagnosis diagnosis = diagnosis::Diagnose(tasks, kNowMs);
-  ASSERT_EQ(simulated::MainKey(diagnosis), "column-sums-written");
+  ASSERT_EQ(diagnosis_test::MainKey(diagnosis), "column-sums-written");
   const auto mistakes = report::MakeMistakes(tasks, history::LocalDay(kNowMs), diagnosis);
   ASSERT_EQ(mistakes.size(), 1u);
   EXPECT_EQ(report::MistakeTitle(mistakes.front()),

@@ -48,8 +48,8 @@ TEST(NextStepsPageTest, ListsEachTellingTaskWithTheAnswerOfEveryOpenCause) {
   diagnosis::Diagnosis diagnosis;
   diagnosis.recent_tasks = 8;
   diagnosis.wrong_first_checks = 6;
-  const diagnosis::Procedure* sums = simulated::FindProcedure("column-sums-written");
-  const diagnosis::Procedure* left = simulated::FindProcedure("left-to-right");
+  const diagnosis::Procedure* sums = diagnosis_test::FindProcedure("column-sums-written");
+  const diagnosis::Procedure* left = diagnosis_test::FindProcedure("left-to-right");
   ASSERT_NE(sums, nullptr);
   ASSERT_NE(left, nullptr);
   diagnosis.verdict = diagnosis::TooEarly{

@@ -35,7 +35,7 @@ Diagnosis Named(std::string_view key, std::optional<std::pair<int, int>> fact = 
   diagnosis::CausesNamed causes;
   if (!key.empty()) {
     diagnosis::ProcedureFinding finding;
-    finding.procedure = simulated::FindProcedure(key);
+    finding.procedure = diagnosis_test::FindProcedure(key);
     causes.procedures.push_back(finding);
   }
   if (fact) {
