@@ -36,15 +36,15 @@ void HistoryWriter::Write(const Event& event) {
     open_ = before;
     throw;
   }
-  if (std::holds_alternative<TaskShown>(event) || std::holds_alternative<TaskSolved>(event)) {
-    FoldTheLogIn();
-  }
+  // Once per task: a new task shown after a solved one ends nothing, and its row may wait.
+  if (before.task_id != 0 && open_.task_id != before.task_id) FoldTheLogIn();
 }
 
-// A task just ended (a new one ends the one before it): its rows go from the log into the file
-// itself, so a copy of history.sqlite alone, taken while the lesson goes on, misses at most the task
-// on the screen. PASSIVE waits for no reader and blocks no writer; what a reader still holds stays in
-// the log for the next time, and a failed attempt leaves it there too, as SQLite's own would.
+// A task just ended (solved, left for a new one or by the run's end): its rows go from the log into
+// the file itself, so a copy of history.sqlite alone, taken while the lesson goes on, misses at most
+// the task on the screen. PASSIVE waits for no reader and blocks no writer; what a reader still
+// holds stays in the log for the next time, and a failed attempt leaves it there too, as SQLite's
+// own would.
 void HistoryWriter::FoldTheLogIn() {
   sqlite3_wal_checkpoint_v2(database_.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
