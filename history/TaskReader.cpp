@@ -1,10 +1,9 @@
 // The task statements. A pupil's part of the history: the tasks joined with their checks in the order
 // of the pupil's index (a range read in it without a sort), and the part's help read beforehand in
-// the same order. The
-// whole history: three ordered scans walked side by side, so ten years stream through without a join,
-// a sort or being held in memory. No statement sorts what another hand may have made endless: SQLite
-// sorts in memory here (HistoryFile.cpp). Only tasks the lesson can have written are read, and no
-// more of a task's checks and help than it writes (Writable.h).
+// the same order. The whole history: three ordered scans walked side by side, so ten years stream
+// through without a join, a sort or being held in memory. No statement sorts what another hand may have
+// made endless: SQLite sorts in memory here (HistoryFile.cpp). Only tasks the lesson can have written
+// are read, and no more of a task's checks and help than it writes (Writable.h).
 #include "history/TaskReader.h"
 
 #include <algorithm>
@@ -106,14 +105,15 @@ void KeepOrCountHelp(int64_t at, std::vector<int64_t>& kept, int64_t& left_out) 
   }
 }
 
-// The rows of `task_id` in `count_statement`'s table less the `read` of them that were read.
-int64_t RowsBeyond(Statement& count_statement, int64_t task_id, int64_t read) {
+// The statements read no more of a task's rows than it keeps: where they read that many (`kept` and
+// `left_out` so far), all of the task's rows in `count_statement`'s table but those kept are left out.
+void CountRowsBeyondKept(Statement& count_statement, int64_t task_id, size_t kept, int64_t& left_out) {
+  if (static_cast<int64_t>(kept) + left_out != kKeptPerTask) return;
   count_statement.Reset();
   count_statement.Bind(1, task_id);
   count_statement.Step();
-  const int64_t rows = count_statement.Int(0);
+  left_out = count_statement.Int(0) - static_cast<int64_t>(kept);
   count_statement.Reset();
-  return rows - read;
 }
 
 }  // namespace
@@ -220,11 +220,8 @@ void TaskReader::Walk(Statement& tasks, Statement& help, const Visit& visit) {
   HandOver(std::nullopt, visit);
 }
 
-// The statements read a task's rows up to the most it keeps; those past them are only counted.
 void TaskReader::CountChecksBeyondKept() {
-  const int64_t read = static_cast<int64_t>(task_.checks.size()) + task_.checks_left_out;
-  if (read == kKeptPerTask)
-    task_.checks_left_out += RowsBeyond(statements_->checks_of_task, task_.id, read);
+  CountRowsBeyondKept(statements_->checks_of_task, task_.id, task_.checks.size(), task_.checks_left_out);
 }
 
 // A check past the most a task keeps is counted, its boxes not even read; so is one the lesson cannot
@@ -252,9 +249,7 @@ void TaskReader::ReadHelp(Statement& help) {
   }
   help.Reset();
   for (HelpOfTask& given : help_) {
-    const int64_t read = static_cast<int64_t>(given.times.size()) + given.left_out;
-    if (read == kKeptPerTask)
-      given.left_out += RowsBeyond(statements_->helps_of_task, given.task_id, read);
+    CountRowsBeyondKept(statements_->helps_of_task, given.task_id, given.times.size(), given.left_out);
   }
   std::sort(help_.begin(), help_.end(),
             [](const HelpOfTask& a, const HelpOfTask& b) { return a.task_id < b.task_id; });
