@@ -2,6 +2,7 @@
 // their outcome, checks, mistake kinds and help; two copies of the program share one file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -80,6 +81,28 @@ TEST(HistoryRecorderTest, ACopyOfTheFileAloneMissesAtMostTheTaskOnTheScreen) {
     writer.Write(history::TaskSolved{++at, true});
     std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(RecordedTasks(copy).size(), static_cast<size_t>(ended + 1)) << "after a task ended";
+  }
+}
+
+// A task left for a new one ends as the new one is shown: a copy of the file alone taken then holds
+// it as ended.
+TEST(HistoryRecorderTest, ACopyOfTheFileAloneHoldsEveryTaskLeftForANewOne) {
+  storage_test::ScratchFolder folder;
+  const std::string path = folder / "history.sqlite";
+  const std::string copy = folder / "copy.sqlite";
+  history::OpenedForRecording opened = history::OpenForRecording(path);
+  history::HistoryWriter writer(*opened.database);
+  int64_t at = 1000;
+  writer.Write(history::RunStarted{at, "test"});
+  writer.Write(history::PupilChosen{++at, "AS", true});
+  for (int left = 0; left < 6; ++left) {
+    writer.Write(history::TaskShown{++at, 40 + left, 38, 0, history::TaskReason::kDrawn});
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::vector<history::TaskRecord> copied = RecordedTasks(copy);
+    EXPECT_EQ(std::count_if(copied.begin(), copied.end(),
+                            [](const history::TaskRecord& task) { return task.ended_at.has_value(); }),
+              left);
+    writer.Write(history::Checked{++at, "___7" + std::to_string(left), false});
   }
 }
 
