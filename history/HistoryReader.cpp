@@ -4,6 +4,7 @@
 #include "history/Database.h"
 #include "history/LocalCalendar.h"
 #include "history/PageQueries.h"
+#include "history/Schema.h"
 #include "history/Writable.h"
 
 namespace history {
@@ -99,10 +100,7 @@ std::vector<RunRecord> HistoryReader::Runs(const std::string& pupil) {
 
 std::vector<UnsavedScoreRecord> HistoryReader::UnsavedScores(const std::string& pupil) {
   std::vector<UnsavedScoreRecord> unsaved;
-  if (database_.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
-                         "name = 'unsaved_scores'") == 0) {
-    return unsaved;
-  }
+  if (!HasOurTables(database_, kVersionWithUnsavedScores)) return unsaved;
   Statement statement(
       database_,
       "SELECT u.at, u.score, u.error_code, u.system_error, u.reason FROM unsaved_scores u "

@@ -2,14 +2,12 @@
 #include "history/PracticeSwitches.h"
 
 #include "history/Database.h"
+#include "history/Schema.h"
 
 namespace history {
 
 bool PracticeSwitchOn(Database& database, const std::string& pupil) {
-  if (database.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND "
-                        "name = 'practice_switches'") == 0) {
-    return false;
-  }
+  if (!HasOurTables(database, kVersionWithTaskReasons)) return false;
   Statement look(database, "SELECT is_on FROM practice_switches WHERE pupil = ?1");
   look.Bind(1, pupil);
   return look.Step() && look.Int(0) != 0;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "history/Database.h"
+#include "history/Schema.h"
 #include "history/TaskRows.h"
 #include "history/Writable.h"
 
@@ -33,9 +34,7 @@ std::string Query(std::string_view select, std::string_view filter_and_order) {
 // A history older than the record of why each task came holds drawn tasks only; it is read as it
 // stands.
 std::string_view ReasonColumn(Database& database) {
-  return database.QueryInt("SELECT count(*) FROM pragma_table_info('tasks') WHERE name = 'reason'") != 0
-             ? "t.reason"
-             : "0";
+  return HasOurTables(database, kVersionWithTaskReasons) ? "t.reason" : "0";
 }
 
 // A task's columns as FillTaskFromRow takes them.
