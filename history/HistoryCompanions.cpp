@@ -12,8 +12,8 @@
 namespace history {
 
 bool IsOwnCompanion(const struct stat& status, const FileWriters& writers, const FileWriters& history) {
-  return S_ISREG(status.st_mode) && status.st_nlink == 1 && MayWrite(history, writers.owner) &&
-         WritersWithin(writers, history);
+  // The owner is among the writers that WritersWithin judges.
+  return S_ISREG(status.st_mode) && status.st_nlink == 1 && WritersWithin(writers, history);
 }
 
 FileWriters NewHistoryWriters() {
