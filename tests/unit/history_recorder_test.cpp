@@ -61,48 +61,49 @@ TEST(HistoryRecorderTest, EachTaskComesBackWithItsOutcomeChecksAndHelp) {
   EXPECT_EQ(summary.days, 1);
 }
 
-// A parent who copies history.sqlite alone while the child plays takes every task that has ended:
-// sixteen tasks once left twelve in such a copy, the rest still in the log beside it.
-TEST(HistoryRecorderTest, ACopyOfTheFileAloneMissesAtMostTheTaskOnTheScreen) {
-  storage_test::ScratchFolder folder;
-  const std::string path = folder / "history.sqlite";
-  const std::string copy = folder / "copy.sqlite";
-  history::OpenedForRecording opened = history::OpenForRecording(path);
-  history::HistoryWriter writer(*opened.database);
-  int64_t at = 1000;
-  writer.Write(history::RunStarted{at, "test"});
-  writer.Write(history::PupilChosen{++at, "AS", true});
+// A parent copies history.sqlite alone while the child plays, the log beside it left behind.
+class FileCopyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    writer_.Write(history::RunStarted{at_, "test"});
+    writer_.Write(history::PupilChosen{++at_, "AS", true});
+  }
+
+  std::vector<history::TaskRecord> CopiedTasks() const {
+    std::filesystem::copy_file(path_, copy_, std::filesystem::copy_options::overwrite_existing);
+    return RecordedTasks(copy_);
+  }
+
+  storage_test::ScratchFolder folder_;
+  const std::string path_ = folder_ / "history.sqlite";
+  const std::string copy_ = folder_ / "copy.sqlite";
+  history::OpenedForRecording opened_ = history::OpenForRecording(path_);
+  history::HistoryWriter writer_{*opened_.database};
+  int64_t at_ = 1000;
+};
+
+// Such a copy takes every task that has ended: sixteen tasks once left twelve in it, the rest still
+// in the log.
+TEST_F(FileCopyTest, MissesAtMostTheTaskOnTheScreen) {
   for (int ended = 0; ended < 16; ++ended) {
-    writer.Write(history::TaskShown{++at, 40 + ended, 38, ended, history::TaskReason::kDrawn});
-    writer.Write(history::Checked{++at, "___7" + std::to_string(ended % 10), false});
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_GE(RecordedTasks(copy).size(), static_cast<size_t>(ended)) << "with a task on the screen";
-    writer.Write(history::Checked{++at, "___" + std::to_string(78 + ended), true});
-    writer.Write(history::TaskSolved{++at, true});
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(RecordedTasks(copy).size(), static_cast<size_t>(ended + 1)) << "after a task ended";
+    writer_.Write(history::TaskShown{++at_, 40 + ended, 38, ended, history::TaskReason::kDrawn});
+    writer_.Write(history::Checked{++at_, "___7" + std::to_string(ended % 10), false});
+    EXPECT_GE(CopiedTasks().size(), static_cast<size_t>(ended)) << "with a task on the screen";
+    writer_.Write(history::Checked{++at_, "___" + std::to_string(78 + ended), true});
+    writer_.Write(history::TaskSolved{++at_, true});
+    EXPECT_EQ(CopiedTasks().size(), static_cast<size_t>(ended + 1)) << "after a task ended";
   }
 }
 
-// A task left for a new one ends as the new one is shown: a copy of the file alone taken then holds
-// it as ended.
-TEST(HistoryRecorderTest, ACopyOfTheFileAloneHoldsEveryTaskLeftForANewOne) {
-  storage_test::ScratchFolder folder;
-  const std::string path = folder / "history.sqlite";
-  const std::string copy = folder / "copy.sqlite";
-  history::OpenedForRecording opened = history::OpenForRecording(path);
-  history::HistoryWriter writer(*opened.database);
-  int64_t at = 1000;
-  writer.Write(history::RunStarted{at, "test"});
-  writer.Write(history::PupilChosen{++at, "AS", true});
+// A task left for a new one ends as the new one is shown: a copy taken then holds it as ended.
+TEST_F(FileCopyTest, HoldsEveryTaskLeftForANewOne) {
   for (int left = 0; left < 6; ++left) {
-    writer.Write(history::TaskShown{++at, 40 + left, 38, 0, history::TaskReason::kDrawn});
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
-    const std::vector<history::TaskRecord> copied = RecordedTasks(copy);
+    writer_.Write(history::TaskShown{++at_, 40 + left, 38, 0, history::TaskReason::kDrawn});
+    const std::vector<history::TaskRecord> copied = CopiedTasks();
     EXPECT_EQ(std::count_if(copied.begin(), copied.end(),
                             [](const history::TaskRecord& task) { return task.ended_at.has_value(); }),
               left);
-    writer.Write(history::Checked{++at, "___7" + std::to_string(left), false});
+    writer_.Write(history::Checked{++at_, "___7" + std::to_string(left), false});
   }
 }
 
