@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <compare>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace e2e {
 struct Task {
   int first = 0;
   int second = 0;
+  auto operator<=>(const Task&) const = default;
 };
 
 class LessonPlayer {
