@@ -75,11 +75,11 @@ void Canvas::DrawCoverageAtDevice(const Bitmap& coverage, Point at, Color color,
   }
 }
 
-void Canvas::Frame(const Rect& rect, Color color) {
-  Fill({rect.left, rect.top, rect.width, 1}, color);
-  Fill({rect.left, rect.Bottom() - 1, rect.width, 1}, color);
-  Fill({rect.left, rect.top, 1, rect.height}, color);
-  Fill({rect.Right() - 1, rect.top, 1, rect.height}, color);
+void Canvas::Frame(const Rect& rect, Color color, int width) {
+  Fill({rect.left, rect.top, rect.width, width}, color);
+  Fill({rect.left, rect.Bottom() - width, rect.width, width}, color);
+  Fill({rect.left, rect.top, width, rect.height}, color);
+  Fill({rect.Right() - width, rect.top, width, rect.height}, color);
 }
 
 }  // namespace tk

@@ -24,8 +24,8 @@ class Canvas {
 
   // Rectangles in layout pixels, covering exactly their device rectangles.
   void Fill(const Rect& rect, Color color);
-  // Outline of a rectangle, one layout pixel wide, inside it.
-  void Frame(const Rect& rect, Color color);
+  // Outline of a rectangle, `width` layout pixels wide, inside it.
+  void Frame(const Rect& rect, Color color, int width = 1);
   void FillDevice(const Rect& device_rect, Color color);
 
   // Bitmaps are made at the screen's resolution already: only their place is mapped.

@@ -56,7 +56,6 @@ class Form : public ComponentOwner {
   void FlashFrame(const Rect& area, Color color, int thickness, int duration_ms) {
     flash_.Show(area, color, thickness, duration_ms);
   }
-  bool FrameFlashing() const { return flash_.Showing(); }
 
   // Input, in layout pixels. Mouse events reach the captured component, else the topmost hit;
   // keys reach the focused component; while a modal box is open, it takes them all.

@@ -26,11 +26,7 @@ void FrameFlash::End() {
 }
 
 void FrameFlash::Paint(Canvas& canvas) const {
-  if (!Showing()) return;
-  for (int ring = 0; ring < thickness_; ++ring) {
-    canvas.Frame({area_.left + ring, area_.top + ring, area_.width - 2 * ring, area_.height - 2 * ring},
-                 color_);
-  }
+  if (Showing()) canvas.Frame(area_, color_, thickness_);
 }
 
 }  // namespace tk

@@ -1,8 +1,6 @@
 // A thick outline the window lays over a rectangle for a short while, then takes away by itself.
 #pragma once
 
-#include <cstdint>
-
 #include "toolkit/Canvas.h"
 #include "toolkit/Color.h"
 #include "toolkit/Component.h"
@@ -20,7 +18,6 @@ class FrameFlash {
   // flash still showing is replaced, and its time starts again.
   void Show(const Rect& area, Color color, int thickness, int duration_ms);
   bool Showing() const { return timer_.Enabled(); }
-  const Rect& Area() const { return area_; }
 
   // Over the window's content, before a modal box.
   void Paint(Canvas& canvas) const;

@@ -23,17 +23,11 @@ bool ColumnTotalsGoWrong(const Task& task) {
 }
 
 void PlayColumnTotals(LessonPlayer& player, const Task& task) {
-  const int sum = task.first + task.second;
-  if (!ColumnTotalsGoWrong(task)) {
+  if (ColumnTotalsGoWrong(task)) {
+    player.AnswerWrongThenRight(task, ColumnTotalsWritten(task));
+  } else {
     player.SolveTask();
-    return;
   }
-  // The child's answer is longer than the sum: its extra digits go before the sum is typed over it.
-  const int filled = player.CheckWrong(ColumnTotalsWritten(task));
-  for (int place = filled - 1; place >= Places(sum); --place) player.EraseDigit(place);
-  player.TypeSum(sum);
-  player.PressEnter();
-  player.WaitForContinue();
 }
 
 }  // namespace e2e

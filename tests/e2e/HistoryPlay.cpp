@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "history/Database.h"
+#include "history/HistoryReader.h"
 #include "tests/e2e/TaskDigits.h"
 
 namespace e2e {
@@ -122,6 +123,15 @@ std::vector<history::TaskReason> RecordedReasons(const AppSession& session) {
   std::vector<history::TaskReason> reasons;
   while (tasks.Step()) reasons.push_back(history::ReasonFromCode(tasks.Int(0)));
   return reasons;
+}
+
+std::vector<Task> TasksRightAtOnce(history::Database& database) {
+  std::vector<Task> tasks;
+  history::HistoryReader reader(database);
+  reader.Tasks().Every([&tasks](const history::TaskRecord& task) {
+    if (task.outcome == history::Outcome::kFirstTry) tasks.push_back({task.addend1, task.addend2});
+  });
+  return tasks;
 }
 
 void ExpectCsvShows(const std::string& csv, const std::vector<PlayedTask>& played) {

@@ -9,6 +9,10 @@
 #include "tests/e2e/AppSession.h"
 #include "tests/e2e/LessonPlayer.h"
 
+namespace history {
+class Database;
+}
+
 namespace e2e {
 
 // What a played task must look like in the CSV (see report/HistoryCsv.cpp for the columns).
@@ -35,6 +39,9 @@ std::string RunHistoryCommand(const AppSession& session, const std::vector<std::
 
 // Why each task in the session's history came, in the order the tasks were recorded.
 std::vector<history::TaskReason> RecordedReasons(const AppSession& session);
+
+// The tasks of the history in `database` answered right at the first try, in the order recorded.
+std::vector<Task> TasksRightAtOnce(history::Database& database);
 
 // Checks that the CSV rows after the header are exactly the played tasks, one row per check.
 void ExpectCsvShows(const std::string& csv, const std::vector<PlayedTask>& played);

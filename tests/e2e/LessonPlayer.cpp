@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/e2e/PixelChecks.h"
+#include "tests/e2e/TaskDigits.h"
 
 namespace e2e {
 namespace {
@@ -20,12 +21,6 @@ constexpr double kTriangleYellowAtLeast = 0.08;
 // The five sum boxes, typed from the units, show a longer number's rightmost five digits.
 static_assert(kSumPlaces == 5);
 constexpr int kSumRowHolds = 100'000;
-
-int DecimalPlaces(int number) {
-  int places = 1;
-  for (; number >= 10; number /= 10) ++places;
-  return places;
-}
 
 }  // namespace
 
@@ -116,20 +111,26 @@ void LessonPlayer::EraseDigit(int place) {
   session_.ClickOn(kImSnd);
 }
 
+int LessonPlayer::TypeFromTheUnits(int number) {
+  const int filled = std::min(Places(number), kSumPlaces);
+  for (int place = 0; place < filled; ++place) TypeDigit(place, Digit(number, place));
+  return filled;
+}
+
 void LessonPlayer::TypeSum(int sum) {
-  const int places = DecimalPlaces(sum);
-  int rest = sum;
-  for (int place = 0; place < places; ++place, rest /= 10) TypeDigit(place, rest % 10);
+  TypeFromTheUnits(sum);
   WaitForSumRow(sum);
 }
 
-int LessonPlayer::CheckWrong(int number) {
-  const int filled = std::min(DecimalPlaces(number), kSumPlaces);
-  int rest = number;
-  for (int place = 0; place < filled; ++place, rest /= 10) TypeDigit(place, rest % 10);
-  WaitForSumRow(number % kSumRowHolds);
+void LessonPlayer::AnswerWrongThenRight(const Task& task, int written) {
+  const int filled = TypeFromTheUnits(written);
+  WaitForSumRow(written % kSumRowHolds);
   PressEnter();
-  return filled;
+  const int sum = task.first + task.second;
+  for (int place = filled - 1; place >= Places(sum); --place) EraseDigit(place);
+  TypeSum(sum);
+  PressEnter();
+  WaitForContinue();
 }
 
 void LessonPlayer::WaitForSumRow(int number) {

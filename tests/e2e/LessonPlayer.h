@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <compare>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace e2e {
 struct Task {
   int first = 0;
   int second = 0;
+  auto operator<=>(const Task&) const = default;
 };
 
 class LessonPlayer {
@@ -47,10 +49,11 @@ class LessonPlayer {
   // Waits until the sum row reads `number` (a blank box counts nothing).
   void WaitForSumRow(int number);
   void PressEnter() { session_.ClickOn(kImVv); }
-  // Types `number` column by column from the units until the boxes run out, waits until the row
-  // shows it, and checks it; the program answers with the error sound. Returns how many boxes now
-  // hold a digit.
-  int CheckWrong(int number);
+  // Answers `task` with `written` first, as a child who works it out wrong: typed column by column
+  // from the units until the boxes run out, and checked, which the program answers with the error
+  // sound. Then the right sum goes over it, the digits left of it erased, and is checked. Ends with
+  // the continue button showing.
+  void AnswerWrongThenRight(const Task& task, int written);
   // Returns once the smiley has fallen and the continue button shows.
   void WaitForContinue();
   // Reads the task on the screen, types its sum, presses Enter and waits for the continue button.
@@ -67,6 +70,9 @@ class LessonPlayer {
   bool ShowsBlank(const Image& screen, const Component& box) const;
 
  private:
+  // Types `number` into the sum row from the units until it or the boxes run out, without waiting;
+  // returns how many boxes it filled.
+  int TypeFromTheUnits(int number);
   int ReadRow(const Image& screen, const Component& (*box_of)(int), int places) const;
   // Waits for `condition`; throws with `what` in the message when it does not come.
   Image Await(const std::function<bool(const Image&)>& condition, const std::string& what,

@@ -84,10 +84,7 @@ TEST_F(DiagnosisTest, AChildWhoNeverAddsTheCarryIsNamedOnThePage) {
       player.SolveTask();
       continue;
     }
-    player.CheckWrong(written);
-    player.TypeSum(sum);
-    player.PressEnter();
-    player.WaitForContinue();
+    player.AnswerWrongThenRight(task, written);
     ++carry_tasks;
     carried_inside = carried_inside || CarriesInside(task);
   }

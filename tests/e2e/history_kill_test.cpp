@@ -15,7 +15,7 @@
 
 #include "history/Database.h"
 #include "history/HistoryFile.h"
-#include "history/HistoryReader.h"
+#include "tests/e2e/HistoryPlay.h"
 #include "tests/e2e/LessonPlayer.h"
 #include "tests/e2e/ProgramTest.h"
 
@@ -104,15 +104,9 @@ TEST_F(HistoryKillTest, EveryFinishedTaskSurvivesAKillAtARandomMoment) {
     CarryHistory(kept, judged);
     history::Database database((judged / "history.sqlite").string(), SQLITE_OPEN_READWRITE);
     EXPECT_EQ(database.QueryText("PRAGMA integrity_check"), "ok");
-    std::vector<Task> recorded;
-    history::HistoryReader reader(database);
-    reader.Tasks().Every([&recorded](const history::TaskRecord& task) {
-      if (task.outcome == history::Outcome::kFirstTry) recorded.push_back({task.addend1, task.addend2});
-    });
+    const std::vector<Task> recorded = TasksRightAtOnce(database);
     for (const Task& task : finished) {
-      const auto same = [&task](const Task& other) {
-        return other.first == task.first && other.second == task.second;
-      };
+      const auto same = [&task](const Task& other) { return other == task; };
       EXPECT_GE(std::count_if(recorded.begin(), recorded.end(), same),
                 std::count_if(finished.begin(), finished.end(), same))
           << task.first << " + " << task.second << " was shown finished but is not in the history";

@@ -13,7 +13,7 @@
 
 #include "history/Database.h"
 #include "history/HistoryFile.h"
-#include "history/HistoryReader.h"
+#include "tests/e2e/HistoryPlay.h"
 #include "tests/e2e/LessonPlayer.h"
 #include "tests/e2e/ProgramTest.h"
 
@@ -38,26 +38,10 @@ void Give(const std::filesystem::path& path, gid_t group, mode_t mode) {
   }
 }
 
-std::vector<Task> TasksRightAtOnce(const std::filesystem::path& history) {
-  std::vector<Task> tasks;
-  const history::OpenedForReading opened = history::OpenForReading(history.string());
-  if (!opened.database) return tasks;
-  history::HistoryReader reader(*opened.database);
-  reader.Tasks().Every([&tasks](const history::TaskRecord& task) {
-    if (task.outcome == history::Outcome::kFirstTry) tasks.push_back({task.addend1, task.addend2});
-  });
-  return tasks;
-}
-
 bool SameTasks(std::vector<Task> a, std::vector<Task> b) {
-  const auto order = [](const Task& x, const Task& y) {
-    return std::pair(x.first, x.second) < std::pair(y.first, y.second);
-  };
-  std::sort(a.begin(), a.end(), order);
-  std::sort(b.begin(), b.end(), order);
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Task& x, const Task& y) {
-    return x.first == y.first && x.second == y.second;
-  });
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
 }
 
 void Solve(LessonPlayer& player, int count, std::vector<Task>& solved) {
@@ -106,7 +90,7 @@ TEST_P(SharedHistoryTest, TwoAccountsRecordIntoOneHistoryAndKeepItWhole) {
   }
   history::Database database(history.string(), SQLITE_OPEN_READONLY);
   EXPECT_EQ(database.QueryText("PRAGMA integrity_check"), "ok");
-  EXPECT_TRUE(SameTasks(TasksRightAtOnce(history), solved));
+  EXPECT_TRUE(SameTasks(TasksRightAtOnce(database), solved));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, SharedHistoryTest,

@@ -50,8 +50,6 @@ class RecordingHistory : public history::Recorder {
   std::vector<std::string> calls;
 };
 
-// Gives the queued values in turn (each taken modulo the range), then a fixed pseudo-random sequence,
-// so that a test which queues too little still never draws 0 + 0 for ever.
 // Gives the tasks queued, one per request, each asked for with the pupil and score it was asked at.
 class ScriptedChooser : public TaskChooser {
  public:
@@ -67,6 +65,8 @@ class ScriptedChooser : public TaskChooser {
   std::vector<std::string> asked;
 };
 
+// Gives the queued values in turn (each taken modulo the range), then a fixed pseudo-random sequence,
+// so that a test which queues too little still never draws 0 + 0 for ever.
 class ScriptedRandom : public tk::RandomSource {
  public:
   void Seed(uint32_t seed) override { seeds.push_back(seed); }
