@@ -116,25 +116,26 @@ struct ProceduresWrite {
   int most_by_one = 0;
 };
 
+// Each form worked once on each wrong answer: what it writes counts both for the form and for the
+// answer.
 ProceduresWrite WhatProceduresWrite(const std::vector<Answer>& answers) {
   ProceduresWrite write;
+  std::vector<bool> explained(answers.size(), false);
   for (const Procedure& procedure : Catalogue()) {
     for (size_t form = 0; form < procedure.forms.size(); ++form) {
-      const int written =
-          static_cast<int>(std::count_if(answers.begin(), answers.end(), [&](const Answer& a) {
-            return a.wrong() && Writes(procedure, form, a.first, a.second) == a.shown;
-          }));
+      int written = 0;
+      for (size_t index = 0; index < answers.size(); ++index) {
+        const Answer& answer = answers[index];
+        if (!answer.wrong() || Writes(procedure, form, answer.first, answer.second) != answer.shown)
+          continue;
+        ++written;
+        explained[index] = true;
+      }
       write.most_by_one = std::max(write.most_by_one, written);
     }
   }
-  for (const Answer& answer : answers) {
-    if (!answer.wrong()) continue;
-    bool explained = false;
-    for (const Procedure& procedure : Catalogue()) {
-      for (size_t form = 0; form < procedure.forms.size() && !explained; ++form)
-        explained = Writes(procedure, form, answer.first, answer.second) == answer.shown;
-    }
-    if (!explained) ++write.unexplained;
+  for (size_t index = 0; index < answers.size(); ++index) {
+    if (answers[index].wrong() && !explained[index]) ++write.unexplained;
   }
   return write;
 }
