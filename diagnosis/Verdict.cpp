@@ -228,8 +228,8 @@ std::optional<Fading> FadingOf(const ProcedureFinding& finding, const std::vecto
   return surest;
 }
 
-void NameCauses(Diagnosis& diagnosis, const Candidate& named, Standing standing,
-                const std::vector<Answer>& answers, const Parameters& parameters) {
+CausesNamed NameCauses(const Candidate& named, Standing standing, const std::vector<Answer>& answers,
+                       const Parameters& parameters) {
   CausesNamed causes;
   for (ProcedureFinding& finding : standing.procedures) {
     finding.split = SplitOf(answers, [&finding](int32_t first, int32_t second) {
@@ -242,7 +242,7 @@ void NameCauses(Diagnosis& diagnosis, const Candidate& named, Standing standing,
       causes.procedures.begin(), causes.procedures.end(),
       [](const ProcedureFinding& a, const ProcedureFinding& b) { return a.explained > b.explained; });
   if (standing.facts) causes.facts = FactEvidence(named, answers, parameters);
-  diagnosis.verdict = std::move(causes);
+  return causes;
 }
 
 void NameNothing(Diagnosis& diagnosis, const std::vector<Candidate>& candidates,
@@ -298,7 +298,7 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers, const Interview& i
     return later;
   }
   if (!standing.procedures.empty() || standing.facts) {
-    NameCauses(diagnosis, *named, std::move(standing), answers, parameters);
+    diagnosis.verdict = NameCauses(*named, std::move(standing), answers, parameters);
   } else {
     NameNothing(diagnosis, candidates, answers, interview, parameters);
   }
@@ -306,14 +306,13 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers, const Interview& i
 }
 
 CausesNamed NamedFindings(const std::vector<Answer>& answers, const Parameters& parameters) {
-  Diagnosis diagnosis = CountedOnly(answers);
-  if (diagnosis.wrong_first_checks == 0) return {};
+  if (std::none_of(answers.begin(), answers.end(), [](const Answer& answer) { return answer.wrong(); }))
+    return {};
   const std::vector<Candidate> candidates = WeighCandidates(answers, parameters);
   Standing standing;
   const Candidate* named = Named(candidates, answers, parameters, standing);
   if (standing.procedures.empty() && !standing.facts) return {};
-  NameCauses(diagnosis, *named, std::move(standing), answers, parameters);
-  return std::get<CausesNamed>(diagnosis.verdict);
+  return NameCauses(*named, std::move(standing), answers, parameters);
 }
 
 }  // namespace diagnosis
