@@ -252,6 +252,11 @@ bool Candidate::WritesWrong(const Answer& answer) const {
   return std::find(meant.begin(), meant.end(), answer.shown) != meant.end();
 }
 
+bool Candidate::WritesSomeWrong(const std::vector<Answer>& answers) const {
+  return std::any_of(answers.begin(), answers.end(),
+                     [this](const Answer& answer) { return WritesWrong(answer); });
+}
+
 bool Candidate::SameCause(const Candidate& other) const {
   if (with_facts != other.with_facts || habits.size() != other.habits.size()) return false;
   return std::all_of(habits.begin(), habits.end(),

@@ -46,11 +46,6 @@ const std::vector<PoolTask>& Pool(int32_t score) {
   return pools[ladder::Rung(score) - 1];
 }
 
-bool WritesSomeWrongAnswer(const Candidate& candidate, const std::vector<Answer>& answers) {
-  return std::any_of(answers.begin(), answers.end(),
-                     [&candidate](const Answer& answer) { return candidate.WritesWrong(answer); });
-}
-
 // The open causes, likeliest first: one candidate per cause.
 std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidates,
                                          const std::vector<Answer>& answers,
@@ -66,7 +61,7 @@ std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidate
     const bool right_method = candidate->habits.empty() && !candidate->with_facts;
     const bool kept = right_method || candidate == order.front() ||
                       (!FarLikelier(best, candidate->log_likelihood, parameters) &&
-                       WritesSomeWrongAnswer(*candidate, answers));
+                       candidate->WritesSomeWrong(answers));
     const bool again = std::any_of(open.begin(), open.end(), [candidate](const Candidate* other) {
       return other->SameCause(*candidate);
     });
@@ -78,7 +73,7 @@ std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidate
   // answer is still the question a parent can settle (a habit used now and then, against slips).
   if (open.size() == 1) {
     const auto cause = std::find_if(order.begin(), order.end(), [&](const Candidate* candidate) {
-      return candidate != open.front() && WritesSomeWrongAnswer(*candidate, answers);
+      return candidate != open.front() && candidate->WritesSomeWrong(answers);
     });
     if (cause != order.end()) open.push_back(*cause);
   }

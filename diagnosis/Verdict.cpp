@@ -104,12 +104,6 @@ const Candidate* Named(const std::vector<Candidate>& candidates, const std::vect
   return named;
 }
 
-int WrongAnswersWritten(const Candidate& candidate, const std::vector<Answer>& answers) {
-  return static_cast<int>(
-      std::count_if(answers.begin(), answers.end(),
-                    [&candidate](const Answer& answer) { return candidate.WritesWrong(answer); }));
-}
-
 // Wrong answers that no form of any procedure writes, and the most that one form writes.
 struct ProceduresWrite {
   int unexplained = 0;
@@ -153,7 +147,7 @@ bool SlipsShown(const std::vector<Candidate>& candidates, const std::vector<Answ
   const Candidate& right_method = candidates.front();
   return std::all_of(candidates.begin() + 1, candidates.end(), [&](const Candidate& other) {
     return FarLikelier(right_method.log_likelihood, other.log_likelihood, parameters) ||
-           WrongAnswersWritten(other, answers) == 0;
+           !other.WritesSomeWrong(answers);
   });
 }
 
