@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "diagnosis/Catalogue.h"
-#include "diagnosis/Digits.h"
 #include "diagnosis/Facts.h"
 #include "diagnosis/SlipModel.h"
 
@@ -43,7 +42,6 @@ double LogShares(const std::vector<int>& counts) {
   return most + std::log(0.5 * std::exp(mixed - most) + 0.5 * std::exp(kept - most));
 }
 
-// What each answer's candidate methods mean to write, worked once per method and answer.
 // What every form writes for every answer with all sums known, worked once: the habits alone and in
 // pairs read it instead of working each column again.
 class FormWrites {
@@ -69,6 +67,7 @@ class FormWrites {
   std::vector<std::pair<Method, std::vector<int32_t>>> forms_;
 };
 
+// What each answer's candidate methods mean to write, worked once per method and answer.
 class Intended {
  public:
   Intended(const Candidate& candidate, const std::vector<Answer>& answers, const FormWrites& forms)
@@ -228,7 +227,7 @@ void AddWithFacts(const Candidate& base, const std::vector<Answer>& answers, dou
 }  // namespace
 
 int32_t Method::Writes(int32_t first, int32_t second, const FactTable& facts) const {
-  if (procedure == nullptr) return AsBoxesShow(forms::RightWithFacts(first, second, facts));
+  if (procedure == nullptr) return WritesWithFacts(facts, first, second);
   return diagnosis::Writes(*procedure, form, first, second, facts);
 }
 
@@ -250,6 +249,11 @@ bool Candidate::WritesWrong(const Answer& answer) const {
   if (!answer.wrong()) return false;
   const std::vector<int32_t> meant = Answers(answer.first, answer.second);
   return std::find(meant.begin(), meant.end(), answer.shown) != meant.end();
+}
+
+bool Candidate::WritesSomeWrong(const std::vector<Answer>& answers) const {
+  return std::any_of(answers.begin(), answers.end(),
+                     [this](const Answer& answer) { return WritesWrong(answer); });
 }
 
 bool Candidate::SameCause(const Candidate& other) const {

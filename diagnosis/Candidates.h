@@ -43,6 +43,8 @@ struct Candidate {
   std::vector<int32_t> Answers(int32_t first, int32_t second) const;
   // Whether `answer` is wrong and one of those: this cause wrote it.
   bool WritesWrong(const Answer& answer) const;
+  // Whether it wrote any of the wrong answers.
+  bool WritesSomeWrong(const std::vector<Answer>& answers) const;
   // Candidates that say the same to a parent: the same procedures, with facts or without.
   bool SameCause(const Candidate& other) const;
 };

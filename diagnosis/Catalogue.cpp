@@ -174,4 +174,10 @@ bool GoesWrong(const Procedure& procedure, size_t form, int32_t first, int32_t s
   return Writes(procedure, form, first, second) != AsBoxesShow(RightSum(first, second));
 }
 
+bool WritesItsWay(const Procedure& procedure, size_t form, int32_t first, int32_t second,
+                  const FactTable& facts, int32_t shown) {
+  return Writes(procedure, form, first, second, facts) == shown ||
+         Writes(procedure, form, first, second) == shown;
+}
+
 }  // namespace diagnosis

@@ -53,27 +53,13 @@ void FactGone(const FactFinding& old, const Diagnosis& recent, const std::vector
     gone.push_back({nullptr, old.pair, now.front().met, now.front().wrong, last_seen});
 }
 
-// Every task the child has answered, for an interview that never asks one again, and the score its
-// tasks are drawn at now.
-Interview InterviewOf(const std::vector<history::TaskRecord>& tasks) {
-  Interview interview;
-  for (const history::TaskRecord& task : tasks) {
-    if (!task.checks.empty()) interview.answered.emplace_back(task.addend1, task.addend2);
-  }
-  std::sort(interview.answered.begin(), interview.answered.end());
-  interview.answered.erase(std::unique(interview.answered.begin(), interview.answered.end()),
-                           interview.answered.end());
-  interview.score = tasks.empty() ? 0 : tasks.back().score;
-  return interview;
-}
-
 }  // namespace
 
 Diagnosis Diagnose(const std::vector<history::TaskRecord>& tasks, int64_t now_ms,
                    const Parameters& parameters) {
   const auto recent_range = RecentRange(tasks, tasks.size(), now_ms);
   const std::vector<Answer> recent = FirstAnswers(tasks, recent_range);
-  Diagnosis diagnosis = DiagnoseAnswers(recent, InterviewOf(tasks), parameters);
+  Diagnosis diagnosis = DiagnoseAnswers(recent, Interview{tasks}, parameters);
   if (recent_range.first == 0) return diagnosis;
   const CausesNamed earlier = NamedFindings(
       FirstAnswers(tasks, RecentRange(tasks, recent_range.first, tasks[recent_range.first].shown_at)),

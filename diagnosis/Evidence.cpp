@@ -21,10 +21,9 @@ ProcedureFinding ProcedureEvidence(const Method& habit, const FactTable& facts,
     if (!GoesWrong(*habit.procedure, habit.form, answer->first, answer->second)) continue;
     ++finding.applicable;
     if (!answer->wrong()) ++finding.contradicted;
-    const bool its =
-        answer->wrong() && (answer->shown == habit.Writes(answer->first, answer->second, facts) ||
-                            answer->shown == habit.Writes(answer->first, answer->second, AllKnown()));
-    if (!its) continue;
+    if (!answer->wrong() ||
+        !WritesItsWay(*habit.procedure, habit.form, answer->first, answer->second, facts, answer->shown))
+      continue;
     ++finding.explained;
     finding.used_at.push_back(answer->task->checks.front().at);
     if (finding.examples.size() < static_cast<size_t>(parameters.examples_shown))

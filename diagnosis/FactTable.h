@@ -28,7 +28,6 @@ class FactTable {
     return result < 0 ? a + b : result;
   }
   bool Holds(DigitPair pair) const { return Digits(pair) && results_[pair.smaller][pair.larger] >= 0; }
-  bool Empty() const { return Entries().empty(); }
   std::vector<std::pair<DigitPair, int>> Entries() const;
 
  private:

@@ -29,7 +29,8 @@ int PairIndex(DigitPair pair) { return pair.smaller * 10 + pair.larger; }
 DigitPair PairAt(int index) { return {index / 10, index % 10}; }
 
 // The results of each column's pair that would make the child's method write the answer: tried one
-// by one, so a habit's own carries and columns are worked as it works them.
+// by one, so a habit's own carries and columns are worked as it works them. Only pairs that can be
+// facts are tried.
 void AddCandidates(const FactTable& facts, const Answer& answer, size_t index, const WritesFor& writes,
                    const std::set<int>& can_be_facts, int missed_by_at_most, Candidates& candidates) {
   for (int place = 0; place < SharedColumns(answer.first, answer.second); ++place) {
@@ -147,7 +148,7 @@ FactTable FitFacts(const std::vector<Answer>& answers, const WritesFor& writes,
     std::pair<DigitPair, int> best{};
     double best_gain = FactPenalty();
     for (const auto& [candidate, wrong] : candidates) {
-      if (wrong < same_result_at_least || !can_be_facts.contains(candidate.first)) continue;
+      if (wrong < same_result_at_least) continue;
       const DigitPair pair = PairAt(candidate.first);
       const Trial trial = TryFact(answers, meeting[candidate.first], facts, as_intended, pair,
                                   candidate.second, odds, writes);

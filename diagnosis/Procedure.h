@@ -47,5 +47,9 @@ int32_t Writes(const Procedure& procedure, size_t form, int32_t first, int32_t s
                const FactTable& facts = AllKnown());
 // Whether that differs from the right sum: the task is one where the form goes wrong.
 bool GoesWrong(const Procedure& procedure, size_t form, int32_t first, int32_t second);
+// Whether `shown` is the form's answer: what it writes with the sums as `facts` give them, or with all
+// of them known. The evidence counts a habit's answers by it, and the page marks them by it.
+bool WritesItsWay(const Procedure& procedure, size_t form, int32_t first, int32_t second,
+                  const FactTable& facts, int32_t shown);
 
 }  // namespace diagnosis

@@ -63,10 +63,8 @@ CauseOfAnswer CauseWriting(const Diagnosis& diagnosis, int32_t first, int32_t se
   FactTable facts;
   for (const FactFinding& fact : FactsNamed(diagnosis)) facts.Set(fact.pair, fact.result);
   for (const ProcedureFinding* finding : ProceduresNamed(diagnosis)) {
-    if (Writes(*finding->procedure, finding->form, first, second) == shown ||
-        Writes(*finding->procedure, finding->form, first, second, facts) == shown) {
+    if (WritesItsWay(*finding->procedure, finding->form, first, second, facts, shown))
       return {finding, false};
-    }
   }
   const bool by_facts = !FactsNamed(diagnosis).empty() &&
                         shown != AsBoxesShow(forms::RightSum(first, second)) &&

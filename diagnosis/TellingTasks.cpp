@@ -20,7 +20,7 @@ namespace {
 struct PoolTask {
   int32_t first;
   int32_t second;
-  friend bool operator==(const PoolTask&, const PoolTask&) = default;
+  friend auto operator<=>(const PoolTask&, const PoolTask&) = default;
 };
 
 constexpr int kPoolTasks = 3000;
@@ -46,11 +46,6 @@ const std::vector<PoolTask>& Pool(int32_t score) {
   return pools[ladder::Rung(score) - 1];
 }
 
-bool WritesSomeWrongAnswer(const Candidate& candidate, const std::vector<Answer>& answers) {
-  return std::any_of(answers.begin(), answers.end(),
-                     [&candidate](const Answer& answer) { return candidate.WritesWrong(answer); });
-}
-
 // The open causes, likeliest first: one candidate per cause.
 std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidates,
                                          const std::vector<Answer>& answers,
@@ -66,7 +61,7 @@ std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidate
     const bool right_method = candidate->habits.empty() && !candidate->with_facts;
     const bool kept = right_method || candidate == order.front() ||
                       (!FarLikelier(best, candidate->log_likelihood, parameters) &&
-                       WritesSomeWrongAnswer(*candidate, answers));
+                       candidate->WritesSomeWrong(answers));
     const bool again = std::any_of(open.begin(), open.end(), [candidate](const Candidate* other) {
       return other->SameCause(*candidate);
     });
@@ -78,7 +73,7 @@ std::vector<const Candidate*> OpenCauses(const std::vector<Candidate>& candidate
   // answer is still the question a parent can settle (a habit used now and then, against slips).
   if (open.size() == 1) {
     const auto cause = std::find_if(order.begin(), order.end(), [&](const Candidate* candidate) {
-      return candidate != open.front() && WritesSomeWrongAnswer(*candidate, answers);
+      return candidate != open.front() && candidate->WritesSomeWrong(answers);
     });
     if (cause != order.end()) open.push_back(*cause);
   }
@@ -113,11 +108,24 @@ bool Tells(const Pair& pair, const PoolTask& task) {
   return first != second;
 }
 
+// The tasks the choice draws from, the pool of the child's rung, and those the child has answered.
+struct Draws {
+  const std::vector<PoolTask>& pool;
+  std::vector<PoolTask> answered;  // sorted
+
+  explicit Draws(const Interview& interview) : pool(Pool(interview.Score())) {
+    for (const history::TaskRecord& task : interview.tasks) {
+      if (!task.checks.empty()) answered.push_back({task.addend1, task.addend2});
+    }
+    std::sort(answered.begin(), answered.end());
+    answered.erase(std::unique(answered.begin(), answered.end()), answered.end());
+  }
+};
+
 bool Usable(const PoolTask& task, const std::vector<const Candidate*>& open,
-            const std::vector<PoolTask>& chosen, const Interview& interview) {
+            const std::vector<PoolTask>& chosen, const Draws& draws) {
   return std::find(chosen.begin(), chosen.end(), task) == chosen.end() &&
-         !std::binary_search(interview.answered.begin(), interview.answered.end(),
-                             std::pair{task.first, task.second}) &&
+         !std::binary_search(draws.answered.begin(), draws.answered.end(), task) &&
          std::all_of(open.begin(), open.end(),
                      [&task](const Candidate* c) { return FitsTheBoxes(*c, task); });
 }
@@ -125,13 +133,13 @@ bool Usable(const PoolTask& task, const std::vector<const Candidate*>& open,
 // The first task of the pool that tells the most of `pairs` apart; none when no task tells any.
 std::optional<PoolTask> MostTelling(const std::vector<Pair>& pairs,
                                     const std::vector<const Candidate*>& open,
-                                    const std::vector<PoolTask>& chosen, const Interview& interview) {
+                                    const std::vector<PoolTask>& chosen, const Draws& draws) {
   std::optional<PoolTask> most;
   size_t most_told = 0;
-  for (const PoolTask& task : Pool(interview.score)) {
+  for (const PoolTask& task : draws.pool) {
     const auto told = static_cast<size_t>(std::count_if(
         pairs.begin(), pairs.end(), [&task](const Pair& pair) { return Tells(pair, task); }));
-    if (told <= most_told || !Usable(task, open, chosen, interview)) continue;
+    if (told <= most_told || !Usable(task, open, chosen, draws)) continue;
     most = task;
     most_told = told;
     if (told == pairs.size()) break;
@@ -139,19 +147,19 @@ std::optional<PoolTask> MostTelling(const std::vector<Pair>& pairs,
   return most;
 }
 
-std::vector<PoolTask> ChooseGreedily(const std::vector<const Candidate*>& open,
-                                     const Interview& interview, const Parameters& parameters) {
+std::vector<PoolTask> ChooseGreedily(const std::vector<const Candidate*>& open, const Draws& draws,
+                                     const Parameters& parameters) {
   const std::vector<Pair> all_pairs = PairsToTell(open);
   std::vector<Pair> untold = all_pairs;
   std::vector<PoolTask> chosen;
   while (!untold.empty() && chosen.size() < static_cast<size_t>(parameters.telling_tasks_at_most)) {
-    const std::optional<PoolTask> task = MostTelling(untold, open, chosen, interview);
+    const std::optional<PoolTask> task = MostTelling(untold, open, chosen, draws);
     if (!task) break;
     chosen.push_back(*task);
     std::erase_if(untold, [&task](const Pair& pair) { return Tells(pair, *task); });
   }
   if (chosen.size() == 1) {
-    if (const std::optional<PoolTask> again = MostTelling(all_pairs, open, chosen, interview))
+    if (const std::optional<PoolTask> again = MostTelling(all_pairs, open, chosen, draws))
       chosen.push_back(*again);
   }
   return chosen;
@@ -199,7 +207,7 @@ std::vector<TellingTask> TellingTasks(const std::vector<Candidate>& candidates,
                                       const Parameters& parameters) {
   const std::vector<const Candidate*> open = OpenCauses(candidates, answers, parameters);
   std::vector<TellingTask> tasks;
-  for (const PoolTask& task : ChooseGreedily(open, interview, parameters))
+  for (const PoolTask& task : ChooseGreedily(open, Draws(interview), parameters))
     tasks.push_back(AnswersOf(task, open));
   return tasks;
 }

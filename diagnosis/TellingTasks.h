@@ -4,21 +4,22 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "diagnosis/Answers.h"
 #include "diagnosis/Candidates.h"
 #include "diagnosis/Parameters.h"
 #include "diagnosis/Results.h"
+#include "history/TaskRecord.h"
 
 namespace diagnosis {
 
-// What the interview knows of the child besides the answers weighed: every task it has answered
-// (never asked again) and the score its tasks are drawn at now.
+// What the interview knows of the child besides the answers weighed: every task recorded, oldest first
+// (one answered is never asked again), the last at the score its tasks are drawn at now. Read only
+// when telling tasks are chosen: most verdicts need none.
 struct Interview {
-  std::vector<std::pair<int32_t, int32_t>> answered;  // sorted
-  int32_t score = 0;
+  const std::vector<history::TaskRecord>& tasks;
+  int32_t Score() const { return tasks.empty() ? 0 : tasks.back().score; }
 };
 
 // Tasks of the child's rung that fit the five boxes under every open cause, chosen greedily so that

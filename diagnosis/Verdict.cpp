@@ -104,37 +104,32 @@ const Candidate* Named(const std::vector<Candidate>& candidates, const std::vect
   return named;
 }
 
-int WrongAnswersWritten(const Candidate& candidate, const std::vector<Answer>& answers) {
-  return static_cast<int>(
-      std::count_if(answers.begin(), answers.end(),
-                    [&candidate](const Answer& answer) { return candidate.WritesWrong(answer); }));
-}
-
 // Wrong answers that no form of any procedure writes, and the most that one form writes.
 struct ProceduresWrite {
   int unexplained = 0;
   int most_by_one = 0;
 };
 
+// Each form worked once on each wrong answer: what it writes counts both for the form and for the
+// answer.
 ProceduresWrite WhatProceduresWrite(const std::vector<Answer>& answers) {
   ProceduresWrite write;
+  std::vector<bool> explained(answers.size(), false);
   for (const Procedure& procedure : Catalogue()) {
     for (size_t form = 0; form < procedure.forms.size(); ++form) {
-      const int written =
-          static_cast<int>(std::count_if(answers.begin(), answers.end(), [&](const Answer& a) {
-            return a.wrong() && Writes(procedure, form, a.first, a.second) == a.shown;
-          }));
+      int written = 0;
+      for (size_t index = 0; index < answers.size(); ++index) {
+        const Answer& answer = answers[index];
+        if (!answer.wrong() || Writes(procedure, form, answer.first, answer.second) != answer.shown)
+          continue;
+        ++written;
+        explained[index] = true;
+      }
       write.most_by_one = std::max(write.most_by_one, written);
     }
   }
-  for (const Answer& answer : answers) {
-    if (!answer.wrong()) continue;
-    bool explained = false;
-    for (const Procedure& procedure : Catalogue()) {
-      for (size_t form = 0; form < procedure.forms.size() && !explained; ++form)
-        explained = Writes(procedure, form, answer.first, answer.second) == answer.shown;
-    }
-    if (!explained) ++write.unexplained;
+  for (size_t index = 0; index < answers.size(); ++index) {
+    if (answers[index].wrong() && !explained[index]) ++write.unexplained;
   }
   return write;
 }
@@ -152,7 +147,7 @@ bool SlipsShown(const std::vector<Candidate>& candidates, const std::vector<Answ
   const Candidate& right_method = candidates.front();
   return std::all_of(candidates.begin() + 1, candidates.end(), [&](const Candidate& other) {
     return FarLikelier(right_method.log_likelihood, other.log_likelihood, parameters) ||
-           WrongAnswersWritten(other, answers) == 0;
+           !other.WritesSomeWrong(answers);
   });
 }
 
@@ -227,8 +222,8 @@ std::optional<Fading> FadingOf(const ProcedureFinding& finding, const std::vecto
   return surest;
 }
 
-void NameCauses(Diagnosis& diagnosis, const Candidate& named, Standing standing,
-                const std::vector<Answer>& answers, const Parameters& parameters) {
+CausesNamed NameCauses(const Candidate& named, Standing standing, const std::vector<Answer>& answers,
+                       const Parameters& parameters) {
   CausesNamed causes;
   for (ProcedureFinding& finding : standing.procedures) {
     finding.split = SplitOf(answers, [&finding](int32_t first, int32_t second) {
@@ -241,7 +236,7 @@ void NameCauses(Diagnosis& diagnosis, const Candidate& named, Standing standing,
       causes.procedures.begin(), causes.procedures.end(),
       [](const ProcedureFinding& a, const ProcedureFinding& b) { return a.explained > b.explained; });
   if (standing.facts) causes.facts = FactEvidence(named, answers, parameters);
-  diagnosis.verdict = std::move(causes);
+  return causes;
 }
 
 void NameNothing(Diagnosis& diagnosis, const std::vector<Candidate>& candidates,
@@ -297,7 +292,7 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers, const Interview& i
     return later;
   }
   if (!standing.procedures.empty() || standing.facts) {
-    NameCauses(diagnosis, *named, std::move(standing), answers, parameters);
+    diagnosis.verdict = NameCauses(*named, std::move(standing), answers, parameters);
   } else {
     NameNothing(diagnosis, candidates, answers, interview, parameters);
   }
@@ -305,14 +300,13 @@ Diagnosis DiagnoseAnswers(const std::vector<Answer>& answers, const Interview& i
 }
 
 CausesNamed NamedFindings(const std::vector<Answer>& answers, const Parameters& parameters) {
-  Diagnosis diagnosis = CountedOnly(answers);
-  if (diagnosis.wrong_first_checks == 0) return {};
+  if (std::none_of(answers.begin(), answers.end(), [](const Answer& answer) { return answer.wrong(); }))
+    return {};
   const std::vector<Candidate> candidates = WeighCandidates(answers, parameters);
   Standing standing;
   const Candidate* named = Named(candidates, answers, parameters, standing);
   if (standing.procedures.empty() && !standing.facts) return {};
-  NameCauses(diagnosis, *named, std::move(standing), answers, parameters);
-  return std::get<CausesNamed>(diagnosis.verdict);
+  return NameCauses(*named, std::move(standing), answers, parameters);
 }
 
 }  // namespace diagnosis
