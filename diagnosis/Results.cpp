@@ -47,18 +47,6 @@ const std::vector<TellingTask>& TellingTasksOf(const Diagnosis& diagnosis) {
       diagnosis.verdict);
 }
 
-bool CauseGoesWrong(const Diagnosis& diagnosis, int32_t first, int32_t second) {
-  for (const ProcedureFinding* finding : ProceduresNamed(diagnosis)) {
-    if (GoesWrong(*finding->procedure, finding->form, first, second)) return true;
-  }
-  for (const FactFinding& fact : FactsNamed(diagnosis)) {
-    if (Meets(first, second, fact.pair)) return true;
-  }
-  if (const auto* gather = std::get_if<MistakesGather>(&diagnosis.verdict))
-    return IsOfKind(gather->where.kind, first, second);
-  return false;
-}
-
 CauseOfAnswer CauseWriting(const Diagnosis& diagnosis, int32_t first, int32_t second, int32_t shown) {
   FactTable facts;
   for (const FactFinding& fact : FactsNamed(diagnosis)) facts.Set(fact.pair, fact.result);

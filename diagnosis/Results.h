@@ -149,8 +149,6 @@ std::vector<const ProcedureFinding*> ProceduresNamed(const Diagnosis& diagnosis)
 const std::vector<FactFinding>& FactsNamed(const Diagnosis& diagnosis);
 // The tasks whose answers would tell the open causes apart, or none.
 const std::vector<TellingTask>& TellingTasksOf(const Diagnosis& diagnosis);
-// Whether a named cause goes wrong on first + second: the child's way gives another sum there.
-bool CauseGoesWrong(const Diagnosis& diagnosis, int32_t first, int32_t second);
 // The named cause that writes `shown` (a WrittenNumber) for first + second: a procedure's finding, or
 // the sums not yet known; neither when no named cause writes it.
 struct CauseOfAnswer {
