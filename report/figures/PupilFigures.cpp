@@ -16,14 +16,20 @@ namespace {
 
 constexpr int kDaysInYear = 365;
 
+// A quarter of an hour into its day, a day into its week, month or period.
+template <typename Counted>
+void AddTo(TaskCounts& counts, const Counted& more) {
+  counts.tasks += more.tasks;
+  counts.checked += more.checked;
+  counts.first_try += more.first_try;
+}
+
 // The days in [from, to).
 PeriodTotals TotalsOf(const std::vector<DayTotals>& days, int64_t from, int64_t to) {
   PeriodTotals totals;
   for (const DayTotals& day : days) {
     if (day.day < from || day.day >= to) continue;
-    totals.tasks += day.tasks;
-    totals.checked += day.checked;
-    totals.first_try += day.first_try;
+    AddTo(totals, day);
     ++totals.days;
   }
   return totals;
@@ -163,10 +169,8 @@ std::vector<DayTotals> DaysOf(const std::vector<history::QuarterCounts>& quarter
   std::vector<DayTotals> days;
   for (const history::QuarterCounts& quarter : quarters) {
     const int64_t day = history::LocalDay(quarter.start_ms);
-    if (days.empty() || days.back().day != day) days.push_back({day});
-    days.back().tasks += quarter.tasks;
-    days.back().checked += quarter.checked;
-    days.back().first_try += quarter.first_try;
+    if (days.empty() || days.back().day != day) days.emplace_back().day = day;
+    AddTo(days.back(), quarter);
   }
   return days;
 }
@@ -238,13 +242,8 @@ std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by
   };
   const int64_t first_period = period_of(first);
   for (int64_t period = first_period; period <= period_of(last); ++period)
-    shares.push_back({first_day_of(period)});
-  for (const DayTotals& day : days) {
-    ShareFigure& share = shares[period_of(day.day) - first_period];
-    share.tasks += day.tasks;
-    share.checked += day.checked;
-    share.first_try += day.first_try;
-  }
+    shares.emplace_back().first_day = first_day_of(period);
+  for (const DayTotals& day : days) AddTo(shares[period_of(day.day) - first_period], day);
   return shares;
 }
 

@@ -24,11 +24,15 @@ enum class EarlierPeriod {
   kPractised,
 };
 
-// The tasks of some days together.
-struct PeriodTotals {
+// Tasks counted together, with those of them checked and those right at the first check.
+struct TaskCounts {
   int64_t tasks = 0;
   int64_t checked = 0;  // the tasks checked at least once, of which the first-try share is told
   int64_t first_try = 0;
+};
+
+// The tasks of some days together.
+struct PeriodTotals : TaskCounts {
   int64_t days = 0;  // days with at least one task
 };
 
@@ -58,11 +62,8 @@ struct Glance {
 };
 
 // One local day of the whole history.
-struct DayTotals {
+struct DayTotals : TaskCounts {
   int64_t day = 0;
-  int64_t tasks = 0;
-  int64_t checked = 0;
-  int64_t first_try = 0;
 };
 
 struct DayFigure {
@@ -74,11 +75,8 @@ struct DayFigure {
 };
 
 // One point of the first-try line: a week (from its Monday) or a month (from its first day).
-struct ShareFigure {
+struct ShareFigure : TaskCounts {
   int64_t first_day = 0;
-  int64_t tasks = 0;
-  int64_t checked = 0;
-  int64_t first_try = 0;
 };
 
 // One real mistake, to be told in words.

@@ -238,8 +238,7 @@ Markup HowWellHtml(const PupilFigures& figures) {
         "<tr>" +
         Cell(figures.shares_by_month ? MonthTitle(share->first_day) : ShortDate(share->first_day)) +
         Cell(Number(share->tasks), true) + Cell(Number(share->checked), true) +
-        Cell(Number(share->first_try), true) +
-        Cell(words::FirstTryShare(share->first_try, share->checked), true) + "</tr>";
+        Cell(Number(share->first_try), true) + Cell(words::FirstTryShare(*share), true) + "</tr>";
   }
   return html + Figure(words::SharesFigureCaption(figures.shares_by_month),
                        ShareLineSvg(figures.shares, figures.shares_by_month), share_table,

@@ -52,8 +52,7 @@ std::string EarlierShare(const Glance& glance) {
     case EarlierPeriod::kPractised:
       break;
   }
-  return "в те же дни прошлой недели — " +
-         FirstTryShare(glance.last_week.first_try, glance.last_week.checked);
+  return "в те же дни прошлой недели — " + FirstTryShare(glance.last_week);
 }
 
 // How the tasks with this kind in the last four weeks compare with the four weeks before.
@@ -98,8 +97,7 @@ std::string ThisWeekLine(const Glance& glance) {
   if (glance.this_week.tasks == 0) return "На этой неделе занятий пока не было. ";
   return "На этой неделе " + Counted(glance.this_week.tasks, kTasks) + " за " +
          Counted(glance.this_week.days, kDays) + ", верно с первого раза " +
-         FirstTryShare(glance.this_week.first_try, glance.this_week.checked) + " (" +
-         EarlierShare(glance) + "). ";
+         FirstTryShare(glance.this_week) + " (" + EarlierShare(glance) + "). ";
 }
 
 std::string WeekComparison(const Glance& glance) {
@@ -181,8 +179,8 @@ std::string CalendarCaption(int64_t minutes, int64_t tasks) {
 
 std::string OutcomesFigureCaption() { return "Задачи по дням за последние " + Weeks(kCalendarWeeks); }
 
-std::string FirstTryShare(int64_t first_try, int64_t checked) {
-  const std::optional<int64_t> percent = FirstTryPercent(first_try, checked);
+std::string FirstTryShare(const TaskCounts& counts) {
+  const std::optional<int64_t> percent = FirstTryPercent(counts.first_try, counts.checked);
   return percent ? std::to_string(*percent) + "%" : kNothing;
 }
 

@@ -75,7 +75,7 @@ std::string MinutesCell(int64_t minutes, int64_t tasks);
 std::string CalendarCaption(int64_t minutes, int64_t tasks);
 std::string OutcomesFigureCaption();
 // "64%" of the tasks checked (see FirstTryPercent), or a dash when none was.
-std::string FirstTryShare(int64_t first_try, int64_t checked);
+std::string FirstTryShare(const TaskCounts& counts);
 
 // A sum inside a sentence keeps its numbers together: "76 + 25" never breaks beside its plus.
 std::string KeepSumsTogether(std::string text);
