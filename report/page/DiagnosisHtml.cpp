@@ -8,6 +8,7 @@
 #include "report/markup/Markup.h"
 #include "report/page/NextStepsHtml.h"
 #include "report/words/DiagnosisWords.h"
+#include "report/words/TaskText.h"
 
 namespace report {
 namespace {
@@ -21,11 +22,6 @@ char BoxAt(const std::string& boxes, int place) {
 }
 
 bool IsDigit(char box) { return box >= '0' && box <= '9'; }
-
-int ShownColumns(const std::string& boxes) {
-  const size_t first_digit = boxes.find_first_not_of(history::kBlankBox);
-  return first_digit == std::string::npos ? 0 : static_cast<int>(boxes.size() - first_digit);
-}
 
 // A box is wrong when it differs from the right sum's digit; a blank or a 0 before the sum's first
 // digit changes nothing.
@@ -144,11 +140,11 @@ Markup FindingsHtml(const diagnosis::Diagnosis& diagnosis) {
 Markup ColumnExampleHtml(const diagnosis::AnswerExample& example) {
   const int32_t sum = example.first + example.second;
   const int columns = std::max({DigitCount(example.first), DigitCount(example.second), DigitCount(sum),
-                                ShownColumns(example.boxes)});
+                                static_cast<int>(ShownDigits(example.boxes).size())});
   const int32_t written = diagnosis::ShownNumber(example.boxes);
-  const std::string label =
-      std::to_string(example.first) + " + " + std::to_string(example.second) + ": написано " +
-      (written < 0 ? std::string("не всё") : std::to_string(written)) + ", верно " + std::to_string(sum);
+  const std::string label = Sum(example.first, example.second) + ": написано " +
+                            (written < 0 ? std::string("не всё") : std::to_string(written)) +
+                            ", верно " + std::to_string(sum);
   return "<figure class=\"column-example\"><table aria-label=\"" + Html(label) + "\">" +
          NumberRow("", example.first, columns) + NumberRow("+", example.second, columns) +
          WrittenRow(example, columns) + "</table><figcaption>" +

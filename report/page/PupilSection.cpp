@@ -17,6 +17,7 @@
 #include "report/words/NextStepsWords.h"
 #include "report/words/RussianWords.h"
 #include "report/words/SectionWords.h"
+#include "report/words/TaskText.h"
 
 namespace report {
 namespace {
@@ -259,11 +260,11 @@ Markup LastTasksHtml(const PupilFigures& figures) {
   const int64_t on_screen = figures.going ? figures.going->task_on_screen : 0;
   for (auto task = figures.last_tasks.rbegin(); task != figures.last_tasks.rend(); ++task) {
     const bool solving = on_screen != 0 && task->id == on_screen;
-    html += "<tr>" + Cell(DateTime(task->shown_at)) + "<td class=\"sum\">" +
-            Html(std::to_string(task->addend1) + " + " + std::to_string(task->addend2) + " = " +
-                 std::to_string(task->addend1 + task->addend2)) +
-            "</td><td>" + ChecksHtml(*task) + "</td>" +
-            Cell(solving ? words::kTaskOnScreen : OutcomeTitle(task->outcome)) + "</tr>";
+    html +=
+        "<tr>" + Cell(DateTime(task->shown_at)) + "<td class=\"sum\">" +
+        Html(Sum(task->addend1, task->addend2) + " = " + Plain(int64_t{task->addend1} + task->addend2)) +
+        "</td><td>" + ChecksHtml(*task) + "</td>" +
+        Cell(solving ? words::kTaskOnScreen : OutcomeTitle(task->outcome)) + "</tr>";
   }
   return html + "</table></div>";
 }

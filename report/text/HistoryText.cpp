@@ -63,7 +63,7 @@ std::string NotRead(const history::TaskRecord& task) {
 }
 
 void WriteTask(const history::TaskRecord& task, std::ostream& out) {
-  out << "    " << LocalTime(task.shown_at) << "  " << task.addend1 << " + " << task.addend2 << " = "
+  out << "    " << LocalTime(task.shown_at) << "  " << Sum(task.addend1, task.addend2) << " = "
       << task.addend1 + task.addend2 << "  " << Steps(task) << NotRead(task) << "  ->  "
       << history::OutcomeName(task.outcome) << (task.point_given ? ", point" : "");
   // A task the ladder drew, as every task once was, says nothing of why it came.
