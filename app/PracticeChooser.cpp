@@ -3,7 +3,6 @@
 #include "app/PracticeChooser.h"
 
 #include <exception>
-#include <limits>
 #include <utility>
 #include <variant>
 
@@ -15,6 +14,7 @@
 #include "history/MistakeKind.h"
 #include "history/PracticeSwitches.h"
 #include "report/figures/DiagnosisInput.h"
+#include "report/figures/PupilFigures.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void PracticeChooser::Take(const history::PupilChosen& event) {
     switch_on_ = false;
     given_.clear();
   }
-  score_ = given_.empty() ? 0 : given_.back().score + (given_.back().point_given ? 1 : 0);
+  score_ = report::ChestAfter(given_);
   Prepare();
 }
 

@@ -53,17 +53,9 @@ int64_t LastEventAt(const history::TaskRecord& task) {
   return *std::max_element(times.begin(), times.end());
 }
 
-// The chest after the pupil's last task, as the history recorded it.
-int32_t HistoryPoints(const std::vector<history::TaskRecord>& last_tasks) {
-  if (last_tasks.empty()) return 0;
-  const history::TaskRecord& last = last_tasks.back();
-  const bool one_more = last.point_given && last.score < std::numeric_limits<int32_t>::max();
-  return last.score + (one_more ? 1 : 0);
-}
-
 // One score for the glance, the rung and the practice sheet.
 void SetPoints(const PupilHistory& history, const std::optional<RunGoing>& going, Glance& glance) {
-  glance.history_points = HistoryPoints(history.last_tasks);
+  glance.history_points = ChestAfter(history.last_tasks);
   glance.points = glance.history_points;
   if (going) {
     glance.points_from = PointsFrom::kRunGoing;
@@ -159,6 +151,13 @@ bool CountedByCause(const history::TaskRecord& task, const history::CheckRecord&
 
 int64_t RoundedMinutes(int64_t ms) { return (ms + 30000) / 60000; }
 
+int32_t ChestAfter(const std::vector<history::TaskRecord>& tasks) {
+  if (tasks.empty()) return 0;
+  const history::TaskRecord& last = tasks.back();
+  const bool one_more = last.point_given && last.score < std::numeric_limits<int32_t>::max();
+  return last.score + (one_more ? 1 : 0);
+}
+
 EarlierPeriod EarlierThan(const std::vector<DayTotals>& days, int64_t compared_from, int64_t from) {
   if (days.empty() || days.front().day >= from) return EarlierPeriod::kNoPracticeAtAll;
   return TotalsOf(days, compared_from, from).tasks > 0 ? EarlierPeriod::kPractised
@@ -187,7 +186,7 @@ std::optional<RunGoing> RunStillGoing(const PupilHistory& history) {
   going.task_on_screen = last.ended_at ? 0 : last.id;
   const auto first = history::ShownFrom(history.recent_tasks, run.started_at);
   going.tasks = history.recent_tasks.cend() - first;
-  if (going.tasks > 0) going.points = HistoryPoints(history.last_tasks) - first->score;
+  if (going.tasks > 0) going.points = ChestAfter(history.last_tasks) - first->score;
   return going;
 }
 

@@ -163,6 +163,9 @@ std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& task
 std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month);
 // Whole minutes of practice, rounded to the nearest (66 s is one minute).
 int64_t RoundedMinutes(int64_t ms);
+// The chest after the last of `tasks` (oldest first), as the history recorded it; 0 without tasks. A
+// chest full to the brim keeps its points, as the lesson's does.
+int32_t ChestAfter(const std::vector<history::TaskRecord>& tasks);
 // How the days before `from` compare: none at all, none in [compared_from, from), or some there.
 EarlierPeriod EarlierThan(const std::vector<DayTotals>& days, int64_t compared_from, int64_t from);
 // The quarters of an hour, oldest first, folded into local days.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "history/Database.h"
@@ -655,6 +656,25 @@ TEST(ReportFiguresTest, MinutesAreRoundedToTheNearest) {
   const std::pair<int64_t, int64_t> kRows[] = {{0, 0},     {29999, 0}, {30000, 1},
                                                {66000, 1}, {89999, 1}, {90000, 2}};
   for (const auto& [ms, minutes] : kRows) EXPECT_EQ(report::RoundedMinutes(ms), minutes) << ms;
+}
+
+// The chest the page and the lesson's choice of tasks start from: a chest full to the brim keeps its
+// points, as the lesson's does, rather than wrap round.
+TEST(ReportFiguresTest, TheChestAfterTheLastTaskStopsAtTheBrim) {
+  struct Row {
+    int32_t score;
+    bool point_given;
+    int32_t chest;
+  };
+  constexpr int32_t kBrim = std::numeric_limits<int32_t>::max();
+  const Row kRows[] = {{7, false, 7}, {7, true, 8}, {kBrim - 1, true, kBrim}, {kBrim, true, kBrim}};
+  for (const Row& row : kRows) {
+    history::TaskRecord last;
+    last.score = row.score;
+    last.point_given = row.point_given;
+    EXPECT_EQ(report::ChestAfter({history::TaskRecord{}, last}), row.chest) << row.score;
+  }
+  EXPECT_EQ(report::ChestAfter({}), 0);
 }
 
 TEST(ReportPathsTest, CsvStandsBesideThePage) {
