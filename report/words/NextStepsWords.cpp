@@ -40,12 +40,6 @@ std::string SplitText(const diagnosis::Split& split, const std::string& with,
   return text;
 }
 
-std::string Joined(const std::vector<std::string>& parts, const char* glue) {
-  std::string text;
-  for (size_t index = 0; index < parts.size(); ++index) text += (index == 0 ? "" : glue) + parts[index];
-  return text;
-}
-
 std::string FactsNotKnown(const std::vector<diagnosis::DigitPair>& facts) {
   std::vector<std::string> sums;
   for (const diagnosis::DigitPair& pair : facts) sums.push_back(Sum(pair.smaller, pair.larger));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "report/words/RussianWords.h"
+#include "report/words/TaskText.h"
 
 namespace report::practice_words {
 
@@ -32,9 +33,7 @@ std::string ChosenOfLatest(const ChosenTasks& chosen) {
   if (chosen.aimed > 0) parts.push_back(Number(chosen.aimed) + " — на найденную ошибку");
   if (chosen.recheck > 0)
     parts.push_back(Number(chosen.recheck) + " — проверка, что ошибка не вернулась");
-  std::string text = latest + " программа подобрала " + Number(total) + ": ";
-  for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : ", ") + parts[i];
-  return text + ".";
+  return latest + " программа подобрала " + Number(total) + ": " + Joined(parts, ", ") + ".";
 }
 
 }  // namespace report::practice_words

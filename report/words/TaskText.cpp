@@ -15,6 +15,12 @@ std::string Plain(int64_t number) {
 
 std::string Sum(int64_t first, int64_t second) { return Plain(first) + " + " + Plain(second); }
 
+std::string Joined(const std::vector<std::string>& parts, const char* glue) {
+  std::string text;
+  for (size_t index = 0; index < parts.size(); ++index) text += (index == 0 ? "" : glue) + parts[index];
+  return text;
+}
+
 std::string LocalTime(int64_t ms_since_epoch) {
   std::string text;
   history::LocalClock().AppendTime(text, ms_since_epoch);

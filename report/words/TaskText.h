@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/HistoryReader.h"
 
@@ -14,6 +15,8 @@ namespace report {
 std::string Plain(int64_t number);
 // The two addends as a task is written: Sum(47, 38) is "47 + 38".
 std::string Sum(int64_t first, int64_t second);
+// The parts one after another, `glue` between each two: Joined({"5", "7"}, " и ") is "5 и 7".
+std::string Joined(const std::vector<std::string>& parts, const char* glue);
 // Local time, "2026-12-16 15:02:07".
 std::string LocalTime(int64_t ms_since_epoch);
 // The sum as the boxes showed it, without the blank boxes before its first digit: "632", "6_2", "".
