@@ -76,15 +76,22 @@ void SetPoints(const PupilHistory& history, const std::optional<RunGoing>& going
   }
 }
 
+// The task on the screen of a run still going (its id; 0 for none) has no outcome yet: it counts
+// among its day's tasks, but in no outcome.
+void CountOutcome(const history::TaskRecord& task, int64_t task_on_screen,
+                  std::array<int64_t, kOutcomeCount>& by_outcome) {
+  if (task_on_screen == 0 || task.id != task_on_screen) ++by_outcome[static_cast<int>(task.outcome)];
+}
+
 TodayFigure MakeToday(const std::vector<history::TaskRecord>& tasks, int64_t today,
-                      const std::optional<RunGoing>& going) {
+                      int64_t task_on_screen) {
   TodayFigure figure;
   std::vector<int64_t> times;
   for (const history::TaskRecord& task : tasks) {
     if (history::LocalDay(task.shown_at) != today) continue;
     ++figure.tasks;
     AddEventTimes(task, times);
-    if (!going || task.id != going->task_on_screen) ++figure.by_outcome[static_cast<int>(task.outcome)];
+    CountOutcome(task, task_on_screen, figure.by_outcome);
   }
   figure.minutes = MinutesOf(times);
   return figure;
@@ -101,17 +108,6 @@ const history::CheckRecord* OwnFirstAnswer(const history::TaskRecord& task) {
   const bool helped =
       std::any_of(task.helps.begin(), task.helps.end(), [at](int64_t help) { return help <= at; });
   return helped ? nullptr : &task.checks.front();
-}
-
-// The task on the screen of a run still going has no outcome yet: the day's bars leave it out rather
-// than call it left.
-void NotLeftYet(const std::vector<history::TaskRecord>& tasks, int64_t task_on_screen,
-                std::vector<DayFigure>& calendar) {
-  if (task_on_screen == 0 || tasks.empty() || tasks.back().id != task_on_screen) return;
-  const int64_t day = history::LocalDay(tasks.back().shown_at);
-  for (DayFigure& figure : calendar) {
-    if (figure.day == day) --figure.by_outcome[static_cast<int>(history::Outcome::kLeft)];
-  }
 }
 
 ChosenTasks CountChosen(bool switch_on, const std::vector<history::TaskRecord>& latest) {
@@ -205,7 +201,8 @@ Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& day
   return glance;
 }
 
-std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today) {
+std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today,
+                                    int64_t task_on_screen) {
   const int64_t first = history::MondayOf(today) - 7 * (kCalendarWeeks - 1);
   std::vector<DayFigure> calendar(7 * kCalendarWeeks);
   std::vector<std::vector<int64_t>> times(calendar.size());
@@ -218,7 +215,7 @@ std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& task
     if (index < 0 || index >= static_cast<int64_t>(calendar.size())) continue;
     DayFigure& day = calendar[index];
     ++day.tasks;
-    ++day.by_outcome[static_cast<int>(task.outcome)];
+    CountOutcome(task, task_on_screen, day.by_outcome);
     AddEventTimes(task, times[index]);
   }
   for (size_t i = 0; i < calendar.size(); ++i) calendar[i].minutes = MinutesOf(times[i]);
@@ -286,11 +283,11 @@ PupilFigures MakeFigures(const PupilHistory& history) {
   figures.going = RunStillGoing(history);
   const int64_t clock_today = history::LocalDay(history.now_ms);
   const int64_t today = PageDay(clock_today, history.last_tasks);
-  figures.today = MakeToday(history.recent_tasks, clock_today, figures.going);
+  const int64_t task_on_screen = figures.going ? figures.going->task_on_screen : 0;
+  figures.today = MakeToday(history.recent_tasks, clock_today, task_on_screen);
   const std::vector<DayTotals> days = DaysOf(history.quarters);
   figures.glance = MakeGlance(history, days, today, figures.going);
-  figures.calendar = MakeCalendar(history.recent_tasks, today);
-  if (figures.going) NotLeftYet(history.recent_tasks, figures.going->task_on_screen, figures.calendar);
+  figures.calendar = MakeCalendar(history.recent_tasks, today, task_on_screen);
   figures.shares = MakeShares(days, figures.shares_by_month);
   figures.diagnosis = diagnosis::Diagnose(history.diagnosis_tasks, DiagnosisMomentMs(today));
   figures.mistakes = MakeMistakes(history.recent_tasks, today, figures.diagnosis);

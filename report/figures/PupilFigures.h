@@ -158,7 +158,10 @@ std::optional<RunGoing> RunStillGoing(const PupilHistory& history);
 
 Glance MakeGlance(const PupilHistory& history, const std::vector<DayTotals>& days, int64_t today,
                   const std::optional<RunGoing>& going);
-std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today);
+// The task on the screen of a run still going (its id; 0 for none) has no outcome yet: its day counts
+// it, but no outcome's bar calls it left.
+std::vector<DayFigure> MakeCalendar(const std::vector<history::TaskRecord>& tasks, int64_t today,
+                                    int64_t task_on_screen);
 // By week, or by month once the history spans a year.
 std::vector<ShareFigure> MakeShares(const std::vector<DayTotals>& days, bool& by_month);
 // Whole minutes of practice, rounded to the nearest (66 s is one minute).
