@@ -15,6 +15,7 @@
 #include "report/table/HistoryCsv.h"
 #include "report/text/HistoryText.h"
 #include "report/text/TerminalText.h"
+#include "report/words/TaskText.h"
 
 namespace report {
 namespace {
@@ -25,10 +26,6 @@ void SayWhatWasNotRead(const history::OpenedForReading& opened, std::ostream& er
   if (!opened.companions_ignored.empty()) err << kProgram << opened.companions_ignored << "\n";
 }
 
-std::string Counted(int64_t count, const char* thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
 const char* WasOrWere(int64_t count) { return count == 1 ? " was" : " were"; }
 
 // One line for what was not read, when anything was: "1 task with values the program cannot have
@@ -36,12 +33,12 @@ const char* WasOrWere(int64_t count) { return count == 1 ? " was" : " were"; }
 void SayWhatWasLeftOut(const history::LeftOut& left_out, std::ostream& err) {
   std::string line;
   if (left_out.tasks > 0) {
-    line = Counted(left_out.tasks, "task") + " with values the program cannot have written" +
+    line = CountedThings(left_out.tasks, "task") + " with values the program cannot have written" +
            WasOrWere(left_out.tasks) + " left out";
   }
   std::string rows;
-  if (left_out.checks > 0) rows = Counted(left_out.checks, "check");
-  if (left_out.helps > 0) rows += (rows.empty() ? "" : " and ") + Counted(left_out.helps, "help");
+  if (left_out.checks > 0) rows = CountedThings(left_out.checks, "check");
+  if (left_out.helps > 0) rows += (rows.empty() ? "" : " and ") + CountedThings(left_out.helps, "help");
   if (!rows.empty()) {
     line += (line.empty() ? "" : "; ") + rows + " that the program cannot have written, or past the " +
             std::to_string(history::kKeptPerTask) + " a task keeps," +

@@ -85,10 +85,10 @@ int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int6
   for (const std::string& pupil : pupils) {
     const history::PupilSummary summary = reader.Summary(pupil);
     counted += summary.tasks;
-    out << PupilTitle(pupil) << ": " << summary.tasks << (summary.tasks == 1 ? " task" : " tasks")
-        << " on " << summary.days << (summary.days == 1 ? " day" : " days")
-        << ", right at the first check " << summary.first_try << " of " << summary.checked
-        << " checked (" << Percent(summary.first_try, summary.checked) << ")\n";
+    out << PupilTitle(pupil) << ": " << CountedThings(summary.tasks, "task") << " on "
+        << CountedThings(summary.days, "day") << ", right at the first check " << summary.first_try
+        << " of " << summary.checked << " checked (" << Percent(summary.first_try, summary.checked)
+        << ")\n";
     // Tasks recorded after the clock are the latest there are: the recent weeks end with their day.
     const int64_t pupil_moment_ms =
         std::max(moment_ms, DiagnosisMomentMs(history::LocalDay(summary.last_shown_at)));

@@ -13,6 +13,10 @@ std::string Plain(int64_t number) {
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
+std::string CountedThings(int64_t count, const char* thing) {
+  return Plain(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 std::string Sum(int64_t first, int64_t second) { return Plain(first) + " + " + Plain(second); }
 
 std::string Joined(const std::vector<std::string>& parts, const char* glue) {

@@ -13,6 +13,8 @@ namespace report {
 // A number as the child added or wrote it, its digits only: "1210". A count in a Russian sentence
 // is grouped instead (Number(), "2 200"), as the rest of the page writes it.
 std::string Plain(int64_t number);
+// A count of things in English for the terminal: "1 task", "3 checks".
+std::string CountedThings(int64_t count, const char* thing);
 // The two addends as a task is written: Sum(47, 38) is "47 + 38".
 std::string Sum(int64_t first, int64_t second);
 // The parts one after another, `glue` between each two: Joined({"5", "7"}, " и ") is "5 и 7".
