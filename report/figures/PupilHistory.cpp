@@ -15,8 +15,12 @@ int64_t RecentFromDay(int64_t today) {
                   today - 2 * kMistakeWindowDays + 1);
 }
 
+int64_t PageDay(int64_t today, int64_t last_shown_at) {
+  return std::max(today, history::LocalDay(last_shown_at));
+}
+
 int64_t PageDay(int64_t today, const std::vector<history::TaskRecord>& last_tasks) {
-  return last_tasks.empty() ? today : std::max(today, history::LocalDay(last_tasks.back().shown_at));
+  return last_tasks.empty() ? today : PageDay(today, last_tasks.back().shown_at);
 }
 
 PupilHistory QueryPupil(history::HistoryReader& reader, history::Database& database,

@@ -48,6 +48,8 @@ int64_t RecentFromDay(int64_t today);
 // The day the pupil's page is seen from: today, or the day of the last task when that is later, so
 // that tasks after the clock are counted where they were recorded, in every table alike.
 int64_t PageDay(int64_t today, const std::vector<history::TaskRecord>& last_tasks);
+// The same from the time the pupil's last task was shown.
+int64_t PageDay(int64_t today, int64_t last_shown_at);
 
 // Asks the history (in the reader's snapshot) about `pupil` as of `now_ms`; the score is read by the
 // caller.

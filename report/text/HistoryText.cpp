@@ -1,7 +1,6 @@
 // The history as a few lines per pupil for a terminal.
 #include "report/text/HistoryText.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "history/LocalCalendar.h"
 #include "report/figures/DiagnosisInput.h"
 #include "report/figures/FirstTryShare.h"
+#include "report/figures/PupilHistory.h"
 #include "report/text/DiagnosisText.h"
 #include "report/words/TaskText.h"
 
@@ -79,8 +79,7 @@ int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int6
     out << "No tasks in the history yet.\n";
     return 0;
   }
-  // The recent weeks end where the page ends them: with today.
-  const int64_t moment_ms = DiagnosisMomentMs(history::LocalDay(now_ms));
+  const int64_t today = history::LocalDay(now_ms);
   int64_t counted = 0;
   for (const std::string& pupil : pupils) {
     const history::PupilSummary summary = reader.Summary(pupil);
@@ -89,9 +88,9 @@ int64_t WriteHistoryText(history::HistoryReader& reader, std::ostream& out, int6
         << CountedThings(summary.days, "day") << ", right at the first check " << summary.first_try
         << " of " << summary.checked << " checked (" << Percent(summary.first_try, summary.checked)
         << ")\n";
-    // Tasks recorded after the clock are the latest there are: the recent weeks end with their day.
-    const int64_t pupil_moment_ms =
-        std::max(moment_ms, DiagnosisMomentMs(history::LocalDay(summary.last_shown_at)));
+    // The recent weeks end where the page ends them: with its day, which tasks recorded after the
+    // clock move on to theirs.
+    const int64_t pupil_moment_ms = DiagnosisMomentMs(PageDay(today, summary.last_shown_at));
     WriteDiagnosisText(
         diagnosis::Diagnose(DiagnosisTasks(reader, pupil, pupil_moment_ms), pupil_moment_ms), out);
     out << "  last tasks:\n";
