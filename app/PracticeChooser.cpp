@@ -13,6 +13,7 @@
 #include "history/HistoryReader.h"
 #include "history/MistakeKind.h"
 #include "history/PracticeSwitches.h"
+#include "history/SteadyRead.h"
 #include "report/figures/DiagnosisInput.h"
 #include "report/figures/PupilFigures.h"
 
@@ -27,14 +28,18 @@ struct PupilStart {
 
 PupilStart ReadPupil(const std::string& path, const std::string& pupil, int64_t before_ms) {
   PupilStart start;
-  const history::OpenedForReading opened = history::OpenForReading(path);
-  if (!opened.database) return start;
-  history::HistoryReader reader(*opened.database);
-  start.switch_on = history::PracticeSwitchOn(*opened.database, pupil);
-  if (!start.switch_on) return start;
-  start.tasks = report::DiagnosisTasks(reader, pupil, before_ms);
-  std::erase_if(start.tasks,
-                [before_ms](const history::TaskRecord& task) { return task.shown_at >= before_ms; });
+  // Read as the page reads it, so that another copy's checkpoint meanwhile does not turn the chosen
+  // tasks off for the whole run.
+  history::ReadSteadily(path, [&](const history::OpenedForReading& opened) {
+    start = {};
+    if (!opened.database) return;
+    history::HistoryReader reader(*opened.database);
+    start.switch_on = history::PracticeSwitchOn(*opened.database, pupil);
+    if (!start.switch_on) return;
+    start.tasks = report::DiagnosisTasks(reader, pupil, before_ms);
+    std::erase_if(start.tasks,
+                  [before_ms](const history::TaskRecord& task) { return task.shown_at >= before_ms; });
+  });
   return start;
 }
 

@@ -2,11 +2,14 @@
 // upgraded as the lesson would), with what is said when that fails.
 #include "app/PracticeCommand.h"
 
+#include <array>
 #include <exception>
+#include <string>
 
 #include "history/Events.h"
 #include "history/HistoryFile.h"
 #include "history/PracticeSwitches.h"
+#include "history/SteadyRead.h"
 #include "lesson/Pupils.h"
 
 namespace {
@@ -21,12 +24,18 @@ void PrintSwitch(const pupils::Pupil& pupil, bool on, std::ostream& out) {
 
 int PrintPracticeSwitches(const std::string& history_path, std::ostream& out, std::ostream& err) {
   try {
-    const history::OpenedForReading opened = history::OpenForReading(history_path);
-    if (!opened.companions_ignored.empty()) err << kProgram << opened.companions_ignored << "\n";
-    for (const pupils::Pupil& pupil : pupils::kPupils) {
-      const std::string code(pupil.code);
-      PrintSwitch(pupil, opened.database && history::PracticeSwitchOn(*opened.database, code), out);
-    }
+    std::string companions_ignored;
+    std::array<bool, pupils::kPupils.size()> on{};
+    history::ReadSteadily(history_path, [&](const history::OpenedForReading& opened) {
+      companions_ignored = opened.companions_ignored;
+      for (size_t index = 0; index < on.size(); ++index) {
+        const std::string code(pupils::kPupils[index].code);
+        on[index] = opened.database && history::PracticeSwitchOn(*opened.database, code);
+      }
+    });
+    if (!companions_ignored.empty()) err << kProgram << companions_ignored << "\n";
+    for (size_t index = 0; index < on.size(); ++index)
+      PrintSwitch(pupils::kPupils[index], on[index], out);
     return 0;
   } catch (const std::exception& error) {
     err << kProgram << error.what() << "\n";
